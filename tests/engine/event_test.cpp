@@ -93,3 +93,24 @@ TEST(Event, GuardedHandlerIsDroppedWhenOwnerExpires) {
 }
 
 }  // namespace
+
+namespace {
+
+struct BaseListener {
+    int calls = 0;
+    void OnEvent() { ++calls; }
+};
+struct DerivedListener : BaseListener {};
+
+TEST(Event, MemberHandlersDeclaredInABaseClassTakeTheDerivedObject) {
+    engine::Event<> ev;
+    DerivedListener d;
+    ev.Add(&d, &DerivedListener::OnEvent);  // the member pointer's class is BaseListener
+    ev.Raise();
+    EXPECT_EQ(d.calls, 1);
+    EXPECT_TRUE(ev.Remove(&d, &DerivedListener::OnEvent));
+    ev.Raise();
+    EXPECT_EQ(d.calls, 1);
+}
+
+}  // namespace

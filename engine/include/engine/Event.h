@@ -10,6 +10,7 @@
 // are tied to that object automatically, so a destroyed subscriber is never called.
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -73,14 +74,17 @@ public:
         return Insert(std::move(handler), std::move(owner), true, {});
     }
 
-    // A member function of an object; removable by the same pair.
-    template <class T, class R, class... P>
-    EventToken Add(T* obj, R (T::*fn)(P...)) {
+    // A member function of an object (it may be declared in a base class of the object's type); removable by the
+    // same pair.
+    template <class O, class T, class R, class... P>
+        requires std::derived_from<O, T>
+    EventToken Add(O* obj, R (T::*fn)(P...)) {
         Handler h = [obj, fn](Args... a) { (obj->*fn)(std::forward<Args>(a)...); };
         return AddMember(obj, fn, std::move(h));
     }
-    template <class T, class R, class... P>
-    EventToken Add(const T* obj, R (T::*fn)(P...) const) {
+    template <class O, class T, class R, class... P>
+        requires std::derived_from<O, T>
+    EventToken Add(const O* obj, R (T::*fn)(P...) const) {
         Handler h = [obj, fn](Args... a) { (obj->*fn)(std::forward<Args>(a)...); };
         return AddMember(obj, fn, std::move(h));
     }

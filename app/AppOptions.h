@@ -1,0 +1,47 @@
+#pragma once
+// Command-line options of the vexmoor executable.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Vexmoor {
+
+struct AppOptions {
+    bool headless = true;               // the only mode until a window exists
+    std::optional<std::int64_t> frames;  // run this many frames, then exit; none: until interrupted
+    std::optional<std::int32_t> seed;    // for the random service
+    std::filesystem::path dataDir;       // the persistent data folder; empty: the default (see DefaultDataDir)
+    bool help = false;
+};
+
+// An unknown option or a bad value; what() is a one-line message.
+class OptionsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The environment the default data folder depends on.
+struct Environment {
+    std::optional<std::string> xdgDataHome;
+    std::optional<std::string> home;
+    // From the process environment; the home folder falls back to the user database when HOME is unset.
+    static Environment FromProcess();
+};
+
+// Parses the arguments after the program name. Options: --headless, --frames N (N >= 0), --seed S (a 32-bit signed
+// integer), --data-dir DIR, --help (or -h); values follow as the next argument or after '='. A later option
+// overrides an earlier one. Throws OptionsError.
+AppOptions ParseAppOptions(std::span<const std::string_view> args);
+
+// $XDG_DATA_HOME/vexmoor when XDG_DATA_HOME is set to an absolute path, else $HOME/.local/share/vexmoor. Throws
+// OptionsError when neither is usable.
+std::filesystem::path DefaultDataDir(const Environment& environment);
+
+std::string Usage(std::string_view program = "vexmoor");
+
+}  // namespace Vexmoor

@@ -1,0 +1,45 @@
+#include "AppSession.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+
+namespace Vexmoor {
+
+namespace {
+constexpr int kDefaultFrameRate = 60;
+}
+
+SessionResult RunSession(const AppOptions& options, const std::function<bool()>& stopRequested) {
+    SessionResult result;
+    engine::Runtime runtime;
+    // The first scene; the game's own content joins it in later issues.
+    runtime.RegisterScene(kFirstSceneName, [] {});
+    runtime.LoadScene(kFirstSceneName);
+    engine::Log::Info(fmt::format("Vexmoor {} ({}): data folder {}", VEXMOOR_VERSION,
+                                  options.headless ? "headless" : "windowed", options.dataDir.string()));
+
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point next = Clock::now();
+    while (!(options.frames && result.frames >= *options.frames) && !stopRequested()) {
+        const int rate = runtime.clock().targetFrameRate > 0 ? runtime.clock().targetFrameRate : kDefaultFrameRate;
+        const float delta = 1.0f / static_cast<float>(rate);
+        runtime.Step(delta);
+        ++result.frames;
+        if (!options.frames) {
+            // Keep to real time; after a long stall, start counting again from now instead of catching up.
+            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta));
+            const Clock::time_point now = Clock::now();
+            if (next < now - std::chrono::seconds(1)) next = now;
+            std::this_thread::sleep_until(next);
+        }
+    }
+    runtime.Shutdown();
+    engine::Log::Info(fmt::format("Vexmoor session ended after {} frames", result.frames));
+    return result;
+}
+
+}  // namespace Vexmoor

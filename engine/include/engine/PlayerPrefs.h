@@ -1,0 +1,38 @@
+#pragma once
+// The process-wide preference store: a static facade over the current PrefsStore. Until a folder is opened
+// (and after Close) the current store is a volatile in-memory one, so code that reads and writes preferences
+// runs unchanged in unit tests without a data folder. Values are written through on every set; Save exists
+// for callers that want an explicit flush point and is never required.
+
+#include "engine/PrefsStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    PlayerPrefs() = delete;
+
+    // Opens the store in `folder` ("prefs.sqlite3") and makes it current, closing the previous one.
+    static void Open(const std::filesystem::path& folder);
+    // Closes the current store; a fresh, empty volatile store becomes current.
+    static void Close();
+    // The current store (never null).
+    static std::shared_ptr<PrefsStore> Current();
+    // True while the current store is the volatile in-memory one.
+    static bool IsVolatile();
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static void Save();
+};
+
+}  // namespace engine

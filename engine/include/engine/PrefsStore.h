@@ -1,0 +1,83 @@
+#pragma once
+// A small persistent key-value store of integers and reals: one SQLite database file "prefs.sqlite3" in a
+// folder, in WAL mode, written through on every set so that a value set is on disk when the setter returns
+// and survives the process being killed right after. Each key holds one value of one kind; setting a key
+// with the other kind replaces it. Reading a key of the other kind gives the default.
+//
+// A store may also be volatile (an in-memory database), for code that runs without a data folder.
+// All members are safe to call from any thread.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// A failure of the underlying database (cannot open, disk full, I/O error).
+class PrefsStoreError : public std::runtime_error {
+public:
+    explicit PrefsStoreError(const std::string& message) : std::runtime_error(message) {}
+};
+
+class PrefsStore {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    // Opens (creating when missing) "prefs.sqlite3" in `folder`, which is created when missing. A file that is
+    // not a readable database is moved aside (renamed with a ".corrupt-<time>" suffix, never deleted), an error
+    // is logged, and a fresh store is started.
+    explicit PrefsStore(const std::filesystem::path& folder);
+    // A volatile store whose values live only as long as it does.
+    static std::unique_ptr<PrefsStore> InMemory();
+
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Every set is already durable; this folds the write-ahead log into the main database file.
+    void Save();
+
+    bool IsVolatile() const noexcept { return volatile_; }
+    // The database file, empty for a volatile store.
+    const std::filesystem::path& FilePath() const noexcept { return file_; }
+
+private:
+    struct VolatileTag {};
+    explicit PrefsStore(VolatileTag);
+
+    using Value = std::variant<int, float>;
+
+    // Opens the database, prepares the statements and loads every value; throws an internal failure record
+    // (closing the database) so that the constructor can recover from a damaged file.
+    void OpenDatabase(const std::string& target);
+    void CloseDatabase() noexcept;
+    void WriteValue(std::string_view key, const Value& value);
+    [[noreturn]] void Fail(const std::string& what, int rc) const;
+
+    mutable std::mutex mutex_;
+    bool volatile_ = false;
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace engine

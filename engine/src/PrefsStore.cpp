@@ -1,0 +1,264 @@
+#include "engine/PrefsStore.h"
+
+#include "engine/Log.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <chrono>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Stored kinds. Reals are stored as the 32 raw bits of the float, so every value (NaN and -0 included) reads
+// back bit for bit; SQLite would turn a NaN REAL into NULL.
+constexpr int kKindInt = 0;
+constexpr int kKindFloat = 1;
+
+bool IsCorruption(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Thrown inside the opening steps so that the constructor can tell a damaged file from other failures.
+struct OpenFailure {
+    int rc;
+    std::string message;
+};
+
+std::string TimeSuffix() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+// Renames the database and its side files out of the way; returns the new name of the main file.
+fs::path MoveDatabaseAside(const fs::path& file) {
+    const std::string base = file.string() + ".corrupt-" + TimeSuffix();
+    std::string chosen = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(chosen, ec) || fs::exists(chosen + "-wal", ec); ++n) {
+        chosen = base + "-" + std::to_string(n);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path from = file.string() + suffix;
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, chosen + suffix, ec);
+        if (ec) {
+            throw PrefsStoreError("PrefsStore: cannot move the damaged database " + from.string() +
+                                  " aside: " + ec.message());
+        }
+    }
+    return chosen;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw PrefsStoreError("PrefsStore: cannot create the folder " + folder.string() + ": " + ec.message());
+    file_ = folder / kFileName;
+    try {
+        OpenDatabase(file_.string());
+    } catch (const OpenFailure& first) {
+        if (!IsCorruption(first.rc)) {
+            throw PrefsStoreError("PrefsStore: cannot open " + file_.string() + ": " + first.message);
+        }
+        const fs::path aside = MoveDatabaseAside(file_);
+        Log::Error("PlayerPrefs: the preferences file " + file_.string() + " is damaged (" + first.message +
+                   "); it was moved to " + aside.string() + " and the preferences start empty");
+        try {
+            OpenDatabase(file_.string());
+        } catch (const OpenFailure& second) {
+            throw PrefsStoreError("PrefsStore: cannot open " + file_.string() + ": " + second.message);
+        }
+    }
+}
+
+PrefsStore::PrefsStore(VolatileTag) : volatile_(true) {
+    try {
+        OpenDatabase(":memory:");
+    } catch (const OpenFailure& failure) {
+        throw PrefsStoreError("PrefsStore: cannot open an in-memory store: " + failure.message);
+    }
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<PrefsStore>(new PrefsStore(VolatileTag{})); }
+
+PrefsStore::~PrefsStore() { CloseDatabase(); }
+
+void PrefsStore::OpenDatabase(const std::string& target) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
+    auto fail = [&](int code) {
+        OpenFailure failure{code, db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code)};
+        CloseDatabase();
+        throw failure;
+    };
+    if (rc != SQLITE_OK) fail(rc);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 5000);
+
+    // WAL with synchronous=NORMAL: every committed set is in the log file when the call returns, so it survives
+    // the process being killed; the log is synced at checkpoints.
+    if (!volatile_) {
+        sqlite3_stmt* mode = nullptr;
+        rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
+        if (rc != SQLITE_OK) fail(rc);
+        rc = sqlite3_step(mode);
+        std::string result;
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(mode, 0);
+            if (text != nullptr) result = reinterpret_cast<const char*>(text);
+        }
+        sqlite3_finalize(mode);
+        if (rc != SQLITE_ROW) fail(rc);
+        if (result != "wal") {
+            Log::Warning("PlayerPrefs: write-ahead logging is not available for " + target + " (journal mode " +
+                         result + ")");
+        }
+        rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) fail(rc);
+    }
+    rc = sqlite3_exec(db_,
+                      "CREATE TABLE IF NOT EXISTS prefs ("
+                      " key TEXT PRIMARY KEY NOT NULL,"
+                      " kind INTEGER NOT NULL,"
+                      " value INTEGER NOT NULL) WITHOUT ROWID",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    rc = sqlite3_prepare_v2(db_,
+                            "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                            -1, &upsert_, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+
+    sqlite3_stmt* all = nullptr;
+    rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &all, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    values_.clear();
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+        const int keyLength = sqlite3_column_bytes(all, 0);
+        const int kind = sqlite3_column_int(all, 1);
+        const sqlite3_int64 raw = sqlite3_column_int64(all, 2);
+        std::string key = keyText != nullptr ? std::string(keyText, static_cast<std::size_t>(keyLength)) : std::string();
+        if (kind == kKindInt && raw >= std::numeric_limits<int>::min() && raw <= std::numeric_limits<int>::max()) {
+            values_[std::move(key)] = static_cast<int>(raw);
+        } else if (kind == kKindFloat && raw >= 0 && raw <= 0xFFFFFFFFll) {
+            values_[std::move(key)] = std::bit_cast<float>(static_cast<std::uint32_t>(raw));
+        } else {
+            Log::Warning("PlayerPrefs: ignoring the unreadable stored value of key \"" + key + "\"");
+        }
+    }
+    sqlite3_finalize(all);
+    if (rc != SQLITE_DONE) fail(rc);
+}
+
+void PrefsStore::CloseDatabase() noexcept {
+    if (upsert_ != nullptr) sqlite3_finalize(upsert_);
+    if (delete_ != nullptr) sqlite3_finalize(delete_);
+    upsert_ = nullptr;
+    delete_ = nullptr;
+    if (db_ != nullptr) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void PrefsStore::Fail(const std::string& what, int rc) const {
+    std::string message = "PrefsStore: " + what + ": ";
+    message += db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    throw PrefsStoreError(message);
+}
+
+void PrefsStore::WriteValue(std::string_view key, const Value& value) {
+    sqlite3_reset(upsert_);
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(upsert_, 2, kKindInt);
+        sqlite3_bind_int64(upsert_, 3, *i);
+    } else {
+        sqlite3_bind_int(upsert_, 2, kKindFloat);
+        sqlite3_bind_int64(upsert_, 3, std::bit_cast<std::uint32_t>(std::get<float>(value)));
+    }
+    const int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (rc != SQLITE_DONE) Fail("cannot store key \"" + std::string(key) + "\"", rc);
+    auto it = values_.find(key);
+    if (it != values_.end()) {
+        it->second = value;
+    } else {
+        values_.emplace(std::string(key), value);
+    }
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const int* i = std::get_if<int>(&it->second)) return *i;
+    return defaultValue;
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const float* f = std::get_if<float>(&it->second)) return *f;
+    return defaultValue;
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+    std::lock_guard lock(mutex_);
+    WriteValue(key, Value(value));
+}
+
+void PrefsStore::SetFloat(std::string_view key, float value) {
+    std::lock_guard lock(mutex_);
+    WriteValue(key, Value(value));
+}
+
+bool PrefsStore::HasKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return values_.find(key) != values_.end();
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    sqlite3_reset(delete_);
+    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(delete_);
+    sqlite3_reset(delete_);
+    sqlite3_clear_bindings(delete_);
+    if (rc != SQLITE_DONE) Fail("cannot delete key \"" + std::string(key) + "\"", rc);
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void PrefsStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
+    const int rc = sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail("cannot delete the preferences", rc);
+    values_.clear();
+}
+
+void PrefsStore::Save() {
+    std::lock_guard lock(mutex_);
+    if (volatile_) return;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY) Fail("cannot save the preferences", rc);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "core/services/ServiceContainer.h"
+
+#include <stdexcept>
+
+#include "common/helpers/TypeName.h"
+
+namespace Vexmoor {
+
+void ServiceContainer::Insert(std::type_index type, IService* service, std::shared_ptr<IService> owner) {
+    if (service == nullptr) {
+        throw std::invalid_argument("ServiceContainer: null service for " + TypeName(type));
+    }
+    const auto [it, inserted] = Services().try_emplace(type, Entry{service, std::move(owner)});
+    if (!inserted) {
+        throw std::invalid_argument("ServiceContainer: a service is already registered under " + TypeName(type));
+    }
+}
+
+IService& ServiceContainer::Find(std::type_index type) {
+    const auto it = Services().find(type);
+    if (it == Services().end()) {
+        throw std::out_of_range("ServiceContainer: no service is registered under " + TypeName(type));
+    }
+    return *it->second.service;
+}
+
+void ServiceContainer::Clear() { Services().clear(); }
+
+std::unordered_map<std::type_index, ServiceContainer::Entry>& ServiceContainer::Services() {
+    static std::unordered_map<std::type_index, Entry> services;
+    return services;
+}
+
+}  // namespace Vexmoor

@@ -1,0 +1,35 @@
+#pragma once
+// Pellum.Mathematics: every public header of the library.
+
+#include <Pellum/Mathematics/Object.h>
+#include <Pellum/Mathematics/SoftFloat.h>
+#include <Pellum/Mathematics/SoftFloatMath.h>
+
+// Boolean and signed integer vectors and matrices
+#include <Pellum/Mathematics/Lanes.h>
+#include <Pellum/Mathematics/BoolLanes.h>
+#include <Pellum/Mathematics/IntLanes.h>
+#include <Pellum/Mathematics/Bool2.h>
+#include <Pellum/Mathematics/Bool3.h>
+#include <Pellum/Mathematics/Bool4.h>
+#include <Pellum/Mathematics/Bool2x2.h>
+#include <Pellum/Mathematics/Bool2x3.h>
+#include <Pellum/Mathematics/Bool2x4.h>
+#include <Pellum/Mathematics/Bool3x2.h>
+#include <Pellum/Mathematics/Bool3x3.h>
+#include <Pellum/Mathematics/Bool3x4.h>
+#include <Pellum/Mathematics/Bool4x2.h>
+#include <Pellum/Mathematics/Bool4x3.h>
+#include <Pellum/Mathematics/Bool4x4.h>
+#include <Pellum/Mathematics/Int2.h>
+#include <Pellum/Mathematics/Int3.h>
+#include <Pellum/Mathematics/Int4.h>
+#include <Pellum/Mathematics/Int2x2.h>
+#include <Pellum/Mathematics/Int2x3.h>
+#include <Pellum/Mathematics/Int2x4.h>
+#include <Pellum/Mathematics/Int3x2.h>
+#include <Pellum/Mathematics/Int3x3.h>
+#include <Pellum/Mathematics/Int3x4.h>
+#include <Pellum/Mathematics/Int4x2.h>
+#include <Pellum/Mathematics/Int4x3.h>
+#include <Pellum/Mathematics/Int4x4.h>

@@ -1,0 +1,448 @@
+#pragma once
+// SoftFloat: the library's real number. It holds the bit pattern of an IEEE-754 binary32 value and computes
+// with integer instructions only, so the same inputs give the same output bits on every processor and
+// compiler. It does not round like IEEE-754: addition, multiplication and division drop the bits that do not
+// fit (for a negative intermediate value the dropped bits round its magnitude up), division and the
+// conversion to int32 truncate toward zero. Overflow gives a signed infinity, invalid operations the one NaN
+// 0xFFC00000; nothing in the arithmetic throws.
+//
+// A hardware float appears only as a carrier of bits (the explicit conversions and the text forms); no
+// hardware floating-point arithmetic is done anywhere in this type.
+
+#include <Pellum/Mathematics/Object.h>
+
+#include <array>
+#include <bit>
+#include <concepts>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace text {
+class Culture;
+}
+
+namespace Pellum::Mathematics {
+
+// An index was outside the range a lookup accepts.
+class IndexOutOfRangeException : public std::out_of_range {
+public:
+    explicit IndexOutOfRangeException(const std::string& message = "Index was outside the bounds of the array.")
+        : std::out_of_range(message) {}
+};
+
+namespace SoftFloatTables {
+
+// Leading-zero lookup for the de Bruijn multiply: after smearing the highest set bit down, x is 2^k - 1 for
+// k = 0..32; slot ((2^k - 1) * 0x8C0B2891 mod 2^32) >> 26 holds 32 - k, every other slot -1.
+constexpr std::array<int32_t, 64> MakeDebruijn32() {
+    std::array<int32_t, 64> table{};
+    for (auto& slot : table) slot = -1;
+    for (uint32_t k = 0; k <= 32; ++k) {
+        const uint32_t smeared = k == 32 ? 0xFFFFFFFFu : (1u << k) - 1u;
+        const uint32_t index = (smeared * 0x8C0B2891u) >> 26;
+        if (table[index] != -1) throw "de Bruijn slots collide";  // never taken; fails the constant build
+        table[index] = static_cast<int32_t>(32 - k);
+    }
+    return table;
+}
+
+// Left shift that brings a value with the given leading-zero count up to at least bit 23, in whole bytes.
+constexpr std::array<int32_t, 32> MakeNormalizeAmounts() {
+    std::array<int32_t, 32> table{};
+    for (int32_t count = 0; count < 32; ++count) {
+        table[static_cast<size_t>(count)] = count <= 8 ? 0 : count <= 16 ? 8 : count <= 24 ? 16 : 24;
+    }
+    return table;
+}
+
+// Index of the highest set bit of a byte (floor of log2), -1 for 0.
+constexpr std::array<int8_t, 256> MakeMsb() {
+    std::array<int8_t, 256> table{};
+    table[0] = -1;
+    for (int32_t i = 1; i < 256; ++i) {
+        int8_t bit = 0;
+        while ((i >> (bit + 1)) != 0) ++bit;
+        table[static_cast<size_t>(i)] = bit;
+    }
+    return table;
+}
+
+}  // namespace SoftFloatTables
+
+class SoftFloat;
+
+namespace SoftFloatMath {
+// The truncated remainder, defined with the other SoftFloatMath functions (included at the end of this file).
+constexpr SoftFloat Fmod(SoftFloat x, SoftFloat y) noexcept;
+}  // namespace SoftFloatMath
+
+class SoftFloat {
+public:
+    // --- named constants ---------------------------------------------------------------------------------
+    static constexpr uint32_t SignMask = 0x80000000u;
+    static constexpr int32_t MantissaBits = 23;
+    static constexpr int32_t ExponentBits = 8;
+    static constexpr int32_t ExponentBias = 127;
+    static constexpr uint32_t RawZero = 0x00000000u;
+    static constexpr uint32_t RawNaN = 0xFFC00000u;
+    static constexpr uint32_t RawPositiveInfinity = 0x7F800000u;
+    static constexpr uint32_t RawNegativeInfinity = 0xFF800000u;
+    static constexpr uint32_t RawOne = 0x3F800000u;
+    static constexpr uint32_t RawMinusOne = 0xBF800000u;
+    static constexpr uint32_t RawMaxValue = 0x7F7FFFFFu;
+    static constexpr uint32_t RawMinValue = 0xFF7FFFFFu;
+    static constexpr uint32_t RawEpsilon = 0x00000001u;
+
+    // --- static tables (built at compile time, read-only) ---------------------------------------------
+    static constexpr std::array<int32_t, 64> s_debruijn32 = SoftFloatTables::MakeDebruijn32();
+    static constexpr std::array<int32_t, 32> s_normalizeAmounts = SoftFloatTables::MakeNormalizeAmounts();
+    static constexpr std::array<int8_t, 256> s_msb = SoftFloatTables::MakeMsb();
+
+    // --- construction and access --------------------------------------------------------------------------
+    constexpr SoftFloat() noexcept = default;  // +0
+
+    // The value with exactly these bits.
+    template <std::same_as<uint32_t> T>
+    constexpr explicit SoftFloat(T raw) noexcept : _rawValue(raw) {}
+
+    // The value of an int32 (low bits dropped above 2^24, toward zero).
+    template <std::same_as<int32_t> T>
+    constexpr explicit SoftFloat(T value) noexcept : _rawValue(FromInt32Bits(value)) {}
+
+    // The hardware float's 32 bits, unchanged.
+    template <std::same_as<float> T>
+    constexpr explicit SoftFloat(T value) noexcept : _rawValue(std::bit_cast<uint32_t>(value)) {}
+
+    static constexpr SoftFloat FromRaw(uint32_t raw) noexcept { return SoftFloat(raw); }
+
+    static constexpr SoftFloat FromParts(bool sign, uint32_t exponent, uint32_t mantissa) noexcept {
+        return FromRaw((sign ? SignMask : 0u) | ((exponent & 0xFFu) << 23) | (mantissa & 0x7FFFFFu));
+    }
+
+    constexpr uint32_t RawValue() const noexcept { return _rawValue; }
+    constexpr uint32_t RawMantissa() const noexcept { return _rawValue & 0x7FFFFFu; }
+    constexpr uint8_t RawExponent() const noexcept { return static_cast<uint8_t>(_rawValue >> 23); }
+    // The exponent field minus the bias, kept in 8 bits: field 0 gives -127, field 255 gives -128.
+    constexpr int8_t Exponent() const noexcept {
+        return static_cast<int8_t>(static_cast<uint8_t>(RawExponent() - 127u));
+    }
+    // The significand with its implicit bit (normal values), negated for a set sign bit.
+    constexpr int32_t Mantissa() const noexcept {
+        const uint32_t magnitude = RawMantissa() | (RawExponent() != 0 ? 0x800000u : 0u);
+        return (_rawValue & SignMask) != 0 ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
+    }
+
+    // --- static read-only values ----------------------------------------------------------------------
+    static constexpr SoftFloat Zero() noexcept { return FromRaw(RawZero); }
+    static constexpr SoftFloat One() noexcept { return FromRaw(RawOne); }
+    static constexpr SoftFloat MinusOne() noexcept { return FromRaw(RawMinusOne); }
+    static constexpr SoftFloat MaxValue() noexcept { return FromRaw(RawMaxValue); }
+    static constexpr SoftFloat MinValue() noexcept { return FromRaw(RawMinValue); }
+    static constexpr SoftFloat Epsilon() noexcept { return FromRaw(RawEpsilon); }
+    static constexpr SoftFloat NaN() noexcept { return FromRaw(RawNaN); }
+    static constexpr SoftFloat PositiveInfinity() noexcept { return FromRaw(RawPositiveInfinity); }
+    static constexpr SoftFloat NegativeInfinity() noexcept { return FromRaw(RawNegativeInfinity); }
+
+    // --- bit helpers ------------------------------------------------------------------------------------
+    // Count of leading zero bits: Clz(0) = 32, any negative x gives 0.
+    static constexpr int32_t Clz(int32_t x) noexcept {
+        x |= x >> 1;  // arithmetic shifts: a negative x smears to -1
+        x |= x >> 2;
+        x |= x >> 4;
+        x |= x >> 8;
+        x |= x >> 16;
+        const uint32_t index = (static_cast<uint32_t>(x) * 0x8C0B2891u) >> 26;
+        return s_debruijn32[index];
+    }
+
+    // Index of the highest set bit of b (0..255), -1 for 0; throws IndexOutOfRangeException outside 0..255.
+    static constexpr int32_t BitScanReverse8(int32_t b) {
+        if (b < 0 || b > 255) throw IndexOutOfRangeException();
+        return s_msb[static_cast<size_t>(b)];
+    }
+
+    // --- conversions --------------------------------------------------------------------------------------
+    static constexpr uint32_t ReinterpretFloatToInt32(float f) noexcept { return std::bit_cast<uint32_t>(f); }
+    static constexpr float ReinterpretIntToFloat32(uint32_t raw) noexcept { return std::bit_cast<float>(raw); }
+
+    constexpr explicit operator float() const noexcept { return std::bit_cast<float>(_rawValue); }
+    // Truncates toward zero; |x| < 1, infinities and NaNs give 0; no saturation (bits above 31 are lost).
+    constexpr explicit operator int32_t() const noexcept;
+
+    // --- arithmetic ---------------------------------------------------------------------------------------
+    friend constexpr SoftFloat operator+(SoftFloat a, SoftFloat b) noexcept { return Add(a, b); }
+    friend constexpr SoftFloat operator-(SoftFloat a, SoftFloat b) noexcept {
+        return Add(a, FromRaw(b._rawValue ^ SignMask));
+    }
+    friend constexpr SoftFloat operator-(SoftFloat a) noexcept { return FromRaw(a._rawValue ^ SignMask); }
+    friend constexpr SoftFloat operator*(SoftFloat a, SoftFloat b) noexcept { return Multiply(a, b); }
+    friend constexpr SoftFloat operator/(SoftFloat a, SoftFloat b) noexcept { return Divide(a, b); }
+    friend constexpr SoftFloat operator%(SoftFloat a, SoftFloat b) noexcept { return SoftFloatMath::Fmod(a, b); }
+
+    constexpr SoftFloat& operator+=(SoftFloat b) noexcept { return *this = *this + b; }
+    constexpr SoftFloat& operator-=(SoftFloat b) noexcept { return *this = *this - b; }
+    constexpr SoftFloat& operator*=(SoftFloat b) noexcept { return *this = *this * b; }
+    constexpr SoftFloat& operator/=(SoftFloat b) noexcept { return *this = *this / b; }
+    constexpr SoftFloat& operator%=(SoftFloat b) noexcept { return *this = *this % b; }
+
+    // --- comparison and equality --------------------------------------------------------------------------
+    // 0 when both are NaNs, else -1, 0 or 1 by the order key (both zeros equal, NaNs ordered by their bits).
+    constexpr int32_t CompareTo(SoftFloat other) const noexcept {
+        if (IsNaN() && other.IsNaN()) return 0;
+        const int32_t mine = OrderKey(_rawValue);
+        const int32_t theirs = OrderKey(other._rawValue);
+        return mine < theirs ? -1 : mine > theirs ? 1 : 0;
+    }
+    // A boxed SoftFloat compares by value; the missing value or another type throws ArgumentException("obj").
+    int32_t CompareTo(const Object& obj) const;
+
+    friend constexpr bool operator<(SoftFloat a, SoftFloat b) noexcept {
+        return !a.IsNaN() && !b.IsNaN() && a.CompareTo(b) < 0;
+    }
+    friend constexpr bool operator>(SoftFloat a, SoftFloat b) noexcept {
+        return !a.IsNaN() && !b.IsNaN() && a.CompareTo(b) > 0;
+    }
+    friend constexpr bool operator<=(SoftFloat a, SoftFloat b) noexcept {
+        return !a.IsNaN() && !b.IsNaN() && a.CompareTo(b) <= 0;
+    }
+    friend constexpr bool operator>=(SoftFloat a, SoftFloat b) noexcept {
+        return !a.IsNaN() && !b.IsNaN() && a.CompareTo(b) >= 0;
+    }
+    // Numeric equality: +0 == -0, a NaN equals nothing (itself included).
+    friend constexpr bool operator==(SoftFloat a, SoftFloat b) noexcept {
+        if (a.RawExponent() == 255) return a.IsInfinity() && a._rawValue == b._rawValue;
+        return a._rawValue == b._rawValue || (a.IsZero() && b.IsZero());
+    }
+    friend constexpr bool operator!=(SoftFloat a, SoftFloat b) noexcept { return !(a == b); }
+
+    // Like == except that every NaN equals every NaN, matching GetHashCode.
+    constexpr bool Equals(SoftFloat other) const noexcept {
+        if (RawExponent() == 255) return IsInfinity() ? _rawValue == other._rawValue : other.IsNaN();
+        return _rawValue == other._rawValue || (IsZero() && other.IsZero());
+    }
+    // False for the missing value and for a box of another type.
+    bool Equals(const Object& obj) const noexcept {
+        const SoftFloat* value = obj.As<SoftFloat>();
+        return value != nullptr && Equals(*value);
+    }
+
+    // 0 for both zeros, -4194304 (0xFFC00000) for every NaN, else the raw bits.
+    constexpr int32_t GetHashCode() const noexcept {
+        if (IsNaN()) return static_cast<int32_t>(RawNaN);
+        if (_rawValue == SignMask) return 0;
+        return static_cast<int32_t>(_rawValue);
+    }
+
+    // --- classification -------------------------------------------------------------------------------
+    constexpr bool IsNaN() const noexcept { return RawExponent() == 255 && RawMantissa() != 0; }
+    constexpr bool IsInfinity() const noexcept { return (_rawValue & 0x7FFFFFFFu) == RawPositiveInfinity; }
+    constexpr bool IsPositiveInfinity() const noexcept { return _rawValue == RawPositiveInfinity; }
+    constexpr bool IsNegativeInfinity() const noexcept { return _rawValue == RawNegativeInfinity; }
+    constexpr bool IsFinite() const noexcept { return RawExponent() != 255; }
+    constexpr bool IsZero() const noexcept { return (_rawValue & 0x7FFFFFFFu) == 0; }
+    constexpr bool IsPositive() const noexcept { return (_rawValue & SignMask) == 0; }
+    constexpr bool IsNegative() const noexcept { return (_rawValue & SignMask) != 0; }
+    // 0 for zeros and NaNs, -1 for a set sign bit, else 1 (infinities included).
+    constexpr int32_t Sign() const noexcept {
+        if (IsZero() || IsNaN()) return 0;
+        return IsNegative() ? -1 : 1;
+    }
+
+    // A NaN comes back unchanged; anything else with the sign bit cleared.
+    static constexpr SoftFloat Abs(SoftFloat f) noexcept { return f.IsNaN() ? f : FromRaw(f._rawValue & 0x7FFFFFFFu); }
+    // A NaN argument wins (the first one); on a tie the second argument is returned.
+    static constexpr SoftFloat Max(SoftFloat val1, SoftFloat val2) noexcept {
+        if (val1.IsNaN()) return val1;
+        if (val2.IsNaN()) return val2;
+        return val1.CompareTo(val2) > 0 ? val1 : val2;
+    }
+    static constexpr SoftFloat Min(SoftFloat val1, SoftFloat val2) noexcept {
+        if (val1.IsNaN()) return val1;
+        if (val2.IsNaN()) return val2;
+        return val1.CompareTo(val2) < 0 ? val1 : val2;
+    }
+
+    // --- text ---------------------------------------------------------------------------------------------
+    // The platform's number text of the hardware single with the same bits; empty format = general, a null
+    // culture = the current culture.
+    std::string ToString() const;
+    std::string ToString(std::string_view format) const;
+    std::string ToString(const text::Culture* provider) const;
+    std::string ToString(std::string_view format, const text::Culture* provider) const;
+    std::string ToStringInv() const;
+
+private:
+    static constexpr int32_t OrderKey(uint32_t bits) noexcept {
+        return (bits & SignMask) == 0 ? static_cast<int32_t>(bits) : -static_cast<int32_t>(bits & 0x7FFFFFFFu);
+    }
+
+    static constexpr uint32_t FromInt32Bits(int32_t value) noexcept;
+    static constexpr SoftFloat Add(SoftFloat a, SoftFloat b) noexcept;
+    static constexpr SoftFloat Multiply(SoftFloat a, SoftFloat b) noexcept;
+    static constexpr SoftFloat Divide(SoftFloat a, SoftFloat b) noexcept;
+    // Significand with the implicit bit and the unbiased-plus-127 exponent of a finite non-zero value;
+    // subnormals are shifted up so the significand's leading bit is bit 23 (exponent 0 or below).
+    static constexpr void Normalize(uint32_t bits, int32_t& exponent, uint32_t& significand) noexcept;
+
+    uint32_t _rawValue = 0;
+};
+
+static_assert(sizeof(SoftFloat) == 4);
+static_assert(std::is_trivially_copyable_v<SoftFloat>);
+
+// --- definitions ---------------------------------------------------------------------------------------------
+
+constexpr SoftFloat::operator int32_t() const noexcept {
+    const uint32_t e = (static_cast<uint32_t>(RawExponent()) - 127u) & 0xFFu;
+    if (e >= 128) return 0;  // |x| < 1, zeros, subnormals, infinities and NaNs
+    const uint32_t significand = RawMantissa() | 0x800000u;
+    const uint32_t magnitude = e <= 23 ? significand >> (23 - e) : significand << ((e - 23) & 31u);
+    const uint32_t result = IsNegative() ? 0u - magnitude : magnitude;
+    return static_cast<int32_t>(result);
+}
+
+constexpr uint32_t SoftFloat::FromInt32Bits(int32_t value) noexcept {
+    if (value == INT32_MIN) return 0xCF000000u;
+    if (value == 0) return RawZero;
+    const int32_t magnitude = value < 0 ? -value : value;
+    const int32_t c = Clz(magnitude);
+    const uint32_t m = static_cast<uint32_t>(magnitude);
+    const uint32_t fraction = c <= 7 ? m >> (8 - c) : m << (c - 8);
+    return FromParts(value < 0, static_cast<uint32_t>(158 - c), fraction)._rawValue;
+}
+
+constexpr SoftFloat SoftFloat::Add(SoftFloat a, SoftFloat b) noexcept {
+    // The operand with the larger exponent field leads; the magnitudes are not compared.
+    const bool aLeads = a.RawExponent() >= b.RawExponent();
+    const uint32_t bitsA = aLeads ? a._rawValue : b._rawValue;
+    const uint32_t bitsB = aLeads ? b._rawValue : a._rawValue;
+    const int32_t eA = static_cast<int32_t>((bitsA >> 23) & 0xFFu);
+    const int32_t eB = static_cast<int32_t>((bitsB >> 23) & 0xFFu);
+
+    if (eA == 255) {
+        // Inf + -Inf and two different NaNs give the canonical NaN; otherwise the leader passes through.
+        if (bitsA != bitsB && eB == 255) return FromRaw(RawNaN);
+        return FromRaw(bitsA);
+    }
+    const int32_t d = eA - eB;
+    if (d > 25) return FromRaw(bitsA);
+
+    int32_t magnitudeA = 0;
+    int32_t magnitudeB = 0;
+    int32_t exponent = 0;
+    int32_t shift = 0;
+    if (eB != 0) {
+        magnitudeA = static_cast<int32_t>((bitsA & 0x7FFFFFu) | 0x800000u);
+        magnitudeB = static_cast<int32_t>((bitsB & 0x7FFFFFu) | 0x800000u);
+        exponent = eA;
+        shift = d;
+    } else {
+        magnitudeB = static_cast<int32_t>(bitsB & 0x7FFFFFu);
+        magnitudeA = static_cast<int32_t>((bitsA & 0x7FFFFFu) | (eA != 0 ? 0x800000u : 0u));
+        exponent = eA == 0 ? 1 : eA;
+        shift = exponent - 1;
+    }
+    const int32_t mA = (bitsA & SignMask) != 0 ? -magnitudeA : magnitudeA;
+    const int32_t mB = (bitsB & SignMask) != 0 ? -magnitudeB : magnitudeB;
+
+    // Six guard bits; the arithmetic shift floors a negative addend (its magnitude rounds up).
+    const int32_t sum = ((mB * 64) >> shift) + mA * 64;
+    if (sum == 0) return FromRaw(RawZero);
+
+    const uint32_t sign = static_cast<uint32_t>(sum) & SignMask;
+    uint32_t v = static_cast<uint32_t>(sum < 0 ? -sum : sum);
+    const int32_t n = s_normalizeAmounts[static_cast<size_t>(Clz(static_cast<int32_t>(v)))];
+    v <<= n;
+    const int32_t k = s_msb[v >> 23];
+    const int32_t r = exponent + k - n - 6;
+    v >>= k;  // truncation: the k low bits are dropped
+
+    if (r >= 255) return FromRaw(sign | RawPositiveInfinity);
+    if (r >= 1) return FromRaw(sign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu));
+    if (r >= -24) return FromRaw(sign | (v >> (1 - r)));
+    return FromRaw(RawZero);
+}
+
+constexpr void SoftFloat::Normalize(uint32_t bits, int32_t& exponent, uint32_t& significand) noexcept {
+    const uint32_t field = (bits >> 23) & 0xFFu;
+    const uint32_t fraction = bits & 0x7FFFFFu;
+    if (field != 0) {
+        exponent = static_cast<int32_t>(field);
+        significand = fraction | 0x800000u;
+    } else {
+        const int32_t c = Clz(static_cast<int32_t>(fraction));
+        significand = fraction << (c - 8);
+        exponent = 9 - c;
+    }
+}
+
+constexpr SoftFloat SoftFloat::Multiply(SoftFloat a, SoftFloat b) noexcept {
+    const uint32_t sign = (a._rawValue ^ b._rawValue) & SignMask;
+    if (a.RawExponent() == 255) {
+        if (a.IsNaN()) return a;
+        return (b.IsZero() || b.IsNaN()) ? FromRaw(RawNaN) : FromRaw(sign | RawPositiveInfinity);
+    }
+    if (a.IsZero()) return b.RawExponent() == 255 ? FromRaw(RawNaN) : FromRaw(sign);
+    if (b.RawExponent() == 255) return b.IsNaN() ? b : FromRaw(sign | RawPositiveInfinity);
+    if (b.IsZero()) return FromRaw(sign);
+
+    int32_t eA = 0;
+    int32_t eB = 0;
+    uint32_t magnitudeA = 0;
+    uint32_t magnitudeB = 0;
+    Normalize(a._rawValue, eA, magnitudeA);
+    Normalize(b._rawValue, eB, magnitudeB);
+    const int64_t mA = a.IsNegative() ? -static_cast<int64_t>(magnitudeA) : static_cast<int64_t>(magnitudeA);
+    const int64_t mB = b.IsNegative() ? -static_cast<int64_t>(magnitudeB) : static_cast<int64_t>(magnitudeB);
+
+    // Floor: a negative product's magnitude rounds up, a positive one's is truncated.
+    const int64_t q = (mA * mB) >> 23;
+    const uint32_t resultSign = q < 0 ? SignMask : 0u;
+    uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
+    const int32_t h = (v >> 24) & 1u ? 1 : 0;
+    const int32_t r = eA + eB - 127 + h;
+
+    if (r >= 255) return FromRaw(resultSign | RawPositiveInfinity);
+    v >>= h;
+    if (r >= 1) return FromRaw(resultSign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu));
+    if (r >= -23) return FromRaw(resultSign | ((v >> (1 - r)) & 0x7FFFFFu));
+    return FromRaw(resultSign);
+}
+
+constexpr SoftFloat SoftFloat::Divide(SoftFloat a, SoftFloat b) noexcept {
+    const uint32_t sign = (a._rawValue ^ b._rawValue) & SignMask;
+    if (a.IsNaN() || b.IsNaN()) return FromRaw(RawNaN);
+    if (a.IsInfinity()) return b.IsInfinity() ? FromRaw(RawNaN) : FromRaw(sign | RawPositiveInfinity);
+    if (a.IsZero()) return b.IsZero() ? FromRaw(RawNaN) : FromRaw(sign);
+    if (b.IsInfinity()) return FromRaw(sign);
+    if (b.IsZero()) return FromRaw(sign | RawPositiveInfinity);
+
+    int32_t eA = 0;
+    int32_t eB = 0;
+    uint32_t magnitudeA = 0;
+    uint32_t magnitudeB = 0;
+    Normalize(a._rawValue, eA, magnitudeA);
+    Normalize(b._rawValue, eB, magnitudeB);
+    const int64_t mA = a.IsNegative() ? -static_cast<int64_t>(magnitudeA) : static_cast<int64_t>(magnitudeA);
+    const int64_t mB = b.IsNegative() ? -static_cast<int64_t>(magnitudeB) : static_cast<int64_t>(magnitudeB);
+
+    const int64_t q = (mA * (int64_t{1} << 23)) / mB;  // truncated toward zero
+    const uint32_t resultSign = q < 0 ? SignMask : 0u;
+    uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
+    const int32_t h = (v >> 23) & 1u ? 1 : 0;
+    const int32_t r = 126 + h + eA - eB;
+
+    if (r >= 255) return FromRaw(resultSign | RawPositiveInfinity);
+    if (h == 0) v <<= 1;
+    if (r >= 1) return FromRaw(resultSign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu));
+    if (r >= -23) return FromRaw(resultSign | ((v >> (1 - r)) & 0x7FFFFFu));
+    return FromRaw(resultSign);
+}
+
+}  // namespace Pellum::Mathematics
+
+// The % operator's Fmod.
+#include <Pellum/Mathematics/SoftFloatMathArithmetic.h>

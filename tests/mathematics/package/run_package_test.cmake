@@ -1,0 +1,62 @@
+# Installs the PellumMathematics component of a configured build tree into a scratch prefix, then configures,
+# builds and runs the outside project `consumer/` against it, and runs the installed pellum-eval.
+#
+#   cmake -DBUILD_DIR=<tree> -DWORK_DIR=<scratch> -DGENERATOR=Ninja -DCXX_COMPILER=g++ -DBUILD_TYPE=Release
+#         [-DCXX_FLAGS=...] [-DLINKER_FLAGS=...] -P run_package_test.cmake
+foreach(required BUILD_DIR WORK_DIR GENERATOR CXX_COMPILER)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "run_package_test.cmake needs -D${required}=...")
+  endif()
+endforeach()
+
+function(run_step what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${out}\n${err}")
+  endif()
+endfunction()
+
+set(prefix "${WORK_DIR}/prefix")
+set(consumer_build "${WORK_DIR}/consumer-build")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+
+run_step("building the package's targets"
+  "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target mathematics text pellum-eval)
+run_step("installing the package"
+  "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --component PellumMathematics --prefix "${prefix}")
+
+foreach(installed
+    "include/Pellum/Mathematics.h"
+    "include/Pellum/Mathematics/SoftFloat.h"
+    "include/text/Culture.h"
+    "bin/pellum-eval")
+  if(NOT EXISTS "${prefix}/${installed}")
+    message(FATAL_ERROR "the package lacks ${installed}")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE config_files "${prefix}/*/PellumMathematicsConfig.cmake")
+if(NOT config_files)
+  message(FATAL_ERROR "the package lacks PellumMathematicsConfig.cmake")
+endif()
+
+run_step("configuring the outside project"
+  "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/consumer" -B "${consumer_build}" -G "${GENERATOR}"
+  "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+  "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
+run_step("building the outside project" "${CMAKE_COMMAND}" --build "${consumer_build}")
+
+execute_process(COMMAND "${consumer_build}/consumer" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(expected "sum=3E999999 quotient=3EAAAAAA remainder=40400000 one=1\n")
+if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+  message(FATAL_ERROR "the outside project printed \"${out}\" (status ${status}, ${err}), expected \"${expected}\"")
+endif()
+
+file(WRITE "${WORK_DIR}/eval-input.txt" "add 3DCCCCCD 3E4CCCCD\nfrom_int32 -3\n")
+execute_process(COMMAND "${prefix}/bin/pellum-eval" INPUT_FILE "${WORK_DIR}/eval-input.txt"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "3E999999\nC0400000\n")
+  message(FATAL_ERROR "the installed pellum-eval printed \"${out}\" (status ${status}, ${err})")
+endif()
+message(STATUS "package installed, found and used from ${prefix}")
