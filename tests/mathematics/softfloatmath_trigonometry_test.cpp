@@ -195,10 +195,10 @@ TEST(SoftFloatMathAcos, PinnedCases) {
     for (const Unary& c : acos) EXPECT_EQ(M::Acos(R(c.x)).RawValue(), c.expected) << "Acos " << Hex(c.x);
 
     EXPECT_EQ(M::Asin(F(1.0f)).RawValue(), M::HalfPI.RawValue());
-    // Asin is HalfPI - Acos(x): outside [-1, 1] the subtraction passes Acos's NaN on with its sign bit
-    // flipped.
-    EXPECT_EQ(M::Asin(F(2.0f)).RawValue(), 0x7FC00000u);
-    EXPECT_EQ(M::Asin(R(kNegInf)).RawValue(), 0x7FC00000u);
+    // Outside [-1, 1] Asin gives the library's one NaN, like Acos (HalfPI - NaN would flip its sign bit).
+    EXPECT_EQ(M::Asin(F(2.0f)).RawValue(), 0xFFC00000u);
+    EXPECT_EQ(M::Asin(F(-1.5f)).RawValue(), 0xFFC00000u);
+    EXPECT_EQ(M::Asin(R(kNegInf)).RawValue(), 0xFFC00000u);
 }
 
 TEST(SoftFloatMathAcos, StaysCloseToTheReferenceOnTheClosedInterval) {

@@ -261,8 +261,12 @@ constexpr SoftFloat Acos(SoftFloat x) noexcept {
     return two * (df + w);
 }
 
-// HalfPI - Acos(x). Outside [-1, 1] the subtraction passes Acos's NaN on with its sign bit flipped
-// (0x7FC00000).
-constexpr SoftFloat Asin(SoftFloat x) noexcept { return HalfPI - Acos(x); }
+// HalfPI - Acos(x). Outside [-1, 1] Acos's NaN is returned as it is: the subtraction would flip its sign bit
+// and give 0x7FC00000 instead of the library's one NaN.
+constexpr SoftFloat Asin(SoftFloat x) noexcept {
+    const SoftFloat acos = Acos(x);
+    if (acos.IsNaN()) return acos;
+    return HalfPI - acos;
+}
 
 }  // namespace Pellum::Mathematics::SoftFloatMath
