@@ -13,22 +13,23 @@ namespace {
 constexpr int kDefaultFrameRate = 60;
 }
 
-SessionResult RunSession(const AppOptions& options, const std::function<bool()>& stopRequested) {
-    SessionResult result;
+std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& stopRequested) {
+    std::int64_t frames = 0;
     engine::Runtime runtime;
     // The first scene; the game's own content joins it in later issues.
     runtime.RegisterScene(kFirstSceneName, [] {});
     runtime.LoadScene(kFirstSceneName);
-    engine::Log::Info(fmt::format("Vexmoor {} ({}): data folder {}", VEXMOOR_VERSION,
-                                  options.headless ? "headless" : "windowed", options.dataDir.string()));
+    engine::Log::Info(fmt::format("Vexmoor {} ({}), data folder {}{}", VEXMOOR_VERSION,
+                                  options.headless ? "headless" : "windowed", options.dataDir.string(),
+                                  options.seed ? fmt::format(", seed {}", *options.seed) : std::string()));
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point next = Clock::now();
-    while (!(options.frames && result.frames >= *options.frames) && !stopRequested()) {
+    while (!(options.frames && frames >= *options.frames) && !stopRequested()) {
         const int rate = runtime.clock().targetFrameRate > 0 ? runtime.clock().targetFrameRate : kDefaultFrameRate;
         const float delta = 1.0f / static_cast<float>(rate);
         runtime.Step(delta);
-        ++result.frames;
+        ++frames;
         if (!options.frames) {
             // Keep to real time; after a long stall, start counting again from now instead of catching up.
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta));
@@ -38,8 +39,8 @@ SessionResult RunSession(const AppOptions& options, const std::function<bool()>&
         }
     }
     runtime.Shutdown();
-    engine::Log::Info(fmt::format("Vexmoor session ended after {} frames", result.frames));
-    return result;
+    engine::Log::Info(fmt::format("Vexmoor session ended after {} frames", frames));
+    return frames;
 }
 
 }  // namespace Vexmoor

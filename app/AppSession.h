@@ -13,15 +13,10 @@ namespace Vexmoor {
 // The scene loaded at start-up.
 inline constexpr const char* kFirstSceneName = "Boot";
 
-struct SessionResult {
-    int exitCode = 0;
-    std::int64_t frames = 0;  // frames stepped
-};
-
 // Runs a session with `options` (its data folder must exist). Each frame steps the runtime with a real delta of one
 // frame at the target frame rate (60 frames per second unless the game sets another). With a frame budget
 // (options.frames) the frames run back to back; without one the loop keeps to real time until `stopRequested`
-// returns true (it is asked before every frame).
-SessionResult RunSession(const AppOptions& options, const std::function<bool()>& stopRequested);
+// returns true (it is asked before every frame). Returns the number of frames stepped.
+std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& stopRequested);
 
 }  // namespace Vexmoor

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
 
     InstallStopHandlers();
     try {
-        return Vexmoor::RunSession(options, [] { return stopSignal != 0; }).exitCode;
+        Vexmoor::RunSession(options, [] { return stopSignal != 0; });
+        return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vexmoor: %s\n", e.what());
         return 1;

@@ -194,12 +194,14 @@ void RoutineScheduler::StopHostedBy(const Component& host) {
         if (!s->finished && s->host == h) Stop(s);
 }
 
-void RoutineScheduler::StopHostedByObject(const GameObject& object) {
+void RoutineScheduler::StopHostedByObjects(const std::vector<GameObject*>& objects) {
+    if (objects.empty() || routines_.empty()) return;
+    const std::unordered_set<const GameObject*> set(objects.begin(), objects.end());
     const auto snapshot = routines_;
     for (const auto& s : snapshot) {
         if (s->finished) continue;
         Component* host = s->host.Get();
-        if (host == nullptr || &host->gameObject() == &object) Stop(s);
+        if (host == nullptr || set.count(&host->gameObject()) != 0) Stop(s);
     }
 }
 

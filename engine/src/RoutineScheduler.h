@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Component.h"
@@ -61,7 +62,8 @@ public:
     void Stop(const std::shared_ptr<RoutineState>& state);
     void Stop(const RoutineHandle& handle);
     void StopHostedBy(const Component& host);
-    void StopHostedByObject(const GameObject& object);
+    // Stops the routines whose host is on one of `objects` (or whose host is gone).
+    void StopHostedByObjects(const std::vector<GameObject*>& objects);
     void StopAll() noexcept;
 
     void RunPhase(RoutinePhase phase);

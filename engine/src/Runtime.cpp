@@ -46,10 +46,18 @@ const char* FramePhaseName(FramePhase phase) noexcept {
 // Makes a runtime current for a scope.
 class Runtime::CurrentScope {
 public:
-    explicit CurrentScope(Runtime& runtime) { Runtimes().push_back(&runtime); }
-    ~CurrentScope() { Runtimes().pop_back(); }
+    explicit CurrentScope(Runtime& runtime) : runtime_(runtime) { Runtimes().push_back(&runtime); }
+    ~CurrentScope() {
+        // The last entry for this runtime (a runtime created meanwhile may still stand after it).
+        auto& all = Runtimes();
+        const auto it = std::find(all.rbegin(), all.rend(), &runtime_);
+        if (it != all.rend()) all.erase(std::next(it).base());
+    }
     CurrentScope(const CurrentScope&) = delete;
     CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    Runtime& runtime_;
 };
 
 // Counts user code on the stack (scene loads and shutdown refuse to run inside it).
@@ -373,8 +381,10 @@ void Runtime::RefreshActivation(GameObject& root) {
     const bool parentActive = root.parent_ == nullptr || root.parent_->activeInHierarchy_;
     CollectActivationChanges(root, parentActive, changed,
                              [](GameObject& go, bool active) { go.activeInHierarchy_ = active; });
+    std::vector<GameObject*> deactivated;
     for (GameObject* go : changed)
-        if (!go->activeInHierarchy_) scheduler_->StopHostedByObject(*go);
+        if (!go->activeInHierarchy_) deactivated.push_back(go);
+    scheduler_->StopHostedByObjects(deactivated);
     for (GameObject* go : changed) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) SyncComponent(*go->components_[i]);
     }
@@ -429,7 +439,7 @@ void Runtime::DestroyObjectNow(GameObject& root) {
             c->destroyRequested_ = true;
         }
     }
-    for (GameObject* go : subtree) scheduler_->StopHostedByObject(*go);
+    scheduler_->StopHostedByObjects(subtree);
     for (GameObject* go : subtree) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();

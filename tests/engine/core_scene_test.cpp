@@ -128,6 +128,23 @@ TEST(CoreScene, ASceneBuilderFailureIsLoggedAndTheLoadStillCompletes) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "scene exploded"));
 }
 
+TEST(CoreScene, AFailingCompletionHandlerIsLoggedAndTheFrameGoesOn) {
+    engine::Runtime runtime;
+    engine::LogCapture log;
+    runtime.RegisterScene("Next", [] {});
+    engine::AsyncOperation op = runtime.LoadSceneAsync("Next");
+    bool later = false;
+    op.completed().Add([](const engine::AsyncOperation&) { throw std::runtime_error("handler exploded"); });
+    op.completed().Add([&](const engine::AsyncOperation&) { later = true; });
+    int updates = 0;
+    runtime.AddFrameHook(engine::FramePhase::AfterUpdate, "count", [&] { ++updates; });
+    runtime.Step(0.1f);
+    EXPECT_TRUE(op.isDone());
+    EXPECT_FALSE(later);  // an event's failing handler stops the later ones
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "handler exploded"));
+}
+
 TEST(CoreScene, DontDestroyOnLoadNeedsARoot) {
     engine::Runtime runtime;
     engine::LogCapture log;

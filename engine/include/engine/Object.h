@@ -52,8 +52,8 @@ public:
     // Expires when the object is destroyed. Event::Add(obj, &T::Method) ties a subscription to it.
     std::weak_ptr<const void> Lifetime() const;
 
-    // True once Destroy() was called for it (or for an ancestor, once the end of the frame takes it). The object
-    // still exists, is still found by searches and still receives callbacks until the end of the frame.
+    // True once Destroy() was called for it. The object still exists, is still found by searches and still
+    // receives callbacks until the end of the frame.
     bool IsDestroyRequested() const noexcept { return destroyRequested_; }
 
     // Name of the object: a game object's own name; for a component, its game object's name.

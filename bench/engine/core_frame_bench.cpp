@@ -1,0 +1,71 @@
+// Costs of the engine core: a frame step over many components and routines, handle reads, instantiation.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace {
+
+class Mover : public engine::Component {
+protected:
+    void Update() override { transform().Translate(glm::vec3(0.0f, 0.0f, engine::Time::deltaTime())); }
+};
+
+void BM_StepWithUpdatingComponents(benchmark::State& state) {
+    engine::Runtime runtime;
+    for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("Mover").AddComponent<Mover>();
+    runtime.Step(1.0f / 60.0f);
+    for (auto _ : state) runtime.Step(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StepWithUpdatingComponents)->Arg(100)->Arg(1000)->Arg(10000);
+
+class Host : public engine::Component {};
+
+void BM_StepWithWaitingRoutines(benchmark::State& state) {
+    engine::Runtime runtime;
+    auto& host = engine::GameObject::Create("Host").AddComponent<Host>();
+    for (int i = 0; i < state.range(0); ++i) {
+        host.StartRoutine([]() -> engine::Routine {
+            while (true) {
+                co_await engine::NextFrame();
+                co_await engine::WaitForSeconds(0.05f);
+            }
+        });
+    }
+    for (auto _ : state) runtime.Step(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StepWithWaitingRoutines)->Arg(100)->Arg(1000);
+
+void BM_HandleGet(benchmark::State& state) {
+    engine::Runtime runtime;
+    std::vector<engine::Handle<Host>> handles;
+    for (int i = 0; i < 1000; ++i) handles.emplace_back(engine::GameObject::Create("H").AddComponent<Host>());
+    for (auto _ : state) {
+        int live = 0;
+        for (const auto& h : handles) live += h ? 1 : 0;
+        benchmark::DoNotOptimize(live);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_HandleGet);
+
+void BM_InstantiateAndDestroyTemplate(benchmark::State& state) {
+    engine::Runtime runtime;
+    const engine::Template tree("Tree", []() -> engine::GameObject& {
+        auto& root = engine::GameObject::Create("Root");
+        root.AddComponent<Mover>();
+        for (int i = 0; i < 9; ++i) engine::GameObject::Create("Leaf", &root.transform()).AddComponent<Host>();
+        return root;
+    });
+    for (auto _ : state) {
+        engine::Destroy(engine::Instantiate(tree));
+        runtime.Step(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_InstantiateAndDestroyTemplate);
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The vexmoor executable run as a child process.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;  // exit status, or -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ExecutableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vexmoor-exe-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Starts the executable with stdout/stderr in files; returns its pid.
+    pid_t Start(const std::vector<std::string>& args) {
+        std::vector<std::string> all{VEXMOOR_EXECUTABLE};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(rc, 0);
+        return pid;
+    }
+    Outcome Wait(pid_t pid) {
+        Outcome r;
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.status = WEXITSTATUS(status);
+        r.out = ReadFile(dir_ / "out");
+        r.err = ReadFile(dir_ / "err");
+        return r;
+    }
+    Outcome Execute(const std::vector<std::string>& args) { return Wait(Start(args)); }
+
+    fs::path dir_;
+};
+
+TEST_F(ExecutableTest, RunsAHeadlessSessionOfNFramesAndCreatesTheDataFolder) {
+    const fs::path data = dir_ / "data" / "nested";
+    const Outcome r = Execute({"--headless", "--frames", "120", "--seed", "7", "--data-dir", data.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_NE(r.err.find("after 120 frames"), std::string::npos) << r.err;
+}
+
+TEST_F(ExecutableTest, HelpGoesToStdoutAndExitsZero) {
+    const Outcome r = Execute({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("usage: vexmoor"), std::string::npos);
+    EXPECT_TRUE(r.err.empty());
+}
+
+TEST_F(ExecutableTest, AnUnknownFlagOrBadValuePrintsOneLineAndTheUsageAndExitsTwo) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--bogus"}, {"--frames", "many"}, {"--seed"}}) {
+        const Outcome r = Execute(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        const std::string firstLine = r.err.substr(0, r.err.find('\n'));
+        EXPECT_EQ(firstLine.rfind("vexmoor: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("\nusage: vexmoor"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST_F(ExecutableTest, WithoutAFrameBudgetItRunsUntilTerminatedAndEndsCleanly) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        const pid_t pid = Start({"--data-dir", (dir_ / "data").string()});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_EQ(kill(pid, sig), 0);
+        const Outcome r = Wait(pid);
+        EXPECT_EQ(r.status, 0) << "signal " << sig << ": " << r.err;
+        EXPECT_NE(r.err.find("session ended"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ExecutableTest, TheDefaultDataFolderComesFromTheEnvironment) {
+    const fs::path xdg = dir_ / "xdg";
+    const std::string command = "XDG_DATA_HOME='" + xdg.string() + "' '" + VEXMOOR_EXECUTABLE + "' --frames 1 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(fs::is_directory(xdg / "vexmoor"));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AppOptions.h"
+#include "AppSession.h"
+#include "engine/Log.h"
+
+namespace {
+
+using Vexmoor::AppOptions;
+using Vexmoor::OptionsError;
+
+AppOptions Parse(std::vector<std::string_view> args) { return Vexmoor::ParseAppOptions(args); }
+
+TEST(AppOptions, DefaultsAndEveryOption) {
+    const AppOptions none = Parse({});
+    EXPECT_TRUE(none.headless);
+    EXPECT_FALSE(none.frames);
+    EXPECT_FALSE(none.seed);
+    EXPECT_TRUE(none.dataDir.empty());
+    EXPECT_FALSE(none.help);
+
+    const AppOptions all = Parse({"--headless", "--frames", "600", "--seed=-42", "--data-dir", "/tmp/v d", "--help"});
+    EXPECT_TRUE(all.headless);
+    EXPECT_EQ(all.frames, 600);
+    EXPECT_EQ(all.seed, -42);
+    EXPECT_EQ(all.dataDir, "/tmp/v d");
+    EXPECT_TRUE(all.help);
+
+    EXPECT_EQ(Parse({"--frames", "1", "--frames=0"}).frames, 0);  // the later one wins
+    EXPECT_EQ(Parse({"--seed", "2147483647"}).seed, 2147483647);
+    EXPECT_EQ(Parse({"--seed", "-2147483648"}).seed, -2147483647 - 1);
+    EXPECT_TRUE(Parse({"-h"}).help);
+}
+
+TEST(AppOptions, UnknownOptionsAndBadValuesAreRefusedWithOneLine) {
+    const std::vector<std::vector<std::string_view>> bad = {
+        {"--window"},          {"stray"},           {"-x"},
+        {"--frames"},          {"--frames", "-1"},  {"--frames", "ten"},
+        {"--frames", "1.5"},   {"--frames", "+3"},  {"--frames", "99999999999999999999"},
+        {"--seed", "2147483648"}, {"--seed", "x"},  {"--seed", "--frames"},
+        {"--data-dir"},        {"--data-dir="},     {"--headless=yes"},
+        {"--help=1"},
+    };
+    for (const auto& args : bad) {
+        std::string joined;
+        for (auto a : args) joined += std::string(a) + " ";
+        try {
+            Parse(args);
+            ADD_FAILURE() << "accepted: " << joined;
+        } catch (const OptionsError& e) {
+            const std::string message = e.what();
+            EXPECT_FALSE(message.empty()) << joined;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << joined;
+        }
+    }
+}
+
+TEST(AppOptions, TheDefaultDataFolderFollowsXdgThenHome) {
+    using Env = Vexmoor::Environment;
+    EXPECT_EQ(Vexmoor::DefaultDataDir(Env{"/data", "/home/u"}), "/data/vexmoor");
+    EXPECT_EQ(Vexmoor::DefaultDataDir(Env{"", "/home/u"}), "/home/u/.local/share/vexmoor");
+    EXPECT_EQ(Vexmoor::DefaultDataDir(Env{"relative/path", "/home/u"}), "/home/u/.local/share/vexmoor");
+    EXPECT_EQ(Vexmoor::DefaultDataDir(Env{std::nullopt, "/home/u"}), "/home/u/.local/share/vexmoor");
+    EXPECT_THROW(Vexmoor::DefaultDataDir(Env{std::nullopt, std::nullopt}), OptionsError);
+}
+
+TEST(AppSession, RunsTheFrameBudgetOrUntilStopped) {
+    engine::LogCapture log;
+    AppOptions options;
+    options.frames = 25;
+    options.dataDir = "/nonexistent-is-fine-here";
+    EXPECT_EQ(Vexmoor::RunSession(options, [] { return false; }), 25);
+    EXPECT_TRUE(log.Contains("after 25 frames"));
+
+    AppOptions unbounded;
+    int asked = 0;
+    EXPECT_EQ(Vexmoor::RunSession(unbounded, [&] { return ++asked > 3; }), 3);
+    options.frames = 0;
+    EXPECT_EQ(Vexmoor::RunSession(options, [] { return false; }), 0);
+}
+
+}  // namespace
