@@ -146,13 +146,15 @@ void SquadEquipment::LoadEquipItems(const AssetProvider& assetProvider) {
         if (_saveService->CheckFileExists(fileName)) loaded = _saveService->LoadEquipItems<EquipItemSaveData>(fileName);
 
         std::vector<EquipItemSaveData> records;
-        bool save = false;
+        bool save = true;
         if (loaded) {
             records = std::move(*loaded);
+            save = FitToDatabase(records, *database, fileName);
         } else {
-            save = true;
+            records.reserve(database->Count());
+            for (const EquipItemRef& item : database->EquipDatas) records.push_back(FreshRecord(item.get()));
+            FitToDatabase(records, *database, fileName);
         }
-        if (FitToDatabase(records, *database, fileName)) save = true;
 
         GetSaveData(type) = std::move(records);
         if (save) Save(fileName, GetSaveData(type));

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 
 namespace Vexmoor::Utils {
@@ -56,6 +57,11 @@ DraggedDirection GetDragDirection(const glm::vec3& dragVector) {
         return dragVector.x > 0.0f ? DraggedDirection::Right : DraggedDirection::Left;
     }
     return dragVector.y > 0.0f ? DraggedDirection::Up : DraggedDirection::Down;
+}
+
+void SetLayerRecursively(engine::GameObject& obj, int newLayer) {
+    obj.layer(newLayer);
+    for (engine::GameObject* child : obj.children()) SetLayerRecursively(*child, newLayer);
 }
 
 }  // namespace Vexmoor::Utils

@@ -5,6 +5,10 @@
 
 #include <span>
 
+namespace engine {
+class GameObject;
+}
+
 namespace Vexmoor::Utils {
 
 enum class DraggedDirection { Up = 0, Down = 1, Right = 2, Left = 3 };
@@ -23,5 +27,9 @@ int GetRandomWeightedIndex(std::span<const float> weights);
 
 // Right or Left by the sign of x when |x| > |y|, otherwise Up when y > 0, else Down.
 DraggedDirection GetDragDirection(const glm::vec3& dragVector);
+
+// Puts `obj` and, depth first, every descendant on the render layer `newLayer` (0 to 31; others throw
+// std::out_of_range before anything changes).
+void SetLayerRecursively(engine::GameObject& obj, int newLayer);
 
 }  // namespace Vexmoor::Utils

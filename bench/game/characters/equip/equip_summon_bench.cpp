@@ -1,0 +1,72 @@
+// A big summon (35 items) from the shipped databases: the weighted draws, the record updates and the save of
+// the touched files.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "characters/equip/SquadEquipment.h"
+#include "configs/AssetProvider.h"
+#include "configs/ConfigAssets.h"
+#include "core/services/SaveService.h"
+#include "core/services/ServiceContainer.h"
+#include "engine/DataFolder.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+
+namespace {
+
+using Vexmoor::EquipItemType;
+
+// A data folder of its own for the run, removed afterwards.
+class BenchFolder {
+public:
+    BenchFolder()
+        : path_(std::filesystem::temp_directory_path() / ("vexmoor_equip_bench_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+        engine::DataFolder::SetRoot(path_);
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+void BM_Summon35(benchmark::State& state) {
+    const auto type = static_cast<EquipItemType>(state.range(0));
+    BenchFolder folder;
+    Vexmoor::RegisterConfigAssetLoaders();
+    const auto provider = engine::Resources::Load<Vexmoor::AssetProvider>(Vexmoor::ConfigPaths::AssetProvider);
+    if (!provider) {
+        state.SkipWithError("the shipped AssetProvider was not found");
+        return;
+    }
+    Vexmoor::ServiceContainer::Clear();
+    Vexmoor::ServiceContainer::Instance().Set<Vexmoor::SaveService>(std::make_shared<Vexmoor::SaveService>());
+    engine::Random::InitState(2024u);
+
+    Vexmoor::SquadEquipment equipment;
+    equipment.LoadEquipItems(*provider);
+    for (auto _ : state) {
+        const Vexmoor::SummonResult result = equipment.RandomAndUnlockEquipItems(type, 35, *provider);
+        benchmark::DoNotOptimize(result.Items.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 35);
+    Vexmoor::ServiceContainer::Clear();
+}
+BENCHMARK(BM_Summon35)
+    ->Arg(static_cast<int>(EquipItemType::Gear))
+    ->Arg(static_cast<int>(EquipItemType::Arsenal))
+    ->Arg(static_cast<int>(EquipItemType::Companion))
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
