@@ -1,7 +1,11 @@
-// The text forms of the boolean and integer vectors and matrices: each lane goes through the text library's
-// number formatting, and the type's template is filled by its composite formatting.
+// The text forms of the boolean, integer and real vectors and matrices: each lane goes through the text
+// library's number formatting (a real lane through SoftFloat's text form), and the type's template is filled
+// by its composite formatting.
+#include <Pellum/Mathematics/FloatLanes.h>
 #include <Pellum/Mathematics/IntLanes.h>
 #include <Pellum/Mathematics/Lanes.h>
+#include <Pellum/Mathematics/SoftFloat.h>
+#include <Pellum/Mathematics/UIntLanes.h>
 
 #include <text/Composite.h>
 #include <text/Culture.h>
@@ -36,6 +40,15 @@ std::string Fill(std::string_view templ, const T* args, std::size_t count) {
     return fillers[count - 1](templ, args);
 }
 
+// Formats every lane by `format` and `provider`, then fills the template with the texts in the order given.
+template <class Lane, class FormatLane>
+std::string FormatLanes(std::string_view templ, std::initializer_list<Lane> lanes, FormatLane formatLane) {
+    std::vector<std::string> texts;
+    texts.reserve(lanes.size());
+    for (const Lane& lane : lanes) texts.push_back(formatLane(lane));
+    return Fill(templ, texts.data(), texts.size());
+}
+
 }  // namespace
 
 std::string Lanes::FillTemplate(std::string_view templ, std::initializer_list<std::string> args) {
@@ -48,10 +61,17 @@ std::string Lanes::FillTemplate(std::string_view templ, std::initializer_list<bo
 
 std::string IntLanes::Text(std::string_view templ, std::string_view format, const text::Culture* provider,
                            std::initializer_list<int32_t> lanes) {
-    std::vector<std::string> texts;
-    texts.reserve(lanes.size());
-    for (int32_t lane : lanes) texts.push_back(text::ToString(lane, format, provider));
-    return Fill(templ, texts.data(), texts.size());
+    return FormatLanes(templ, lanes, [&](int32_t lane) { return text::ToString(lane, format, provider); });
+}
+
+std::string UIntLanes::Text(std::string_view templ, std::string_view format, const text::Culture* provider,
+                            std::initializer_list<uint32_t> lanes) {
+    return FormatLanes(templ, lanes, [&](uint32_t lane) { return text::ToString(lane, format, provider); });
+}
+
+std::string FloatLanes::Text(std::string_view templ, std::string_view format, const text::Culture* provider,
+                             std::initializer_list<SoftFloat> lanes) {
+    return FormatLanes(templ, lanes, [&](SoftFloat lane) { return lane.ToString(format, provider); });
 }
 
 }  // namespace Pellum::Mathematics

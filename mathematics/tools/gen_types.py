@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Generates the headers of the boolean and signed integer vector and matrix types.
+"""Generates the headers of the boolean, signed, unsigned and real vector and matrix types.
 
 Input: one small table per type under mathematics/tools/types/*.json (lanes or shape, splitting
-constructors, statics, hash constants, text template). Output: one header per type under
+constructors, conversions, statics, hash constants, text template). Output: one header per type under
 mathematics/include/Pellum/Mathematics/, and the list of swizzles that the swizzle test walks through,
 tests/mathematics/gen_swizzle_cases.inc. The generated members only spell out the lanes; the rule of each
-lane operation lives once, hand-written, in IntLanes.h and BoolLanes.h.
+lane operation lives once, hand-written, in BoolLanes.h, IntLanes.h, UIntLanes.h and FloatLanes.h, and the
+rule of each lane crossing between the families in LaneConversions.h.
 
     python3 mathematics/tools/gen_types.py            write the files into the repository
     python3 mathematics/tools/gen_types.py --out DIR  write them under DIR instead (same relative paths)
@@ -13,16 +14,30 @@ lane operation lives once, hand-written, in IntLanes.h and BoolLanes.h.
                                                       repository; exit status 1 (and a diff) when stale
 
 A table holds:
-    type      the type's name (Bool3, Int4x4, ...); the file is named after it
-    family    "bool" or "int"
+    type      the type's name (Bool3, Int4x4, UInt2, Float3X3, ...). The table and the header are named after
+              the type's unit, which is the name with a lower-case x (Float3X3 lives in Float3x3.h)
+    family    "bool", "int", "uint" or "float" (SoftFloat lanes)
     lanes     a vector's lane fields, in order (Bool2's are X, Y; the swizzles use lower-case letters)
     splits    a vector's splitting constructors, each the list of its parts, e.g. ["x", "yz", "w"]
     rows, columns    a matrix's shape (its columns are the family's vector of `rows` lanes)
-    statics   [] or ["zero"], or ["identity", "zero"] for the square signed matrices
+    conversions      the one-argument constructors from the other scalars and the same-shape types of the
+              other families, each "implicit" (a converting constructor), "explicit" (an explicit
+              conversion) or "constructor" (a constructor but no conversion; in C++ also an explicit
+              constructor). Keys: bool, Bool (the mask), int, Int, uint, UInt, SoftFloat, Float; the family's
+              own scalar is the broadcast constructor and must be "implicit"
+    softfloat_rule   (unsigned types only) "unsigned" (default) or "signed": the lane rule of the constructor
+              from one SoftFloat
+    statics   [] or ["zero"], or ["identity", "zero"] for the square numeric matrices
     hash      {"base": ..., "terms": [...]}: one term per element in memory order (column by column);
-              multipliers for the signed types (odd primes, none repeated), deltas for the boolean types
-              (even, non-zero)
+              multipliers for the numeric types (odd primes, none repeated), deltas for the boolean types
+              (even, non-zero). Where the published tables give no constants (most unsigned and real matrices)
+              the table holds odd primes drawn once at random with none repeated in the type; the bases of
+              Float2x3 and Float3X3 are the ones their published hash codes of `zero` imply, and Float3X3's
+              diagonal multipliers are chosen so that `identity` hashes to its published value
     text      the text template; placeholder {k} is element k in row-by-row order
+    extend    optional hand-written members: {"declare": [names of types to forward-declare before the
+              struct], "members": header included inside the struct (member declarations), "definitions":
+              header included after the generated definitions}; the headers live beside the generated ones
 
 Python 3 standard library only.
 """
@@ -54,38 +69,114 @@ class TableError(Exception):
 FAMILIES = {
     "bool": {
         "scalar": "bool",
-        "concept": "BoolLanes::Scalar",
+        "param": "BoolLanes::Scalar auto",
         "ns": "BoolLanes",
-        "vector": "Bool{n}",
-        "matrix": "Bool{r}x{c}",
+        "prefix": "Bool",
+        "one": "true",
+        "zero": "false",
+        "init": " = false",
+        "what": "boolean",
     },
     "int": {
         "scalar": "int32_t",
-        "concept": "IntLanes::Scalar",
+        "param": "IntLanes::Scalar auto",
         "ns": "IntLanes",
-        "vector": "Int{n}",
-        "matrix": "Int{r}x{c}",
+        "prefix": "Int",
+        "one": "1",
+        "zero": "0",
+        "init": " = 0",
+        "what": "signed 32-bit integer",
+    },
+    "uint": {
+        "scalar": "uint32_t",
+        "param": "UIntLanes::Scalar auto",
+        "ns": "UIntLanes",
+        "prefix": "UInt",
+        "one": "1u",
+        "zero": "0u",
+        "init": " = 0u",
+        "what": "unsigned 32-bit integer",
+    },
+    "float": {
+        # SoftFloat converts from nothing implicitly, so a plain SoftFloat parameter admits exactly SoftFloat.
+        "scalar": "SoftFloat",
+        "param": "SoftFloat",
+        "ns": "FloatLanes",
+        "prefix": "Float",
+        "one": "SoftFloat::One()",
+        "zero": "SoftFloat::Zero()",
+        "init": "",
+        "what": "real (SoftFloat)",
     },
 }
+NUMERIC = ("int", "uint", "float")
+# The shift counts and the indexes are int32 in every family.
+COUNT_PARAM = FAMILIES["int"]["param"]
 
 # (operator, lane rule) of the binary operators that give a value of the same type.
+INTEGER_BINARY = [("*", "Mul"), ("+", "Add"), ("-", "Sub"), ("/", "Div"), ("%", "Rem"),
+                  ("&", "And"), ("|", "Or"), ("^", "Xor")]
 BINARY = {
     "bool": [("&", "And"), ("|", "Or"), ("^", "Xor")],
-    "int": [("*", "Mul"), ("+", "Add"), ("-", "Sub"), ("/", "Div"), ("%", "Rem"),
-            ("&", "And"), ("|", "Or"), ("^", "Xor")],
+    "int": INTEGER_BINARY,
+    "uint": INTEGER_BINARY,
+    "float": [("*", "Mul"), ("+", "Add"), ("-", "Sub"), ("/", "Div"), ("%", "Rem")],
 }
 # (operator, lane rule) of the binary operators that give the mask type.
+ORDERED_COMPARE = [("<", "Lt"), ("<=", "Le"), (">", "Gt"), (">=", "Ge"), ("==", "Eq"), ("!=", "Ne")]
 COMPARE = {
     "bool": [("==", "Eq"), ("!=", "Ne")],
-    "int": [("<", "Lt"), ("<=", "Le"), (">", "Gt"), (">=", "Ge"), ("==", "Eq"), ("!=", "Ne")],
+    "int": ORDERED_COMPARE,
+    "uint": ORDERED_COMPARE,
+    "float": ORDERED_COMPARE,
 }
 # (operator, lane rule or None for the identity) of the unary operators.
+INTEGER_UNARY = [("-", "Neg"), ("+", None), ("~", "Not")]
 UNARY = {
     "bool": [("!", "Not")],
-    "int": [("-", "Neg"), ("+", None), ("~", "Not")],
+    "int": INTEGER_UNARY,
+    "uint": INTEGER_UNARY,
+    "float": [("-", "Neg")],
 }
-SHIFTS = [("<<", "Shl"), (">>", "Shr")]
-STEPS = [("++", "Inc"), ("--", "Dec")]
+SHIFTS = {"int": [("<<", "Shl"), (">>", "Shr")], "uint": [("<<", "Shl"), (">>", "Shr")]}
+STEPS = {"int": [("++", "Inc"), ("--", "Dec")], "uint": [("++", "Inc"), ("--", "Dec")]}
+
+# The conversion sources, in declaration order: (table key, source family, same shape as the target?).
+SOURCES = [("bool", "bool", False), ("Bool", "bool", True), ("int", "int", False), ("Int", "int", True),
+           ("uint", "uint", False), ("UInt", "uint", True), ("SoftFloat", "float", False), ("Float", "float", True)]
+SCALAR_KEY = {"bool": "bool", "int": "int", "uint": "uint", "float": "SoftFloat"}
+KINDS = ("implicit", "explicit", "constructor")
+
+# The lane rule that takes a lane of the source family into the target family.
+CONVERT = {
+    ("int", "bool"): "IntLanes::FromBool",
+    ("uint", "bool"): "UIntLanes::FromBool",
+    ("float", "bool"): "FloatLanes::FromBool",
+    ("int", "uint"): "LaneConversions::SignedFromUnsigned",
+    ("int", "float"): "LaneConversions::SignedFromReal",
+    ("uint", "int"): "LaneConversions::UnsignedFromSigned",
+    ("uint", "float"): "LaneConversions::UnsignedFromReal",
+    ("float", "int"): "LaneConversions::RealFromSigned",
+    ("float", "uint"): "LaneConversions::RealFromUnsigned",
+}
+SIGNED_RULE_FROM_REAL = "LaneConversions::UnsignedFromRealBySignedRule"
+
+# What the constructor from each source does to a lane, as the comment above it says.
+CONVERSION_COMMENTS = {
+    ("int", "bool"): "1 where true, 0 where false.",
+    ("uint", "bool"): "1 where true, 0 where false.",
+    ("float", "bool"): "SoftFloat::One where true, SoftFloat::Zero (+0) where false.",
+    ("int", "uint"): "The 32 bits of v read as int32 (0xFFFFFFFF gives -1).",
+    ("uint", "int"): "The 32 bits of v read as uint32 (-1 gives 0xFFFFFFFF).",
+    ("int", "float"): "The signed lane rule: SoftFloat's conversion to int32 (truncation toward zero, 0 for NaN, "
+                      "the infinities and magnitudes below 1, wrapping from 2^31 on).",
+    ("uint", "float"): "The unsigned lane rule: truncation toward zero, 0 for NaN, a negative value keeps the "
+                       "two's-complement bits of its truncation down to -2^31, saturation at -2^31 and 2^32 - 1.",
+    ("float", "int"): "SoftFloat's conversion from int32 (exact up to 2^24, the low bits dropped above).",
+    ("float", "uint"): "The 32 bits read as int32, then converted as an int32 (0xFFFFFFFF gives -1).",
+}
+SIGNED_RULE_COMMENT = ("The signed lane rule, its 32 bits read as uint32 (this shape's exception: no saturation, "
+                       "+inf gives 0); a real matrix converts by the unsigned rule.")
 
 
 def is_prime(n):
@@ -112,6 +203,21 @@ def is_prime(n):
     return True
 
 
+def vector_name(family, n):
+    return f"{FAMILIES[family]['prefix']}{n}"
+
+
+def matrix_name(family, rows, columns):
+    # Only the square real matrices carry a capital X.
+    x = "X" if family == "float" and rows == columns else "x"
+    return f"{FAMILIES[family]['prefix']}{rows}{x}{columns}"
+
+
+def unit_of(name):
+    """The unit (table and header name) of a type: its name with a lower-case x."""
+    return name.replace("X", "x")
+
+
 # --- the tables ----------------------------------------------------------------------------------------------
 
 class Type:
@@ -120,6 +226,7 @@ class Type:
     def __init__(self, table, path):
         self.path = path
         self.name = table["type"]
+        self.unit = unit_of(self.name)
         self.family = table["family"]
         if self.family not in FAMILIES:
             raise TableError(f"{path}: unknown family {self.family!r}")
@@ -128,19 +235,22 @@ class Type:
         self.base = int(table["hash"]["base"], 16)
         self.terms = [int(t, 16) for t in table["hash"]["terms"]]
         self.text = table["text"]
+        self.conversions = table.get("conversions", {})
+        self.softfloat_rule = table.get("softfloat_rule", "unsigned")
+        self.extend = table.get("extend", {})
         if "lanes" in table:
             self.kind = "vector"
             self.fields = table["lanes"]
             self.n = len(self.fields)
             self.letters = LETTERS[: self.n]
             self.splits = table["splits"]
-            expected = self.fam["vector"].format(n=self.n)
+            expected = vector_name(self.family, self.n)
         else:
             self.kind = "matrix"
             self.rows = table["rows"]
             self.columns = table["columns"]
             self.n = self.rows * self.columns
-            expected = self.fam["matrix"].format(r=self.rows, c=self.columns)
+            expected = matrix_name(self.family, self.rows, self.columns)
         if self.name != expected:
             raise TableError(f"{path}: a {self.family} {self.kind} of this shape is named {expected}")
 
@@ -149,24 +259,48 @@ class Type:
         return self.fam["scalar"]
 
     @property
-    def concept(self):
-        return self.fam["concept"]
+    def param(self):
+        return self.fam["param"]
 
     @property
     def ns(self):
         return self.fam["ns"]
 
+    @property
+    def numeric(self):
+        return self.family in NUMERIC
+
+    def same_shape(self, family):
+        """The type of this shape in another family (the mask is the boolean one)."""
+        if self.kind == "vector":
+            return vector_name(family, self.n)
+        return matrix_name(family, self.rows, self.columns)
+
     def mask(self):
         """The boolean type of the same shape that the comparisons give."""
-        if self.kind == "vector":
-            return FAMILIES["bool"]["vector"].format(n=self.n)
-        return FAMILIES["bool"]["matrix"].format(r=self.rows, c=self.columns)
+        return self.same_shape("bool")
 
     def column(self):
-        return self.fam["vector"].format(n=self.rows)
+        return vector_name(self.family, self.rows)
 
     def sibling(self, n):
-        return self.fam["vector"].format(n=n)
+        return vector_name(self.family, n)
+
+    def foreign(self):
+        """The same-shape types of the other numeric families, which this type converts from."""
+        if not self.numeric:
+            return []
+        return [self.same_shape(f) for f in NUMERIC if f != self.family]
+
+    def conversion_sources(self):
+        """(key, source family, same shape?, kind) of every one-argument conversion constructor, in order."""
+        out = []
+        for key, family, shaped in SOURCES:
+            if key == SCALAR_KEY[self.family] or (shaped and family == self.family):
+                continue
+            if key in self.conversions:
+                out.append((key, family, shaped, self.conversions[key]))
+        return out
 
 
 def load_types(root):
@@ -178,19 +312,33 @@ def load_types(root):
         path = os.path.join(TYPES_DIR, entry)
         with open(os.path.join(folder, entry), encoding="utf-8") as f:
             t = Type(json.load(f), path)
-        if entry != t.name + ".json":
-            raise TableError(f"{path}: the table of {t.name} must be named {t.name}.json")
+        if entry != t.unit + ".json":
+            raise TableError(f"{path}: the table of {t.name} must be named {t.unit}.json")
+        if t.name in types:
+            raise TableError(f"{path}: a second table of {t.name}")
         types[t.name] = t
     for t in types.values():
-        validate(t, types)
+        validate(t, types, root)
     return types
 
 
-def validate(t, types):
+def expected_template(t):
+    """The text template of the type: its name with a lower-case x, the elements row by row (", " inside a row,
+    ",  " between rows), every real element followed by the letter f."""
+    suffix = "f" if t.family == "float" else ""
+    if t.kind == "vector":
+        body = ", ".join(f"{{{k}}}{suffix}" for k in range(t.n))
+    else:
+        body = ",  ".join(", ".join(f"{{{i * t.columns + j}}}{suffix}" for j in range(t.columns))
+                          for i in range(t.rows))
+    return f"{t.unit}({body})"
+
+
+def validate(t, types, root):
     where = t.path
     if len(t.terms) != t.n:
         raise TableError(f"{where}: {len(t.terms)} hash terms for {t.n} lanes")
-    if t.family == "int":
+    if t.numeric:
         for value in [t.base] + t.terms:
             if value % 2 == 0 or not is_prime(value):
                 raise TableError(f"{where}: hash constant 0x{value:08X} is not an odd prime")
@@ -200,14 +348,14 @@ def validate(t, types):
         for value in t.terms:
             if value == 0 or value % 2 != 0:
                 raise TableError(f"{where}: hash delta 0x{value:08X} is not even and non-zero")
-    placeholders = [int(p) for p in re.findall(r"\{(\d+)\}", t.text)]
-    if placeholders != list(range(t.n)) or not t.text.startswith(t.name + "("):
-        raise TableError(f"{where}: the text template must name the type and hold {{0}}..{{{t.n - 1}}} in order")
-    allowed_statics = ["zero"] if t.family == "int" else []
-    if t.kind == "matrix" and t.family == "int" and t.rows == t.columns:
+    if t.text != expected_template(t):
+        raise TableError(f"{where}: the text template must be {expected_template(t)!r}")
+    allowed_statics = ["zero"] if t.numeric else []
+    if t.kind == "matrix" and t.numeric and t.rows == t.columns:
         allowed_statics = ["identity", "zero"]
     if t.statics != allowed_statics and t.statics != []:
         raise TableError(f"{where}: statics must be {allowed_statics} (identity before zero) or none")
+    validate_conversions(t)
     if t.kind == "vector":
         if len(t.fields) not in (2, 3, 4) or [f.lower() for f in t.fields] != list(t.letters):
             raise TableError(f"{where}: lanes must be x, y(, z(, w)) in this order")
@@ -221,8 +369,34 @@ def validate(t, types):
         for needed in (t.column(), t.mask()):
             if needed not in types:
                 raise TableError(f"{where}: no table for {needed}")
-    if t.family == "int" and t.mask() not in types:
-        raise TableError(f"{where}: no table for {t.mask()}")
+    for needed in [t.mask()] + t.foreign() if t.numeric else []:
+        if needed not in types:
+            raise TableError(f"{where}: no table for {needed}")
+    for key in ("members", "definitions"):
+        header = t.extend.get(key)
+        if header is not None and not os.path.isfile(os.path.join(root, INCLUDE_DIR, header)):
+            raise TableError(f"{where}: the hand-written header {header} is not in {INCLUDE_DIR}")
+    unknown = set(t.extend) - {"declare", "members", "definitions"}
+    if unknown:
+        raise TableError(f"{where}: unknown extension keys {sorted(unknown)}")
+
+
+def validate_conversions(t):
+    where = t.path
+    own = SCALAR_KEY[t.family]
+    if t.numeric:
+        expected = {key for key, family, shaped in SOURCES if not (shaped and family == t.family)}
+    else:
+        expected = {own}
+    if set(t.conversions) != expected:
+        raise TableError(f"{where}: conversions must list exactly {sorted(expected)}")
+    for key, kind in t.conversions.items():
+        if kind not in KINDS:
+            raise TableError(f"{where}: conversion from {key} is {kind!r}, not one of {KINDS}")
+    if t.conversions[own] != "implicit":
+        raise TableError(f"{where}: the broadcast from {own} is the implicit conversion")
+    if t.softfloat_rule not in ("unsigned", "signed") or (t.family != "uint" and t.softfloat_rule != "unsigned"):
+        raise TableError(f"{where}: softfloat_rule is for the unsigned types only, 'unsigned' or 'signed'")
 
 
 # --- text helpers --------------------------------------------------------------------------------------------
@@ -281,13 +455,18 @@ def constructor(indent, head, params, inits, trailing=" noexcept"):
     return lines
 
 
+def comment(indent, text):
+    """`text` as // comment lines of at most WIDTH columns."""
+    return fill(f"{indent}// ", text.split(" "), " ", "", f"{indent}// ")
+
+
 def hexu(value):
     return f"0x{value:08X}u"
 
 
 def banner(t):
     return [
-        f"// {BANNER_MARK} from {TYPES_DIR}/{t.name}.json. Do not edit: change the",
+        f"// {BANNER_MARK} from {TYPES_DIR}/{t.unit}.json. Do not edit: change the",
         f"// table or the generator and run `python3 {TOOL}`.",
     ]
 
@@ -314,26 +493,27 @@ def parts_of(t):
     return t.fields if t.kind == "vector" else [f"c{j}" for j in range(t.columns)]
 
 
-def includes(t):
-    out = []
-    if t.kind == "matrix":
-        out.append(f"#include <Pellum/Mathematics/{t.column()}.h>")
-    if t.family == "int":
-        out.append(f"#include <Pellum/Mathematics/{t.mask()}.h>")
-        out.append("#include <Pellum/Mathematics/IntLanes.h>")
-    else:
-        out.append("#include <Pellum/Mathematics/BoolLanes.h>")
-    out += ["#include <Pellum/Mathematics/Lanes.h>", "#include <Pellum/Mathematics/Object.h>", "",
-            "#include <cstdint>", "#include <string>"]
-    if t.family == "int":
-        out.append("#include <string_view>")
-    out.append("#include <type_traits>")
-    return out
+def header_of(types, name):
+    return f"<Pellum/Mathematics/{types[name].unit}.h>"
+
+
+def includes(t, types):
+    own = [header_of(types, t.column())] if t.kind == "matrix" else []
+    if t.numeric:
+        own.append(header_of(types, t.mask()))
+    rules = ["BoolLanes"]
+    if t.numeric:
+        rules = ["BoolLanes", t.ns, "IntLanes", "UIntLanes", "LaneConversions"]
+    library = [f"<Pellum/Mathematics/{h}.h>" for h in dict.fromkeys(rules + ["Lanes", "Object"])]
+    if t.numeric:
+        library.append("<Pellum/Mathematics/SoftFloat.h>")
+    standard = ["<cstdint>", "<string>"] + (["<string_view>"] if t.numeric else []) + ["<type_traits>"]
+    return [f"#include {h}" for h in own + library] + [""] + [f"#include {h}" for h in standard]
 
 
 def operators(t):
     """The operators, as hidden friends (found through the operands' type only) and compound assignments."""
-    T, C, NS = t.name, t.concept, t.ns
+    T, P, NS = t.name, t.param, t.ns
     ind = "    "
     parts = parts_of(t)
     vector = t.kind == "vector"
@@ -343,8 +523,8 @@ def operators(t):
 
     def binary(op, rule, result):
         forms = [(f"{T} lhs, {T} rhs", "lhs.{p}", "rhs.{p}"),
-                 (f"{T} lhs, {C} auto rhs", "lhs.{p}", "rhs"),
-                 (f"{C} auto lhs, {T} rhs", "lhs", "rhs.{p}")]
+                 (f"{T} lhs, {P} rhs", "lhs.{p}", "rhs"),
+                 (f"{P} lhs, {T} rhs", "lhs", "rhs.{p}")]
         for params, left, right in forms:
             if vector:
                 args = [f"{NS}::{rule}({left.format(p=p)}, {right.format(p=p)})" for p in parts]
@@ -364,25 +544,23 @@ def operators(t):
             continue
         args = [f"{NS}::{rule}(val.{p})" if vector else f"{op}val.{p}" for p in parts]
         out.extend(function(ind, signature, returns(ind, T, args)))
-    if t.family == "int":
-        for op, rule in SHIFTS:
-            out.append(f"{ind}// Every {'lane' if vector else 'element'} shifted by n & 31.")
-            args = [f"{NS}::{rule}(val.{p}, n)" if vector else f"val.{p} {op} n" for p in parts]
-            out.extend(function(ind, f"friend constexpr {T} operator{op}({T} val, {C} auto n) noexcept",
-                                returns(ind, T, args)))
-        for op, rule in STEPS:
-            steps = [f"{p} = {NS}::{rule}({p});" if vector else f"{op}{p};" for p in parts]
-            out.extend(function(ind, f"constexpr {T}& operator{op}() noexcept",
-                                fill("", steps + ["return *this;"], " ", "", "", WIDTH - 8)))
-            out.extend(function(ind, f"constexpr {T} operator{op}(int) noexcept",
-                                [f"const {T} before = *this;", f"{op}*this;", "return before;"]))
+    for op, rule in SHIFTS.get(t.family, []):
+        out.append(f"{ind}// Every {'lane' if vector else 'element'} shifted by n & 31.")
+        args = [f"{NS}::{rule}(val.{p}, n)" if vector else f"val.{p} {op} n" for p in parts]
+        out.extend(function(ind, f"friend constexpr {T} operator{op}({T} val, {COUNT_PARAM} n) noexcept",
+                            returns(ind, T, args)))
+    for op, rule in STEPS.get(t.family, []):
+        steps = [f"{p} = {NS}::{rule}({p});" if vector else f"{op}{p};" for p in parts]
+        out.extend(function(ind, f"constexpr {T}& operator{op}() noexcept",
+                            fill("", steps + ["return *this;"], " ", "", "", WIDTH - 8)))
+        out.extend(function(ind, f"constexpr {T} operator{op}(int) noexcept",
+                            [f"const {T} before = *this;", f"{op}*this;", "return before;"]))
     out.append("")
     out.append(f"{ind}// Compound assignment through the operators above.")
     for op, _ in BINARY[t.family]:
         out.append(f"{ind}constexpr {T}& operator{op}=({T} rhs) noexcept {{ return *this = *this {op} rhs; }}")
-    if t.family == "int":
-        for op, _ in SHIFTS:
-            out.append(f"{ind}constexpr {T}& operator{op}=({C} auto n) noexcept {{ return *this = *this {op} n; }}")
+    for op, _ in SHIFTS.get(t.family, []):
+        out.append(f"{ind}constexpr {T}& operator{op}=({COUNT_PARAM} n) noexcept {{ return *this = *this {op} n; }}")
     out.append("")
     return out
 
@@ -416,15 +594,25 @@ def equality_hash_text_declarations(t):
     parts = parts_of(t)
     same = [f"{p} == rhs.{p}" for p in parts] if t.kind == "vector" else [f"{p}.Equals(rhs.{p})" for p in parts]
     out = [f"{ind}// --- equality, hash code, text ---"]
+    if t.family == "float":
+        out.append(f"{ind}// SoftFloat's == lane by lane in storage order, stopping at the first unequal lane: a NaN")
+        out.append(f"{ind}// lane makes the value unequal to itself, and +0 equals -0 (which the hash tells apart).")
     out += function(ind, f"constexpr bool Equals({T} rhs) const noexcept", returns_all(ind, same))
     out.append(f"{ind}// The box must hold {article(T)} {T}: empty throws NullReferenceException, another type "
                "InvalidCastException.")
     out.append(f"{ind}bool Equals(const Object& o) const {{ return Equals(o.Unbox<{T}>()); }}")
     out.append(f"{ind}constexpr int32_t GetHashCode() const noexcept;")
     out.append(f"{ind}std::string ToString() const;")
-    if t.family == "int":
+    if t.numeric:
         out.append(f"{ind}std::string ToString(std::string_view format, const text::Culture* provider) const;")
     return out
+
+
+def extension_members(t):
+    header = t.extend.get("members")
+    if header is None:
+        return []
+    return ["", "    // --- hand-written members ---", f"#include <Pellum/Mathematics/{header}>"]
 
 
 def statics_and_hash(t, types):
@@ -435,7 +623,8 @@ def statics_and_hash(t, types):
             out.append(f"inline constexpr {T} {T}::zero{{}};")
         elif s == "identity":
             V = t.column()
-            cols = [f"{V}({', '.join('1' if i == j else '0' for i in range(t.rows))})" for j in range(t.columns)]
+            one, zero = t.fam["one"], t.fam["zero"]
+            cols = [f"{V}({', '.join(one if i == j else zero for i in range(t.rows))})" for j in range(t.columns)]
             out += fill(f"inline constexpr {T} {T}::identity{{", cols, ", ", "};", " " * 8)
     if t.statics:
         out.append("")
@@ -448,7 +637,9 @@ def statics_and_hash(t, types):
         out.append(f"// Hash of {article(T)} {T}: the base plus the delta of every true element, in memory order, modulo 2^32.")
         table = "delta"
     else:
-        out.append(f"// Hash of {article(T)} {T}: the base plus K(e) * bits(e) over the elements in memory order, modulo 2^32.")
+        bits = "raw bits(e)" if t.family == "float" else "bits(e)"
+        out += comment("", f"Hash of {article(T)} {T}: the base plus K(e) * {bits} over the elements in memory order, "
+                           "modulo 2^32.")
         table = "k"
     out.append(f"constexpr uint32_t Hash(::Pellum::Mathematics::{T} v) noexcept {{")
     first = f"    constexpr uint32_t {table}[] = {{"
@@ -481,19 +672,40 @@ def hash_code_and_text(t, types):
     lanes = braced(placeholder_order(t, types))
     out = [f"constexpr int32_t {T}::GetHashCode() const noexcept {{ return static_cast<int32_t>(Math::Hash(*this)); }}",
            ""]
-    templ = json.dumps(t.text)
+    templ, local = template_literal(t.text)
     if t.family == "bool":
         out.append(f"inline std::string {T}::ToString() const {{")
+        out += local
         out += fill("    return Lanes::FillTemplate(", [templ] + lanes, ", ", ");", " " * 8)
         out.append("}")
     else:
         out.append(f"inline std::string {T}::ToString() const {{ return ToString(std::string_view{{}}, nullptr); }}")
         out.append("")
         out.append(f"inline std::string {T}::ToString(std::string_view format, const text::Culture* provider) const {{")
-        out += fill("    return IntLanes::Text(", [templ, "format", "provider"] + lanes, ", ", ");", " " * 8)
+        out += local
+        out += fill(f"    return {t.ns}::Text(", [templ, "format", "provider"] + lanes, ", ", ");", " " * 8)
         out.append("}")
     out.append("")
     return out
+
+
+def template_literal(text):
+    """The template as a string literal argument, and the lines that declare it first when the literal is too
+    long for one argument line: then it becomes a local constant written as adjacent literals, row by row."""
+    literal = json.dumps(text)
+    if len(literal) + 10 <= WIDTH:
+        return literal, []
+    rows = text.split(",  ")
+    pieces = [json.dumps(row + (",  " if i < len(rows) - 1 else "")) for i, row in enumerate(rows)]
+    lines = ["    constexpr std::string_view templ ="]
+    current = " " * 8
+    for piece in pieces:
+        if len(current) + len(piece) + 1 > WIDTH and current.strip():
+            lines.append(current.rstrip())
+            current = " " * 8
+        current += piece + " "
+    lines.append(current.rstrip() + ";")
+    return "templ", lines
 
 
 def description(t):
@@ -502,44 +714,99 @@ def description(t):
         return [f"// {T}: {t.n} boolean lanes {', '.join(t.fields)} (one byte each, in this order), the mask that the",
                 "// lane-wise comparisons of the vectors give. Lane-wise logic operators, swizzles, an indexer,",
                 "// equality, a hash code and a text form."]
+    rules = f"{t.ns}.h"
     if t.kind == "vector":
-        return [f"// {T}: {t.n} signed 32-bit integer lanes {', '.join(t.fields)} (in this order, nothing between them).",
-                "// Lane-wise wrapping arithmetic, bit, shift and comparison operators (comparisons give the boolean",
-                "// mask), swizzles, an indexer, equality, a hash code and text forms. Nothing but the untyped Equals",
-                "// fails; the lane rules are those of IntLanes.h."]
-    what = "boolean" if t.family == "bool" else "signed 32-bit integer"
+        ops = {"int": "wrapping arithmetic, bit, shift and comparison operators",
+               "uint": "wrapping arithmetic, bit and shift operators, unsigned division and comparisons",
+               "float": "SoftFloat arithmetic and comparison operators"}[t.family]
+        text = (f"{T}: {t.n} {t.fam['what']} lanes {', '.join(t.fields)} (in this order, nothing between them). "
+                f"Lane-wise {ops} (comparisons give the boolean mask), conversions from the other families, "
+                f"swizzles, an indexer, equality, a hash code and text forms. Nothing but the untyped Equals fails; "
+                f"the lane rules are those of {rules}, the conversions those of LaneConversions.h.")
+        return comment("", text)
     cols = ", ".join(parts_of(t))
-    out = [f"// {T}: a {what} matrix of {t.rows} rows and {t.columns} columns, stored by columns {cols} of",
-           f"// {t.column()}: element (row i, column j) is lane i of column j. Element constructors take the",
-           "// elements row by row and the text lists them row by row; storage, equality and the hash go column",
-           "// by column. Every operator works element by element"]
+    text = (f"{T}: {article(t.fam['what'])} {t.fam['what']} matrix of {t.rows} rows and {t.columns} columns, stored by columns {cols} of "
+            f"{t.column()}: element (row i, column j) is lane i of column j. Element constructors take the elements "
+            "row by row and the text lists them row by row; storage, equality and the hash go column by column. "
+            "Every operator works element by element")
     if t.family == "bool":
-        out[-1] += "."
+        text += "."
     else:
-        out[-1] += ", `*` included (it is not the matrix"
-        out += ["// product), with the lane rules of IntLanes.h; comparisons give the boolean matrix of the same",
-                "// shape."]
+        text += (f", `*` included (it is not the matrix product), with the lane rules of {rules}; comparisons give "
+                 "the boolean matrix of the same shape.")
+    return comment("", text)
+
+
+def forward_declarations(t, names):
+    out = []
+    extra = list(t.extend.get("declare", []))
+    if names or extra:
+        out.append("// The related types are only declared here: their headers include this one, and the members")
+        out.append("// that need their definitions are defined after the includes at the end.")
+        for s in names + extra:
+            out.append(f"struct {s};")
+        out.append("")
     return out
+
+
+def conversion_constructors(t, types):
+    """The one-argument constructors from the other scalars and same-shape types: the ones defined in the
+    struct, and the declarations and out-of-line definitions of those whose source is only declared there."""
+    ind = "    "
+    inside, outside = [], []
+    vector = t.kind == "vector"
+    last_note = None
+    for key, family, shaped, kind in t.conversion_sources():
+        source = t.same_shape(family) if shaped else SCALAR_KEY[family]
+        param = f"{t.same_shape(family)} v" if shaped else f"{FAMILIES[family]['param']} v"
+        explicit = "" if kind == "implicit" else "explicit "
+        rule = CONVERT[(t.family, family)]
+        note = CONVERSION_COMMENTS[(t.family, family)]
+        if family == "float" and not shaped and t.softfloat_rule == "signed":
+            rule, note = SIGNED_RULE_FROM_REAL, SIGNED_RULE_COMMENT
+        if kind == "constructor":
+            note += f" A constructor only: {t.name} has no conversion from {source}."
+        if family == "bool" and shaped:
+            note = None  # the boolean scalar's comment above covers the mask
+        if vector:
+            if shaped:
+                source_fields = types[t.same_shape(family)].fields
+                inits = [f"{f}({rule}(v.{s}))" for f, s in zip(t.fields, source_fields)]
+            else:
+                inits = [f"{f}({rule}(v))" for f in t.fields]
+        else:
+            if shaped:
+                inits = [f"{c}(v.{c})" for c in parts_of(t)]
+            elif rule == SIGNED_RULE_FROM_REAL:
+                inits = [f"{c}({rule}(v))" for c in parts_of(t)]
+            else:
+                inits = [f"{c}(v)" for c in parts_of(t)]
+        if note is not None and note != last_note:
+            inside += comment(ind, note)
+        last_note = note
+        if shaped and family != "bool":
+            inside.append(f"{ind}constexpr {explicit}{t.name}({param}) noexcept;")
+            outside += constructor("", f"constexpr {t.name}::{t.name}", [param], inits)
+        else:
+            inside += constructor(ind, f"constexpr {explicit}{t.name}", [param], inits)
+    return inside, outside
 
 
 # --- vectors -------------------------------------------------------------------------------------------------
 
 def gen_vector(t, types):
-    T, S, C = t.name, t.scalar, t.concept
+    T, S, P = t.name, t.scalar, t.param
     F = t.fields
     siblings = [t.sibling(n) for n in (2, 3, 4) if t.sibling(n) != T]
+    related = siblings + t.foreign()
     ind = "    "
-    out = banner(t) + ["#pragma once"] + description(t) + [""] + includes(t) + [""]
+    out = banner(t) + ["#pragma once"] + description(t) + [""] + includes(t, types) + [""]
     out.append("namespace Pellum::Mathematics {")
     out.append("")
-    out.append("// The other vectors of the family are only declared here: their headers include this one, and the")
-    out.append("// members that need their definitions are defined after the includes at the end.")
-    for s in siblings:
-        out.append(f"struct {s};")
-    out.append("")
+    out += forward_declarations(t, related)
     out.append(f"struct {T} {{")
     for f in F:
-        out.append(f"{ind}{S} {f} = {'false' if S == 'bool' else '0'};")
+        out.append(f"{ind}{S} {f}{t.fam['init']};")
     if t.statics:
         out.append("")
         for s in t.statics:
@@ -547,22 +814,14 @@ def gen_vector(t, types):
     out.append("")
     out.append(f"{ind}// --- construction ---")
     out.append(f"{ind}constexpr {T}() noexcept = default;")
-    out += constructor(ind, f"constexpr {T}", [f"{C} auto {l}" for l in t.letters],
+    out += constructor(ind, f"constexpr {T}", [f"{P} {l}" for l in t.letters],
                        [f"{f}({l})" for f, l in zip(F, t.letters)])
     for parts in t.splits:
         out.append(f"{ind}constexpr {T}({split_params(t, parts)}) noexcept;")
     out.append(f"{ind}// Every lane v; also the implicit conversion from the scalar.")
-    out += constructor(ind, f"constexpr {T}", [f"{C} auto v"], [f"{f}(v)" for f in F])
-    if t.family == "int":
-        mask_fields = types[t.mask()].fields
-        out.append(f"{ind}// 1 where true, 0 where false.")
-        out += constructor(ind, f"constexpr explicit {T}", ["BoolLanes::Scalar auto v"],
-                           [f"{f}(IntLanes::FromBool(v))" for f in F])
-        out += constructor(ind, f"constexpr explicit {T}", [f"{t.mask()} v"],
-                           [f"{f}(IntLanes::FromBool(v.{m}))" for f, m in zip(F, mask_fields)])
-        out.append(f"{ind}// The 32 bits of v read as int32 (0xFFFFFFFF gives -1).")
-        out += constructor(ind, f"constexpr explicit {T}", ["IntLanes::UIntScalar auto v"],
-                           [f"{f}(IntLanes::FromBits(v))" for f in F])
+    out += constructor(ind, f"constexpr {T}", [f"{P} v"], [f"{f}(v)" for f in F])
+    inside, outside = conversion_constructors(t, types)
+    out += inside
     out.append("")
     out += operators(t)
     out.append(f"{ind}// --- swizzles: `v.zx()` reads (z, x); `v.zx(value)` writes z = value.x, x = value.y ---")
@@ -574,13 +833,14 @@ def gen_vector(t, types):
     out.append("")
     out += indexer(t)
     out += equality_hash_text_declarations(t)
+    out += extension_members(t)
     out.append("};")
     out.append("")
     out += statics_and_hash(t, types)
     out.append("}  // namespace Pellum::Mathematics")
     out.append("")
-    for s in siblings:
-        out.append(f"#include <Pellum/Mathematics/{s}.h>")
+    for s in related:
+        out.append(f"#include {header_of(types, s)}")
     out.append("")
     out.append("namespace Pellum::Mathematics {")
     out.append("")
@@ -594,6 +854,7 @@ def gen_vector(t, types):
                 inits += [f"{field_of(types, T, letter)}({p}.{field_of(types, source, LETTERS[k])})"
                           for k, letter in enumerate(p)]
         out += constructor("", f"constexpr {T}::{T}", [split_params(t, parts)], inits)
+    out += outside
     out.append("")
     for name, _ in swizzle_names(t.n):
         R = t.sibling(len(name))
@@ -610,23 +871,33 @@ def gen_vector(t, types):
     out.append("")
     out += hash_code_and_text(t, types)
     out.append("}  // namespace Pellum::Mathematics")
+    out += extension_definitions(t)
     return out
 
 
 def split_params(t, parts):
-    return ", ".join(f"{t.concept} auto {p}" if len(p) == 1 else f"{t.sibling(len(p))} {p}" for p in parts)
+    return ", ".join(f"{t.param} {p}" if len(p) == 1 else f"{t.sibling(len(p))} {p}" for p in parts)
+
+
+def extension_definitions(t):
+    header = t.extend.get("definitions")
+    if header is None:
+        return []
+    return ["", "// Hand-written members.", f"#include <Pellum/Mathematics/{header}>"]
 
 
 # --- matrices ------------------------------------------------------------------------------------------------
 
 def gen_matrix(t, types):
-    T, C = t.name, t.concept
+    T, P = t.name, t.param
     V = t.column()
     cols = parts_of(t)
+    related = t.foreign()
     ind = "    "
-    out = banner(t) + ["#pragma once"] + description(t) + [""] + includes(t) + [""]
+    out = banner(t) + ["#pragma once"] + description(t) + [""] + includes(t, types) + [""]
     out.append("namespace Pellum::Mathematics {")
     out.append("")
+    out += forward_declarations(t, related)
     out.append(f"struct {T} {{")
     for c in cols:
         out.append(f"{ind}{V} {c};")
@@ -640,25 +911,33 @@ def gen_matrix(t, types):
     out += constructor(ind, f"constexpr {T}", [f"{V} {c}" for c in cols], [f"{c}({c})" for c in cols])
     out.append(f"{ind}// Elements row by row: m<i><j> goes to lane i of column j.")
     elems = [f"m{i}{j}" for i in range(t.rows) for j in range(t.columns)]
-    out += constructor(ind, f"constexpr {T}", [f"{C} auto {m}" for m in elems],
+    out += constructor(ind, f"constexpr {T}", [f"{P} {m}" for m in elems],
                        [f"c{j}({', '.join(f'm{i}{j}' for i in range(t.rows))})" for j in range(t.columns)])
     out.append(f"{ind}// Every element v; also the implicit conversion from the scalar.")
-    out += constructor(ind, f"constexpr {T}", [f"{C} auto v"], [f"{c}(v)" for c in cols])
-    if t.family == "int":
-        out.append(f"{ind}// 1 where true, 0 where false.")
-        out += constructor(ind, f"constexpr explicit {T}", ["BoolLanes::Scalar auto v"], [f"{c}(v)" for c in cols])
-        out += constructor(ind, f"constexpr explicit {T}", [f"{t.mask()} v"], [f"{c}(v.{c})" for c in cols])
-        out.append(f"{ind}// The 32 bits of v read as int32 (0xFFFFFFFF gives -1).")
-        out += constructor(ind, f"constexpr explicit {T}", ["IntLanes::UIntScalar auto v"], [f"{c}(v)" for c in cols])
+    out += constructor(ind, f"constexpr {T}", [f"{P} v"], [f"{c}(v)" for c in cols])
+    inside, outside = conversion_constructors(t, types)
+    out += inside
     out.append("")
     out += operators(t)
     out += indexer(t)
     out += equality_hash_text_declarations(t)
+    out += extension_members(t)
     out.append("};")
     out.append("")
     out += statics_and_hash(t, types)
     out += hash_code_and_text(t, types)
     out.append("}  // namespace Pellum::Mathematics")
+    if related:
+        out.append("")
+        for s in related:
+            out.append(f"#include {header_of(types, s)}")
+        out.append("")
+        out.append("namespace Pellum::Mathematics {")
+        out.append("")
+        out += outside
+        out.append("")
+        out.append("}  // namespace Pellum::Mathematics")
+    out += extension_definitions(t)
     return out
 
 
@@ -692,7 +971,9 @@ def collapse_blank_lines(lines):
 
 
 def article(name):
-    return "an" if name[0] in "AEIOU" else "a"
+    if name.startswith("UInt"):  # "a UInt2", read "a you-int"
+        return "a"
+    return "an" if name[0] in "AEIOUaeiou" else "a"
 
 
 def generate(root):
@@ -701,7 +982,7 @@ def generate(root):
     files = {}
     for t in types.values():
         lines = gen_vector(t, types) if t.kind == "vector" else gen_matrix(t, types)
-        files[f"{INCLUDE_DIR}/{t.name}.h"] = "\n".join(collapse_blank_lines(lines)) + "\n"
+        files[f"{INCLUDE_DIR}/{t.unit}.h"] = "\n".join(collapse_blank_lines(lines)) + "\n"
     files[SWIZZLE_CASES] = "\n".join(gen_swizzle_cases(types)) + "\n"
     for path, text in files.items():
         for number, line in enumerate(text.splitlines(), 1):

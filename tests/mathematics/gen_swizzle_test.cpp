@@ -1,6 +1,7 @@
-// Every swizzle of every boolean and integer vector, driven by the generated list of names: the expected
-// lanes, and whether the name is writable, are derived here from the name alone (lane k of the result is
-// the source lane named by letter k; only names without a repeated letter have a setter).
+// Every swizzle of every boolean, integer and real vector, driven by the generated list of names: the
+// expected lanes, and whether the name is writable, are derived here from the name alone (lane k of the
+// result is the source lane named by letter k; only names without a repeated letter have a setter). Lanes are
+// compared as their 32 bits, so a real lane must come through bit for bit (NaN payloads and -0 included).
 #include "int_test_support.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,15 @@ using Lanes = std::vector<int32_t>;
 
 template <class T>
 Lanes Read(const T& value) {
-    const auto array = LanesOf(value);
-    return Lanes(array.begin(), array.end());
+    Lanes lanes;
+    for (const auto& lane : LanesOf(value)) lanes.push_back(LaneBits(lane));
+    return lanes;
 }
 
 template <class T>
 T Build(const Lanes& lanes) {
     LaneArray<T> array{};
-    for (std::size_t e = 0; e < array.size(); ++e) array[e] = static_cast<typename Shape<T>::lane>(lanes[e]);
+    for (std::size_t e = 0; e < array.size(); ++e) array[e] = LaneFromBits<typename Shape<T>::lane>(lanes[e]);
     return FromLanes<T>(array);
 }
 
@@ -87,11 +89,12 @@ std::size_t LaneOf(char letter) { return std::string("xyzw").find(letter); }
 
 bool Distinct(const std::string& name) { return std::set<char>(name.begin(), name.end()).size() == name.size(); }
 
-// Every source pattern a test runs: distinct values for the integer lanes, every combination for booleans.
+// Every source pattern a test runs: distinct values for the integer and real lanes (as real lanes: two
+// subnormals, a NaN with a payload and -0 among them), every combination for booleans.
 std::vector<Lanes> Sources(const SwizzleCase& c) {
     std::vector<Lanes> sources;
     if (!c.boolean) {
-        Lanes lanes{11, -22, 33, -44};
+        Lanes lanes{11, -22, 33, static_cast<int32_t>(0x80000000u)};
         lanes.resize(c.sourceLanes);
         sources.push_back(lanes);
         return sources;
@@ -159,7 +162,8 @@ TEST(Swizzles, EveryNameOfTwoToFourLettersIsPresent) {
         EXPECT_TRUE(listed[c.type].insert(c.name).second) << c.type << "." << c.name << " listed twice";
         lanes[c.type] = c.sourceLanes;
     }
-    const std::set<std::string> expectedTypes = {"Bool2", "Bool3", "Bool4", "Int2", "Int3", "Int4"};
+    const std::set<std::string> expectedTypes = {"Bool2", "Bool3", "Bool4", "Int2", "Int3", "Int4",
+                                                 "UInt2", "UInt3", "UInt4", "Float2", "Float3", "Float4"};
     std::set<std::string> types;
     for (const auto& [type, names] : listed) types.insert(type);
     EXPECT_EQ(types, expectedTypes);

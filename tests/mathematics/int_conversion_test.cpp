@@ -1,6 +1,7 @@
 // Compile-time tables of what each boolean and signed type accepts implicitly and explicitly, and of the
 // scalar operands its operators take: C++'s own conversions (bool to int, int to bool, unsigned to signed,
-// floating point to integer) must never reach an overload the type does not have.
+// floating point to integer) must never reach an overload the type does not have. The conversions of every
+// family from the others are tabled in conv_table_test.
 #include "int_test_support.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,11 @@ constexpr bool CheckIntType() {
     static_assert(!std::is_convertible_v<bool, T> && std::is_constructible_v<T, bool>);
     static_assert(!std::is_convertible_v<Mask, T> && std::is_constructible_v<T, Mask>);
     static_assert(!std::is_convertible_v<uint32_t, T> && std::is_constructible_v<T, uint32_t>);
+    // explicit only: SoftFloat, and the unsigned and real types of the same shape
+    using F = Family<T>;
+    static_assert(!std::is_convertible_v<pm::SoftFloat, T> && std::is_constructible_v<T, pm::SoftFloat>);
+    static_assert(!std::is_convertible_v<typename F::UInt, T> && std::is_constructible_v<T, typename F::UInt>);
+    static_assert(!std::is_convertible_v<typename F::Float, T> && std::is_constructible_v<T, typename F::Float>);
     // nothing else
     static_assert(!std::is_constructible_v<T, int64_t>);
     static_assert(!std::is_constructible_v<T, uint64_t>);
@@ -42,6 +48,7 @@ constexpr bool CheckIntType() {
     static_assert(!requires(T v) { v * 1.5; });
     static_assert(!requires(T v) { v / int64_t{2}; });
     static_assert(!requires(T v) { v < 1.0f; });
+    static_assert(!requires(T v) { v * pm::SoftFloat::One(); });
     static_assert(!requires(T v) { v == true; });
     static_assert(!requires(T v) { v << 1u; });
     static_assert(!requires(T v) { v >> true; });
@@ -172,6 +179,14 @@ TEST(Conversions, TablesHoldAtCompileTime) {
     EXPECT_TRUE(pm::Int4x4(0xFFFFFFFFu).Equals(pm::Int4x4(-1)));
     EXPECT_TRUE(pm::Int4x4(true).Equals(pm::Int4x4(1)));
     EXPECT_TRUE(pm::Int4x4(false).Equals(pm::Int4x4::zero));
+    // from the unsigned and real types (the real lane rules are swept in conv_lanes_test)
+    EXPECT_EQ(LanesOf(pm::Int4(pm::UInt4(0xFFFFFFFFu, 0x80000000u, 7u, 0u))), (std::array<int32_t, 4>{-1, kMin, 7, 0}));
+    EXPECT_TRUE(pm::Int2x3(pm::UInt2x3(0xFFFFFFFEu)).Equals(pm::Int2x3(-2)));
+    const pm::SoftFloat minus275 = pm::SoftFloat::FromRaw(0xC0300000u);
+    EXPECT_TRUE(pm::Int4x4(minus275).Equals(pm::Int4x4(-2)));
+    EXPECT_TRUE(pm::Int4x4(pm::SoftFloat::NaN()).Equals(pm::Int4x4::zero));
+    EXPECT_EQ(LanesOf(pm::Int3(pm::Float3(minus275, pm::SoftFloat::One(), pm::SoftFloat::FromRaw(0x4F000000u)))),
+              (std::array<int32_t, 3>{-2, 1, kMin}));
 }
 
 }  // namespace

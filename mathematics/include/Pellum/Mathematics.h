@@ -33,3 +33,32 @@
 #include <Pellum/Mathematics/Int4x2.h>
 #include <Pellum/Mathematics/Int4x3.h>
 #include <Pellum/Mathematics/Int4x4.h>
+
+// Unsigned integer and real vectors and matrices, and the lane rules that cross between the families
+#include <Pellum/Mathematics/UIntLanes.h>
+#include <Pellum/Mathematics/FloatLanes.h>
+#include <Pellum/Mathematics/LaneConversions.h>
+#include <Pellum/Mathematics/UInt2.h>
+#include <Pellum/Mathematics/UInt3.h>
+#include <Pellum/Mathematics/UInt4.h>
+#include <Pellum/Mathematics/UInt2x2.h>
+#include <Pellum/Mathematics/UInt2x3.h>
+#include <Pellum/Mathematics/UInt2x4.h>
+#include <Pellum/Mathematics/UInt3x2.h>
+#include <Pellum/Mathematics/UInt3x3.h>
+#include <Pellum/Mathematics/UInt3x4.h>
+#include <Pellum/Mathematics/UInt4x2.h>
+#include <Pellum/Mathematics/UInt4x3.h>
+#include <Pellum/Mathematics/UInt4x4.h>
+#include <Pellum/Mathematics/Float2.h>
+#include <Pellum/Mathematics/Float3.h>
+#include <Pellum/Mathematics/Float4.h>
+#include <Pellum/Mathematics/Float2x2.h>
+#include <Pellum/Mathematics/Float2x3.h>
+#include <Pellum/Mathematics/Float2x4.h>
+#include <Pellum/Mathematics/Float3x2.h>
+#include <Pellum/Mathematics/Float3x3.h>
+#include <Pellum/Mathematics/Float3x4.h>
+#include <Pellum/Mathematics/Float4x2.h>
+#include <Pellum/Mathematics/Float4x3.h>
+#include <Pellum/Mathematics/Float4x4.h>

@@ -15,8 +15,8 @@
 
 namespace Pellum::Mathematics {
 
-// The other vectors of the family are only declared here: their headers include this one, and the
-// members that need their definitions are defined after the includes at the end.
+// The related types are only declared here: their headers include this one, and the members
+// that need their definitions are defined after the includes at the end.
 struct Bool2;
 struct Bool4;
 

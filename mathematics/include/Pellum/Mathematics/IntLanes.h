@@ -1,5 +1,5 @@
 #pragma once
-// The rules of one signed 32-bit integer lane, written once; every integer vector and matrix applies them
+// The rules of one signed 32-bit integer lane, written once; every signed vector and matrix applies them
 // lane by lane. Arithmetic wraps modulo 2^32 (computed in uint32, so no signed overflow), a zero divisor gives
 // the quotient 0 and leaves the dividend as the remainder, -2147483648 / -1 gives -2147483648 with remainder
 // 0, shift counts keep their low five bits and >> is arithmetic. No lane operation fails.
@@ -19,11 +19,9 @@ class Culture;
 
 namespace Pellum::Mathematics::IntLanes {
 
-// The argument kinds of the integer types' scalar parameters (see Lanes.h).
+// The argument kind of the signed types' scalar parameters, and of every shift count (see Lanes.h).
 template <class T>
 concept Scalar = Lanes::Int32Arg<T>;
-template <class T>
-concept UIntScalar = Lanes::UInt32Arg<T>;
 
 constexpr uint32_t Bits(int32_t a) noexcept { return static_cast<uint32_t>(a); }
 constexpr int32_t FromBits(uint32_t bits) noexcept { return static_cast<int32_t>(bits); }
@@ -68,9 +66,7 @@ constexpr bool Ne(int32_t a, int32_t b) noexcept { return a != b; }
 // The per-type hash: base + sum of k[e] * bits(lane e) over the lanes in memory order, modulo 2^32.
 template <std::size_t N>
 constexpr uint32_t Hash(uint32_t base, const uint32_t (&k)[N], const int32_t (&lanes)[N]) noexcept {
-    uint32_t sum = base;
-    for (std::size_t e = 0; e < N; ++e) sum += k[e] * Bits(lanes[e]);
-    return sum;
+    return Lanes::LinearHash(base, k, lanes, Bits);
 }
 
 // Formats every lane with the text library's int32 formatting under `format` and `provider` (empty format:

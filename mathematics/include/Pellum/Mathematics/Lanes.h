@@ -1,6 +1,7 @@
 #pragma once
-// What every boolean and integer vector and matrix shares: the scalar argument kinds their overloads accept,
-// the failure of an indexer outside the lanes, and the filling of a text template.
+// What every boolean, integer and real vector and matrix shares: the scalar argument kinds their overloads
+// accept, the failure of an indexer outside the lanes, the linear hash of the lanes' bits, and the filling of
+// a text template.
 //
 // Scalar parameters are constrained so that C++'s implicit conversions never pick another overload than the
 // one a caller means: an int32 parameter takes int32 and the narrower integers that promote to it (never
@@ -8,6 +9,7 @@
 // exactly bool.
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -27,6 +29,15 @@ template <class T>
 concept BoolArg = std::same_as<T, bool>;
 
 static_assert(sizeof(bool) == 1, "boolean lanes are one byte each");
+
+// The per-type hash of the integer and real types: base + the sum of k[e] * bits(lane e) over the lanes in
+// memory order, every product and sum modulo 2^32. `bits` gives a lane's 32-bit pattern.
+template <std::size_t N, class Lane, class Bits>
+constexpr uint32_t LinearHash(uint32_t base, const uint32_t (&k)[N], const Lane (&lanes)[N], Bits bits) noexcept {
+    uint32_t sum = base;
+    for (std::size_t e = 0; e < N; ++e) sum += k[e] * bits(lanes[e]);
+    return sum;
+}
 
 // Throws std::out_of_range naming the index and the number of lanes (or columns) of the value.
 [[noreturn]] void ThrowIndexOutOfRange(int32_t index, int32_t count);
