@@ -81,6 +81,9 @@ AppOptions ParseAppOptions(std::span<const std::string_view> args) {
                                                std::numeric_limits<std::int32_t>::max()));
             }
             options.seed = *seed;
+        } else if (name == "--accept-consent") {
+            flag();
+            options.acceptConsent = true;
         } else if (name == "--data-dir") {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("bad value for --data-dir: the folder name is empty");
@@ -105,12 +108,13 @@ std::filesystem::path DefaultDataDir(const Environment& environment) {
 
 std::string Usage(std::string_view program) {
     return fmt::format(
-        "usage: {} [--headless] [--frames N] [--seed S] [--data-dir DIR] [--help]\n"
+        "usage: {} [--headless] [--frames N] [--seed S] [--data-dir DIR] [--accept-consent] [--help]\n"
         "  --headless      run without a window (the default)\n"
         "  --frames N      run N frames, then exit (default: until interrupted)\n"
         "  --seed S        seed of the random numbers (a 32-bit integer)\n"
         "  --data-dir DIR  the persistent data folder (default: $XDG_DATA_HOME/vexmoor,\n"
         "                  else ~/.local/share/vexmoor)\n"
+        "  --accept-consent  press the consent dialog's accept button when it is shown\n"
         "  --help          show this text\n",
         program);
 }

@@ -3,25 +3,73 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
 #include <thread>
 
+#include "configs/ConfigAssets.h"
+#include "core/ShellContent.h"
+#include "core/services/ServiceContainer.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "ottaro/Ottaro.h"
+#include "ottaro/privacypolicy/PrivacyPolicyController.h"
 
 namespace Vexmoor {
 
 namespace {
 constexpr int kDefaultFrameRate = 60;
+
+// The process-wide state a session sets up: the data folder, the preference store and the registries of the
+// game and the package. A session starts from a clean slate and leaves one behind.
+class SessionEnvironment {
+public:
+    explicit SessionEnvironment(const AppOptions& options) {
+        Reset();
+        if (!options.dataDir.empty()) {
+            engine::DataFolder::SetRoot(options.dataDir);
+            engine::PlayerPrefs::Open(options.dataDir);
+        }
+        RegisterConfigAssetLoaders();
+    }
+    ~SessionEnvironment() {
+        Reset();
+        engine::PlayerPrefs::Close();
+        engine::DataFolder::UseVolatileRoot();
+    }
+    SessionEnvironment(const SessionEnvironment&) = delete;
+    SessionEnvironment& operator=(const SessionEnvironment&) = delete;
+
+private:
+    static void Reset() {
+        ServiceContainer::Clear();
+        OttaroSDK::Ottaro::ResetStaticState();
+    }
+};
+
+std::uint32_t SeedOf(const AppOptions& options) {
+    if (options.seed) return static_cast<std::uint32_t>(*options.seed);
+    std::random_device device;
+    return device();
 }
+}  // namespace
 
 std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& stopRequested) {
     std::int64_t frames = 0;
+    const SessionEnvironment environment(options);
+    const std::uint32_t seed = SeedOf(options);
+    engine::Random::InitState(seed);
+    engine::Log::Info(fmt::format("Vexmoor {} ({}), data folder {}, seed {}", VEXMOOR_VERSION,
+                                  options.headless ? "headless" : "windowed",
+                                  options.dataDir.empty() ? std::string("(volatile)") : options.dataDir.string(),
+                                  static_cast<std::int32_t>(seed)));
+
     engine::Runtime runtime;
-    // The first scene; the game's own content joins it in later issues.
-    runtime.RegisterScene(kFirstSceneName, [] {});
+    RegisterShellContent(runtime);
     runtime.LoadScene(kFirstSceneName);
-    engine::Log::Info(fmt::format("Vexmoor {} ({}), data folder {}{}", VEXMOOR_VERSION,
-                                  options.headless ? "headless" : "windowed", options.dataDir.string(),
-                                  options.seed ? fmt::format(", seed {}", *options.seed) : std::string()));
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point next = Clock::now();
@@ -30,6 +78,8 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
         const float delta = 1.0f / static_cast<float>(rate);
         runtime.Step(delta);
         ++frames;
+        if (options.acceptConsent && OttaroSDK::Module::PrivacyPolicy::PressPrivacyPolicyAcceptButton(runtime))
+            engine::Log::Info("--accept-consent: pressed the consent dialog's accept button");
         if (!options.frames) {
             // Keep to real time; after a long stall, start counting again from now instead of catching up.
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta));
@@ -38,8 +88,9 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
             std::this_thread::sleep_until(next);
         }
     }
+    const std::string scene = runtime.activeSceneName();
     runtime.Shutdown();
-    engine::Log::Info(fmt::format("Vexmoor session ended after {} frames", frames));
+    engine::Log::Info(fmt::format("Vexmoor session ended after {} frames in the scene \"{}\"", frames, scene));
     return frames;
 }
 

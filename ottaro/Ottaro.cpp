@@ -1,11 +1,23 @@
 #include "ottaro/Ottaro.h"
 
+#include "engine/Platform.h"
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "ottaro/ModuleConfigurations.h"
+#include "ottaro/PackageTemplates.h"
+#include "ottaro/advertising/AdvertisingManager.h"
 #include "ottaro/analytics/AnalyticsManager.h"
+#include "ottaro/analytics/AnalyticsManagerSettings.h"
+#include "ottaro/apptrackingtransparency/IAttService.h"
+#include "ottaro/core/MainThreadDispatcher.h"
+#include "ottaro/core/TimeSpanText.h"
 #include "ottaro/core/data/OttaroConstants.h"
 #include "ottaro/core/logging/Logger.h"
 #include "ottaro/core/settings/SettingsFile.h"
+#include "ottaro/privacypolicy/IPrivacyPolicyService.h"
 
+#include <exception>
 #include <memory>
 #include <type_traits>
 
@@ -18,7 +30,19 @@ struct FacadeState {
     std::shared_ptr<OttaroSDK::Settings> settings;
     std::unique_ptr<Module::Core::Logging::Logger> logger;
     std::unique_ptr<Module::Analytics::AnalyticsManager> analyticsManager;
+    std::unique_ptr<Module::Advertising::AdvertisingManager> advertisingManager;
     std::string eventText;  // the shared text builder of LogEvent
+
+    // start-up
+    engine::Handle<Ottaro> instance;
+    engine::Handle<Module::Core::MainThreadDispatcher> mainThreadDispatcher;
+    std::shared_ptr<Module::PrivacyPolicy::IPrivacyPolicyService> privacyPolicyService;
+    std::shared_ptr<Module::AppTrackingTransparency::IAttService> attService;
+    bool modulesConfigured = false;
+    bool isStartupStarted = false;
+    bool isInitialized = false;
+    bool isInitializationFailed = false;
+    std::string initializationError;
 };
 
 FacadeState& State() {
@@ -62,7 +86,231 @@ void WriteEventLine(std::string_view analyticsName, std::string_view message, co
     text.clear();
     Ottaro::LogInfo(line);
 }
+
+// Writes a line through the package's logger; when there is no logger to be had (the settings asset is
+// missing or broken) the line is written in the same form, unfiltered.
+void WriteAnyway(LogLevel level, const std::string& text) {
+    try {
+        if (Ottaro::Settings() != nullptr) {
+            Ottaro::Logger().Log(level, text);
+            return;
+        }
+    } catch (const std::exception&) {
+        // falls through to the unfiltered line
+    }
+    Module::Core::Logging::Logger(LogLevel::Info).Log(level, text);
+}
+
+std::string ElapsedSince(const engine::DateTime& start) {
+    return Module::Core::FormatTimeSpan(engine::WallClock::Now() - start);
+}
 }  // namespace
+
+// --- the component and its start-up
+
+Ottaro::Ottaro() = default;
+Ottaro::~Ottaro() = default;
+
+Ottaro* Ottaro::Instance() {
+    return State().instance.Get();
+}
+
+bool Ottaro::IsInitialized() {
+    return State().isInitialized;
+}
+
+bool Ottaro::IsInitializationFailed() {
+    return State().isInitializationFailed;
+}
+
+const std::string& Ottaro::InitializationError() {
+    return State().initializationError;
+}
+
+std::shared_ptr<Module::PrivacyPolicy::IPrivacyPolicyService> Ottaro::PrivacyPolicyService() {
+    return State().privacyPolicyService;
+}
+
+void Ottaro::PrivacyPolicyService(std::shared_ptr<Module::PrivacyPolicy::IPrivacyPolicyService> service) {
+    State().privacyPolicyService = std::move(service);
+}
+
+std::shared_ptr<Module::AppTrackingTransparency::IAttService> Ottaro::AttService() {
+    return State().attService;
+}
+
+void Ottaro::AttService(std::shared_ptr<Module::AppTrackingTransparency::IAttService> service) {
+    State().attService = std::move(service);
+}
+
+std::string Ottaro::GetPrivatePolicyLink() {
+    const auto service = PrivacyPolicyService();
+    return service ? service->PrivacyPolicyLink() : std::string();
+}
+
+Module::Core::MainThreadDispatcher* Ottaro::MainThreadDispatcher() {
+    return State().mainThreadDispatcher.Get();
+}
+
+std::weak_ptr<clients::IAppsFlyerConversionData> Ottaro::ConversionDataReceiver() {
+    const std::shared_ptr<const void> alive = Lifetime().lock();
+    if (!alive)
+        return {};
+    return std::shared_ptr<clients::IAppsFlyerConversionData>(alive,
+                                                              static_cast<clients::IAppsFlyerConversionData*>(this));
+}
+
+void Ottaro::Awake() {
+    FacadeState& state = State();
+    if (Ottaro* existing = state.instance.Get(); existing != nullptr && existing != this) {
+        // Start-up must never run twice: the first facade stays, this one goes.
+        isDuplicate_ = true;
+        WriteAnyway(LogLevel::Warning, "A second Ottaro facade on \"" + gameObject().name() +
+                                           "\" destroyed itself; the first one stays in charge");
+        engine::Destroy(*this);
+        return;
+    }
+    state.instance = this;
+    state.mainThreadDispatcher = &gameObject().AddComponent<Module::Core::MainThreadDispatcher>();
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void Ottaro::Start() {
+    FacadeState& state = State();
+    if (isDuplicate_ || state.isStartupStarted)
+        return;
+    state.isStartupStarted = true;
+    if (!ConfigureModules())
+        return;
+    StartRoutine(Initialize());
+}
+
+void Ottaro::OnDestroy() {
+    if (isDuplicate_)
+        return;
+    FacadeState& state = State();
+    if (state.instance.Get() == this) {
+        state.instance = nullptr;
+        state.mainThreadDispatcher = nullptr;
+    }
+}
+
+bool Ottaro::ConfigureModules() {
+    FacadeState& state = State();
+    if (state.modulesConfigured)
+        return true;
+    state.modulesConfigured = true;
+    try {
+        // Every registration function reads the settings: without them, say so once, before any of them runs.
+        RequiredSettings();
+    } catch (const std::exception& e) {
+        FailInitialization(e.what());
+        return false;
+    }
+    for (const ModuleConfiguration& module : ModuleConfigurations()) {
+        try {
+            module.configure();
+        } catch (const std::exception& e) {
+            FailInitialization(std::string(module.name) + ": " + e.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+void Ottaro::FailInitialization(const std::string& reason) {
+    FacadeState& state = State();
+    state.isInitializationFailed = true;
+    state.initializationError = reason;
+    WriteAnyway(LogLevel::Error, "Ottaro SDK initialization failed: " + reason);
+}
+
+engine::Routine Ottaro::Initialize() {
+    const engine::DateTime t0 = engine::WallClock::Now();
+    engine::DateTime t1 = t0;
+    bool failed = false;
+    std::string failure;
+    try {
+        co_await InitializeGDPR();
+        t1 = engine::WallClock::Now();
+        LogInfo("GDPR initialization time " + ElapsedSince(t0));
+        co_await RequestAttAuthorization();
+        LogInfo("ATT initialization time " + ElapsedSince(t1));
+        t1 = engine::WallClock::Now();
+        co_await InitAnalytics();
+        LogInfo("Analytics initialization time " + ElapsedSince(t1));
+        t1 = engine::WallClock::Now();
+        co_await InitAdvertising();
+        LogInfo("Advertising initialization time " + ElapsedSince(t1));
+        co_await engine::WaitForEndOfFrame();
+        LogInfo("Ottaro SDK initialization time " + ElapsedSince(t0));
+    } catch (const std::exception& e) {
+        failed = true;
+        failure = e.what();
+    } catch (...) {
+        failed = true;
+        failure = "unknown error";
+    }
+    if (failed) {
+        FailInitialization(failure);
+        co_return;
+    }
+    State().isInitialized = true;
+    if (OnInitialized.HasListeners())
+        OnInitialized.Raise();
+}
+
+engine::Routine Ottaro::InitializeGDPR() {
+    if (const auto service = PrivacyPolicyService())
+        co_await service->InitializeGDPR();
+}
+
+engine::Routine Ottaro::RequestAttAuthorization() {
+    if (const auto service = AttService())
+        co_await service->RequestAttAuthorization();
+}
+
+bool Ottaro::IsTrackingEnabled() {
+    const auto service = AttService();
+    return service ? service->IsTrackingEnabled() : false;
+}
+
+engine::Routine Ottaro::InitAnalytics() {
+    LogInfo("Analytics Initialization");
+    const bool useLegacyEventSystem = RequiredSettings().AnalyticsSettings().UseLegacyEventSystem();
+    LogInfo(std::string("Use Legacy Event System: ") + (useLegacyEventSystem ? "True" : "False"));
+    const Module::Analytics::AnalyticsManagerSettings settings(
+        IsTrackingEnabled(), useLegacyEventSystem,
+        Module::Core::ModuleSettings::AnalyticsSettings::ActiveAnalyticsService());
+    AnalyticsManager().Initialize(settings);
+    co_await engine::WaitUntil([] { return AnalyticsManager().IsInitialized(); });
+}
+
+engine::Routine Ottaro::InitAdvertising() {
+    LogInfo("Advertising Initialization");
+    AdvertisingManager().Initialize(Module::Core::ModuleSettings::AdvertisingSettings::ActiveAdvertisingService(),
+                                    IsTrackingEnabled());
+    co_await engine::WaitUntil([] { return AdvertisingManager().IsInitialized(); });
+}
+
+void Ottaro::OnConversionDataSuccess(const std::string& conversionData) {
+    LogInfo("AppsFlyer conversion data: " + conversionData);
+}
+
+void Ottaro::OnConversionDataFail(const std::string& error) {
+    LogWarning("AppsFlyer conversion data failed: " + error);
+}
+
+engine::GameObject& CreateFacadeObject(bool registerPackageTemplates) {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    if (registerPackageTemplates)
+        RegisterPackageTemplates(runtime);
+    if (Ottaro* existing = Ottaro::Instance(); existing != nullptr && &existing->runtime() == &runtime)
+        return existing->gameObject();
+    engine::GameObject& object = engine::GameObject::Create(std::string(FacadeObjectName));
+    object.AddComponent<Ottaro>();
+    return object;
+}
 
 std::string Ottaro::SettingsPath() {
     return std::string(Module::Core::Data::OttaroConstants::ResourcesFolder) + "/" +
@@ -159,12 +407,30 @@ void Ottaro::NotifyLevelCompleted(int level, bool completed, const EventProperti
     AnalyticsManager().NotifyLevelCompleted(level, completed, parameters);
 }
 
+Module::Advertising::AdvertisingManager& Ottaro::AdvertisingManager() {
+    FacadeState& state = State();
+    if (!state.advertisingManager)
+        state.advertisingManager = std::make_unique<Module::Advertising::AdvertisingManager>();
+    return *state.advertisingManager;
+}
+
 void Ottaro::ResetStaticState() {
     FacadeState& state = State();
     state.analyticsManager.reset();
+    state.advertisingManager.reset();
     state.logger.reset();
     state.settings.reset();
     state.eventText.clear();
+    state.instance = nullptr;
+    state.mainThreadDispatcher = nullptr;
+    state.privacyPolicyService.reset();
+    state.attService.reset();
+    state.modulesConfigured = false;
+    state.isStartupStarted = false;
+    state.isInitialized = false;
+    state.isInitializationFailed = false;
+    state.initializationError.clear();
+    OnInitialized.Clear();
     Module::Core::ModuleSettings::AnalyticsSettings::ActiveAnalyticsService().clear();
     Module::Core::ModuleSettings::AdvertisingSettings::ActiveAdvertisingService().clear();
 }

@@ -1,29 +1,83 @@
 #pragma once
-// The package's one entry point: its settings, its log functions, the analytics manager and the level
-// reports.
+// The package's one entry point: the facade component and its start-up, the settings, the log functions, the
+// consent and tracking services, the analytics and ad managers and the level reports.
 //
 // The settings asset is loaded on first use from "Ottaro/OttaroSDKSettings" and kept for the process (a copy
 // the package may change, e.g. the dialog texts); while it is missing, Settings() answers none and every
 // later call looks again. The logger is made on first use with the settings' release log level and kept. The
 // analytics manager is made on first use of the facade's analytics members.
 
+#include "clients/AppsFlyer.h"
 #include "clients/EventParameters.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "ottaro/analytics/IAnalyticsManager.h"
 #include "ottaro/core/data/PrivacyPolicyTexts.h"
 #include "ottaro/core/logging/ILogger.h"
 #include "ottaro/core/settings/Settings.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace OttaroSDK {
 
-class Ottaro {
+namespace Module::Advertising {
+class AdvertisingManager;
+}
+namespace Module::AppTrackingTransparency {
+class IAttService;
+}
+namespace Module::Core {
+class MainThreadDispatcher;
+}
+namespace Module::PrivacyPolicy {
+class IPrivacyPolicyService;
+}
+
+// The package's facade: a scene component on the facade's game object (see CreateFacadeObject) that runs the
+// package's start-up, and the static members that are the package's entry points.
+//
+// Start-up: when the component wakes it becomes the instance, adds the main-thread queue to its object and
+// marks the object to survive scene loads (a second instance destroys itself). When its first frame begins
+// (the first scene has loaded by then) it runs the modules' registration functions once, in their fixed order
+// (see ModuleConfigurations), and then starts the start routine: consent dialog, tracking permission,
+// analytics services, ad services, a wait for the end of the frame, IsInitialized and OnInitialized. A start-up that cannot go on (no settings asset, a consent dialog without its template, any
+// error inside a step) writes one error line naming the cause and ends failed: OnInitialized is not raised.
+class Ottaro : public engine::Component, private clients::IAppsFlyerConversionData {
 public:
     using EventProperties = Module::Core::Data::Analytics::EventProperties;
 
-    Ottaro() = delete;
+    Ottaro();
+    ~Ottaro() override;
+
+    // --- start-up
+    // The living facade component, or none before it has woken or once it is destroyed.
+    static Ottaro* Instance();
+    // True from the end of start-up on (set before OnInitialized is raised).
+    static bool IsInitialized();
+    // Raised once, without arguments, at the end of start-up; a handler added later is never called.
+    static inline engine::Event<> OnInitialized;
+    // True once start-up has ended in failure; InitializationError() names the cause.
+    static bool IsInitializationFailed();
+    static const std::string& InitializationError();
+
+    // The consent and tracking services (set by their registration functions; none while switched off).
+    static std::shared_ptr<Module::PrivacyPolicy::IPrivacyPolicyService> PrivacyPolicyService();
+    static void PrivacyPolicyService(std::shared_ptr<Module::PrivacyPolicy::IPrivacyPolicyService> service);
+    static std::shared_ptr<Module::AppTrackingTransparency::IAttService> AttService();
+    static void AttService(std::shared_ptr<Module::AppTrackingTransparency::IAttService> service);
+    // The consent service's privacy-policy link; the empty text without a consent service.
+    static std::string GetPrivatePolicyLink();
+
+    // The main-thread action queue on the facade's object (none before the facade has woken).
+    static Module::Core::MainThreadDispatcher* MainThreadDispatcher();
+
+    // The receiver of the AppsFlyer client's conversion-data answers (expires with the component).
+    std::weak_ptr<clients::IAppsFlyerConversionData> ConversionDataReceiver();
 
     static constexpr std::string_view SDK_VERSION = "1.12.19";
     static constexpr std::string_view SettingsAssetName = "OttaroSDKSettings";
@@ -62,13 +116,49 @@ public:
 
     // --- analytics
     static Module::Analytics::IAnalyticsManager& AnalyticsManager();
+    // The manager of the ad services (created on first use; the ad operations join with the ad modules).
+    static Module::Advertising::AdvertisingManager& AdvertisingManager();
     static void NotifyLevelStart(int level, const EventProperties& parameters = std::nullopt);
     static void NotifyLevelCompleted(int level, bool completed,
                                      const EventProperties& parameters = std::nullopt);
 
-    // Forgets the cached settings, the logger and the analytics manager, and empties the settings' service
-    // lists, so that the next use starts from scratch (tests and tools; never called by the package).
+    // Forgets the cached settings, the logger, the managers, the services and the start-up state, removes
+    // every OnInitialized handler and empties the settings' service lists, so that the next use starts from
+    // scratch (tests and tools; never called by the package).
     static void ResetStaticState();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // Runs the modules' registration functions, once per process; false (after the error line) on failure.
+    static bool ConfigureModules();
+    // The start routine: consent, tracking, analytics, ads, end-of-frame wait, IsInitialized, OnInitialized.
+    engine::Routine Initialize();
+    static engine::Routine InitializeGDPR();
+    static engine::Routine RequestAttAuthorization();
+    engine::Routine InitAnalytics();
+    engine::Routine InitAdvertising();
+    // The tracking service's permission; false without a tracking service.
+    static bool IsTrackingEnabled();
+    // Ends start-up failed, with one error line naming the cause.
+    static void FailInitialization(const std::string& reason);
+
+    void OnConversionDataSuccess(const std::string& conversionData) override;
+    void OnConversionDataFail(const std::string& error) override;
+
+    bool isDuplicate_ = false;
 };
+
+// The name of the facade's game object.
+inline constexpr std::string_view FacadeObjectName = "Ottaro";
+
+// Creates the facade's game object "Ottaro" with its component in the current runtime (call it while building
+// the first scene; the object survives scene loads), after registering the package's templates (the consent
+// dialog "OttaroPrivacyPolicy" and the client objects "AppMetrica" and "GameAnalytics") that the runtime does
+// not hold yet, unless told not to. While a facade lives, answers its object instead of making a second one.
+engine::GameObject& CreateFacadeObject(bool registerPackageTemplates = true);
 
 }  // namespace OttaroSDK

@@ -20,11 +20,29 @@
 namespace Vexmoor {
 
 namespace {
+// A projectile flies 1 / speed seconds: a speed of 0 or less (or not a number) would never arrive.
+void RequirePositiveProjectileSpeed(float speed, const char* field) {
+    if (!(speed > 0.0f)) {
+        throw JsonFieldError(field, "a projectile speed must be greater than 0, found " + std::to_string(speed));
+    }
+}
+
+// Checks of loaded values beyond their JSON types.
+template <class T>
+void CheckLoaded(const T&) {}
+void CheckLoaded(const CharacterData& data) { RequirePositiveProjectileSpeed(data.ProjectileSpeed, "ProjectileSpeed"); }
+void CheckLoaded(const GameConfig& config) {
+    RequirePositiveProjectileSpeed(config.BulletProjectileSpeed, "BulletProjectileSpeed");
+    RequirePositiveProjectileSpeed(config.RocketProjectileSpeed, "RocketProjectileSpeed");
+    RequirePositiveProjectileSpeed(config.GrenadeProjectileSpeed, "GrenadeProjectileSpeed");
+}
+
 template <class T>
 void RegisterRecordLoader() {
     engine::Resources::RegisterLoader<T>([](const std::string& text, const std::string&) {
         auto asset = std::make_shared<T>();
         ReadJsonText(text, *asset, JsonReadMode::Required);
+        CheckLoaded(*asset);
         return asset;
     });
 }

@@ -21,6 +21,8 @@ public:
     using EventProperties = Core::Data::Analytics::EventProperties;
 
     static constexpr std::int32_t kPriority = INT_MIN;
+    // The template that holds the AppMetrica client's object.
+    static constexpr std::string_view ClientTemplateName = "AppMetrica";
 
     AppMetricaAnalyticsService() : InitializableService(kPriority) {}
 

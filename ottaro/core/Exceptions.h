@@ -49,4 +49,11 @@ public:
     explicit NotImplementedException(const std::string& message) : std::logic_error(message) {}
 };
 
+// Start-up cannot go on: something it needs (an asset, a template, a component) is missing. The message names
+// what is missing.
+class StartupError : public std::runtime_error {
+public:
+    explicit StartupError(const std::string& message) : std::runtime_error(message) {}
+};
+
 }  // namespace OttaroSDK

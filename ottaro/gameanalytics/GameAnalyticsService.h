@@ -22,6 +22,8 @@ public:
     using EventProperties = Core::Data::Analytics::EventProperties;
 
     static constexpr std::int32_t kPriority = INT_MAX;
+    // The template that holds the GameAnalytics client's object.
+    static constexpr std::string_view ClientTemplateName = "GameAnalytics";
 
     GameAnalyticsService() : InitializableService(kPriority) {}
 

@@ -84,6 +84,49 @@ TEST_F(ExecutableTest, RunsAHeadlessSessionOfNFramesAndCreatesTheDataFolder) {
     EXPECT_NE(r.err.find("after 120 frames"), std::string::npos) << r.err;
 }
 
+// The lines of `text` in order.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+TEST_F(ExecutableTest, OnAnEmptyDataFolderTheGameStartsInOrderAndWarnsOnceForTheConfigurationOverlay) {
+    const fs::path data = dir_ / "data";
+    const std::vector<std::string> expected = {"Start Game Init...", "Init game services",
+                                               "Game services init complete!", "[warning] File not found",
+                                               "Loading game scene...", "Game Init complete!"};
+    const auto startUpLines = [&](const std::string& err) {
+        std::vector<std::string> seen;
+        for (const std::string& line : Lines(err)) {
+            for (const std::string& wanted : expected) {
+                if (line == wanted) seen.push_back(line);
+            }
+        }
+        return seen;
+    };
+
+    // Nothing of the game runs before the package has started, and the package waits for the player's consent.
+    const Outcome waiting = Execute({"--headless", "--frames", "120", "--data-dir", data.string()});
+    ASSERT_EQ(waiting.status, 0) << waiting.err;
+    EXPECT_TRUE(startUpLines(waiting.err).empty()) << waiting.err;
+    EXPECT_NE(waiting.err.find("after 120 frames in the scene \"Boot\""), std::string::npos) << waiting.err;
+
+    // With the consent given, the game starts, loads its scene and stays there.
+    const Outcome r = Execute({"--headless", "--frames", "120", "--data-dir", data.string(), "--accept-consent"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(startUpLines(r.err), expected) << r.err;
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("after 120 frames in the scene \"Game\""), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(data / "prefs.sqlite3"));
+
+    // A later start keeps the consent; still no saved configuration, so the same warning once.
+    const Outcome again = Execute({"--frames", "5", "--data-dir", data.string()});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(startUpLines(again.err), expected) << again.err;
+}
+
 TEST_F(ExecutableTest, HelpGoesToStdoutAndExitsZero) {
     const Outcome r = Execute({"--help"});
     EXPECT_EQ(r.status, 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,15 +74,23 @@ TEST(AppSession, RunsTheFrameBudgetOrUntilStopped) {
     engine::LogCapture log;
     AppOptions options;
     options.frames = 25;
-    options.dataDir = "/nonexistent-is-fine-here";
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("vexmoor-session-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    options.dataDir = data;
+    options.acceptConsent = true;
     EXPECT_EQ(Vexmoor::RunSession(options, [] { return false; }), 25);
     EXPECT_TRUE(log.Contains("after 25 frames"));
+    EXPECT_TRUE(log.Contains("Game Init complete!"));
 
     AppOptions unbounded;
     int asked = 0;
     EXPECT_EQ(Vexmoor::RunSession(unbounded, [&] { return ++asked > 3; }), 3);
     options.frames = 0;
     EXPECT_EQ(Vexmoor::RunSession(options, [] { return false; }), 0);
+    // The session made the data folder it was given and kept its preferences there.
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite3"));
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ void ServiceContainer::Insert(std::type_index type, IService* service, std::shar
     if (!inserted) {
         throw std::invalid_argument("ServiceContainer: a service is already registered under " + TypeName(type));
     }
+    Order().push_back(type);
 }
 
 IService& ServiceContainer::Find(std::type_index type) {
@@ -24,11 +25,21 @@ IService& ServiceContainer::Find(std::type_index type) {
     return *it->second.service;
 }
 
-void ServiceContainer::Clear() { Services().clear(); }
+std::vector<std::type_index> ServiceContainer::RegisteredTypes() { return Order(); }
+
+void ServiceContainer::Clear() {
+    Services().clear();
+    Order().clear();
+}
 
 std::unordered_map<std::type_index, ServiceContainer::Entry>& ServiceContainer::Services() {
     static std::unordered_map<std::type_index, Entry> services;
     return services;
+}
+
+std::vector<std::type_index>& ServiceContainer::Order() {
+    static std::vector<std::type_index> order;
+    return order;
 }
 
 }  // namespace Vexmoor

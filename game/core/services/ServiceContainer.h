@@ -8,6 +8,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "common/singletons/NoMonoSingleton.h"
 #include "core/services/IService.h"
@@ -47,6 +48,9 @@ public:
         return Services().contains(typeid(TService));
     }
 
+    // The declared types registered so far, in the order they were registered.
+    static std::vector<std::type_index> RegisteredTypes();
+
     // Drops every registration. The game never calls it; tests and a fresh start of the shell in one process do.
     static void Clear();
 
@@ -60,6 +64,7 @@ private:
     static IService& Find(std::type_index type);
     // The table, created on first use.
     static std::unordered_map<std::type_index, Entry>& Services();
+    static std::vector<std::type_index>& Order();
 };
 
 }  // namespace Vexmoor

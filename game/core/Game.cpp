@@ -1,0 +1,27 @@
+#include "core/Game.h"
+
+#include <utility>
+
+#include "core/AdsHelper.h"
+#include "core/state_machines/game_states/GameBootstrapState.h"
+#include "engine/Time.h"
+#include "ui/MainUI.h"
+
+namespace Vexmoor {
+
+Game::Game(std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui, std::shared_ptr<GameConfig> gameConfig)
+    : _mainUI(&ui) {
+    engine::Time::targetFrameRate(TargetFrameRate);
+    _gameStateMachine = std::make_unique<GameStateMachine>(std::move(assetProvider), _mainUI, std::move(gameConfig));
+    _gameStateMachine->Enter<GameBootstrapState>();
+}
+
+void Game::OnUpdate() {
+    _gameStateMachine->UpdateState();
+    _mainUI->UpdatePanels();
+    AdsHelper::CountDown(engine::Time::deltaTime());
+}
+
+void Game::OnFixedUpdate() { _gameStateMachine->FixedUpdateState(); }
+
+}  // namespace Vexmoor

@@ -1,0 +1,99 @@
+#include "core/ShellContent.h"
+
+#include <memory>
+#include <string>
+
+#include "configs/AssetProvider.h"
+#include "configs/AssetRef.h"
+#include "configs/ConfigAssets.h"
+#include "configs/GameConfig.h"
+#include "core/GameBootstrap.h"
+#include "core/services/AudioService.h"
+#include "engine/AudioMixer.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/CameraBrain.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "ottaro/Ottaro.h"
+#include "ui/MainUI.h"
+
+namespace Vexmoor {
+
+namespace {
+
+template <class T>
+std::shared_ptr<const T> LoadConfig(std::string_view path) {
+    std::shared_ptr<const T> asset = engine::Resources::Load<T>(path);
+    if (!asset) {
+        throw MissingAssetError("no configuration asset at \"" + std::string(path) + "\" in the content folder " +
+                                engine::Resources::Root().string());
+    }
+    return asset;
+}
+
+engine::GameObject& BuildCameraRig() {
+    engine::GameObject& rig = engine::GameObject::Create(std::string(ShellNames::CameraRigTemplate));
+    rig.AddComponent<engine::Camera>();
+    // The level moves the camera when it updates the rig.
+    rig.AddComponent<engine::CameraBrain>(engine::CameraBrain::UpdateMethod::ManualUpdate);
+    engine::GameObject::Create("FollowCamera", &rig.transform()).AddComponent<engine::VirtualCamera>();
+    return rig;
+}
+
+engine::GameObject& BuildAudioService() {
+    std::shared_ptr<engine::AudioMixer> mixer = engine::AudioMixer::Create("GameMixer");
+    const engine::AudioMixerGroup musicGroup = mixer->AddGroup("Music");
+    const engine::AudioMixerGroup effectGroup = mixer->AddGroup("SFX");
+    mixer->ExposeVolume(std::string(AudioService::SoundVolumeParameter), "Master");
+
+    engine::GameObject& root = engine::GameObject::Create(std::string(ShellNames::AudioServiceTemplate));
+    auto& music = engine::GameObject::Create("Music", &root.transform())
+                      .AddComponent<engine::AudioSource>(nullptr, false);
+    music.loop(true);
+    music.outputAudioMixerGroup(musicGroup);
+    auto& effects = engine::GameObject::Create("SFX", &root.transform())
+                        .AddComponent<engine::AudioSource>(nullptr, false);
+    effects.outputAudioMixerGroup(effectGroup);
+    root.AddComponent<AudioService>(engine::Handle<engine::AudioSource>(music),
+                                    engine::Handle<engine::AudioSource>(effects), mixer);
+    return root;
+}
+
+engine::GameObject& BuildGameCanvas() {
+    engine::GameObject& root = engine::GameObject::Create(std::string(ShellNames::GameCanvasTemplate));
+    root.AddComponent<engine::Canvas>(engine::RenderMode::ScreenSpaceCamera);
+    return root;
+}
+
+}  // namespace
+
+void RegisterShellContent(engine::Runtime& runtime, const ShellOptions& options) {
+    runtime.RegisterTemplate(std::string(ShellNames::CameraRigTemplate), BuildCameraRig);
+    runtime.RegisterTemplate(std::string(ShellNames::AudioServiceTemplate), BuildAudioService);
+    const engine::Template gameCanvas =
+        runtime.RegisterTemplate(std::string(ShellNames::GameCanvasTemplate), BuildGameCanvas);
+    const engine::Template mainUI =
+        runtime.RegisterTemplate(std::string(ShellNames::MainUITemplate), [gameCanvas]() -> engine::GameObject& {
+            engine::GameObject& root = engine::GameObject::Create(std::string(ShellNames::MainUITemplate));
+            root.AddComponent<MainUI>(gameCanvas);
+            return root;
+        });
+
+    runtime.RegisterScene(std::string(ShellNames::BootScene), [mainUI, options] {
+        OttaroSDK::CreateFacadeObject();
+        std::shared_ptr<const AssetProvider> assetProvider = LoadConfig<AssetProvider>(ConfigPaths::AssetProvider);
+        // The game changes its configuration (the saved overlay, the debug page): it works on its own copy.
+        auto gameConfig = std::make_shared<GameConfig>(*LoadConfig<GameConfig>(ConfigPaths::GameConfig));
+        engine::GameObject& bootstrapObject = engine::GameObject::Create(std::string(ShellNames::BootstrapObject));
+        GameBootstrap& bootstrap = bootstrapObject.AddComponent<GameBootstrap>(assetProvider, gameConfig, mainUI);
+        bootstrap.UseDebug = options.useDebug;
+    });
+    runtime.RegisterScene(std::string(ShellNames::GameScene), [] {});
+}
+
+}  // namespace Vexmoor

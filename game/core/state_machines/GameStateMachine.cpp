@@ -1,0 +1,18 @@
+#include "core/state_machines/GameStateMachine.h"
+
+#include <utility>
+
+#include "core/state_machines/game_states/GameBootstrapState.h"
+#include "core/state_machines/game_states/GameplayState.h"
+#include "core/state_machines/game_states/LoadLevelState.h"
+
+namespace Vexmoor {
+
+GameStateMachine::GameStateMachine(std::shared_ptr<const AssetProvider> assetProvider, engine::Handle<MainUI> ui,
+                                   std::shared_ptr<GameConfig> gameConfig) {
+    AddState<GameBootstrapState>(std::make_unique<GameBootstrapState>(assetProvider, ui, *this, gameConfig));
+    AddState<LoadLevelState>(std::make_unique<LoadLevelState>(*this));
+    AddState<GameplayState>(std::make_unique<GameplayState>(std::move(assetProvider), std::move(gameConfig), ui));
+}
+
+}  // namespace Vexmoor

@@ -1,0 +1,25 @@
+#pragma once
+// The game's one state machine, with its three states: start-up (GameBootstrapState), loading a scene
+// (LoadLevelState) and play (GameplayState).
+
+#include <memory>
+
+#include "core/state_machines/UpdateStateMachine.h"
+#include "engine/Handle.h"
+
+namespace Vexmoor {
+
+class MainUI;
+struct AssetProvider;
+struct GameConfig;
+
+class GameStateMachine : public UpdateStateMachine {
+public:
+    GameStateMachine(std::shared_ptr<const AssetProvider> assetProvider, engine::Handle<MainUI> ui,
+                     std::shared_ptr<GameConfig> gameConfig);
+
+    // The state table (the debug tools reach the gameplay state through it).
+    using StateMachine::States;
+};
+
+}  // namespace Vexmoor

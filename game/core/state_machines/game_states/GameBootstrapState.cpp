@@ -1,0 +1,100 @@
+#include "core/state_machines/game_states/GameBootstrapState.h"
+
+#include <utility>
+
+#include "configs/AssetProvider.h"
+#include "configs/GameConfig.h"
+#include "core/PrefsSaver.h"
+#include "core/Templates.h"
+#include "core/services/AnalyticService.h"
+#include "core/services/AudioService.h"
+#include "core/services/CameraService.h"
+#include "core/services/CurrencyService.h"
+#include "core/services/SaveService.h"
+#include "core/services/ServiceContainer.h"
+#include "core/services/TimeService.h"
+#include "core/services/VibrationService.h"
+#include "core/services/input/MobileInputService.h"
+#include "core/services/notification/AndroidNotificationService.h"
+#include "core/state_machines/GameStateMachine.h"
+#include "core/state_machines/game_states/GameplayState.h"
+#include "core/state_machines/game_states/LoadLevelPayload.h"
+#include "core/state_machines/game_states/LoadLevelState.h"
+#include "engine/Camera.h"
+#include "engine/CameraBrain.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Template.h"
+#include "ui/MainUI.h"
+
+namespace Vexmoor {
+
+GameBootstrapState::GameBootstrapState(std::shared_ptr<const AssetProvider> assetProvider,
+                                       engine::Handle<MainUI> mainUI, GameStateMachine& gameStateMachine,
+                                       std::shared_ptr<GameConfig> gameConfig)
+    : _gameStateMachine(gameStateMachine),
+      _assetProvider(std::move(assetProvider)),
+      _mainUI(mainUI),
+      _gameConfig(std::move(gameConfig)) {}
+
+void GameBootstrapState::Enter() {
+    SetupServices();
+    _mainUI->InitUI(_gameStateMachine, _assetProvider, _gameConfig);
+    CreateTutorial();
+    _saveService->LoadGameConfig(*_gameConfig);
+    engine::Log::Info("Loading game scene...");
+    GameStateMachine* machine = &_gameStateMachine;
+    _gameStateMachine.Enter<LoadLevelState>(
+        LoadLevelPayload(GameSceneName, [machine] { machine->Enter<GameplayState>(); }));
+}
+
+void GameBootstrapState::SetupServices() {
+    engine::Log::Info("Init game services");
+
+    auto inputService = std::make_shared<MobileInputService>(*_mainUI);
+    auto cameraService = std::make_shared<CameraService>();
+    _saveService = std::make_shared<SaveService>();
+    auto currencyService = std::make_shared<CurrencyService>();
+    // Takes its switch from the preference "IsVibrationDisabled".
+    auto vibrationService = std::make_shared<VibrationService>();
+    auto notificationService = std::make_shared<AndroidNotificationService>();
+
+    AudioService& audioService = engine::Instantiate<AudioService>(
+        RequireTemplate(_assetProvider->AudioServicePrefab, "AssetProvider.AudioServicePrefab"));
+    engine::DontDestroyOnLoad(audioService.gameObject());
+    audioService.Init();
+
+    auto analyticService = std::make_shared<AnalyticService>();
+    auto timeService = std::make_shared<TimeService>();
+
+    engine::GameObject& cameraRig =
+        engine::Instantiate(RequireTemplate(_assetProvider->CameraPrefab, "AssetProvider.CameraPrefab"));
+    cameraService->CurrentCamera(cameraRig.GetComponentInChildren<engine::Camera>());
+    cameraService->CurrentVirtualCamera(cameraRig.GetComponentInChildren<engine::VirtualCamera>());
+    cameraService->CameraBrain(cameraRig.GetComponentInChildren<engine::CameraBrain>());
+    engine::DontDestroyOnLoad(cameraRig);
+
+    ServiceContainer& services = ServiceContainer::Instance();
+    services.Set<InputService>(std::move(inputService));
+    services.Set<CameraService>(std::move(cameraService));
+    services.Set<SaveService>(_saveService);
+    services.Set<CurrencyService>(std::move(currencyService));
+    services.Set<VibrationService>(std::move(vibrationService));
+    services.Set<NotificationService>(std::move(notificationService));
+    services.Set<AudioService>(audioService);
+    services.Set<AnalyticService>(std::move(analyticService));
+    services.Set<TimeService>(std::move(timeService));
+
+    engine::Log::Info("Game services init complete!");
+}
+
+void GameBootstrapState::CreateTutorial() {
+    if (PrefsSaver::IsTutorialComplete()) return;
+    if (_assetProvider->TutorialPrefab.empty()) return;
+    // The tutorial's own start-up (its Init with the machine, the UI root and the asset provider) comes with the
+    // tutorial itself.
+    engine::Instantiate(RequireTemplate(_assetProvider->TutorialPrefab, "AssetProvider.TutorialPrefab"));
+}
+
+}  // namespace Vexmoor

@@ -1,0 +1,47 @@
+#pragma once
+// The first game state, active only during start-up: creates and registers the services, initialises the UI
+// root, creates the tutorial, overlays the saved game configuration and asks for the scene "Game", whose load
+// enters the gameplay state. It leaves itself from inside its own Enter.
+
+#include <memory>
+
+#include "core/state_machines/StateInterfaces.h"
+#include "core/state_machines/game_states/State.h"
+#include "engine/Handle.h"
+
+namespace Vexmoor {
+
+class GameStateMachine;
+class MainUI;
+class SaveService;
+struct AssetProvider;
+struct GameConfig;
+
+class GameBootstrapState : public State, public IState {
+public:
+    // The scene the game plays in.
+    static constexpr const char* GameSceneName = "Game";
+
+    GameBootstrapState(std::shared_ptr<const AssetProvider> assetProvider, engine::Handle<MainUI> mainUI,
+                       GameStateMachine& gameStateMachine, std::shared_ptr<GameConfig> gameConfig);
+
+    void Enter() override;
+    void Exit() override {}
+
+    // Creates the services and registers them with the ServiceContainer, in the order input, camera, save,
+    // currency, vibration, notification, audio, analytics, time. Fails when one is registered already.
+    void SetupServices();
+
+private:
+    // Unless the tutorial is complete, creates it from the asset provider's template (none while the build has
+    // no tutorial: every tutorial hook then finds none and the game runs without it).
+    void CreateTutorial();
+
+    GameStateMachine& _gameStateMachine;
+    std::shared_ptr<const AssetProvider> _assetProvider;
+    engine::Handle<MainUI> _mainUI;
+    std::shared_ptr<GameConfig> _gameConfig;
+    std::shared_ptr<SaveService> _saveService;
+};
+
+}  // namespace Vexmoor

@@ -1,0 +1,22 @@
+#pragma once
+// The modules' registration functions in the fixed order in which the facade runs them, once, after the first
+// scene has loaded and before its start routine: consent, tracking, then the analytics services AppMetrica,
+// AppsFlyer, GameAnalytics and Facebook. Their order is the order of the active analytics services, and so the
+// start order of the services that share a priority (GameAnalytics before Facebook).
+//
+// The ad modules' registration functions (the Audience Network adapter, then the AppLovin MAX service, which
+// takes the adapter registered before it) join the end of this list with the ad modules.
+
+#include <span>
+#include <string_view>
+
+namespace OttaroSDK {
+
+struct ModuleConfiguration {
+    std::string_view name;
+    void (*configure)();
+};
+
+std::span<const ModuleConfiguration> ModuleConfigurations();
+
+}  // namespace OttaroSDK
