@@ -84,6 +84,12 @@ AppOptions ParseAppOptions(std::span<const std::string_view> args) {
         } else if (name == "--accept-consent") {
             flag();
             options.acceptConsent = true;
+        } else if (name == "--dump-ui") {
+            flag();
+            options.dumpUi = true;
+        } else if (name == "--auto-skills") {
+            flag();
+            options.autoSkills = true;
         } else if (name == "--data-dir") {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("bad value for --data-dir: the folder name is empty");
@@ -108,13 +114,16 @@ std::filesystem::path DefaultDataDir(const Environment& environment) {
 
 std::string Usage(std::string_view program) {
     return fmt::format(
-        "usage: {} [--headless] [--frames N] [--seed S] [--data-dir DIR] [--accept-consent] [--help]\n"
+        "usage: {} [--headless] [--frames N] [--seed S] [--data-dir DIR] [--accept-consent] [--dump-ui]\n"
+        "       [--auto-skills] [--help]\n"
         "  --headless      run without a window (the default)\n"
         "  --frames N      run N frames, then exit (default: until interrupted)\n"
         "  --seed S        seed of the random numbers (a 32-bit integer)\n"
         "  --data-dir DIR  the persistent data folder (default: $XDG_DATA_HOME/vexmoor,\n"
         "                  else ~/.local/share/vexmoor)\n"
         "  --accept-consent  press the consent dialog's accept button when it is shown\n"
+        "  --dump-ui       print the UI tree with every node's state (hidden ones too) when the run ends\n"
+        "  --auto-skills   switch the automatic skill use on (the preference \"IsAutoSkillUse\") at start\n"
         "  --help          show this text\n",
         program);
 }

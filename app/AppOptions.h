@@ -17,6 +17,8 @@ struct AppOptions {
     std::optional<std::int32_t> seed;    // for the random service
     std::filesystem::path dataDir;       // the persistent data folder; empty: the default (see DefaultDataDir)
     bool acceptConsent = false;          // press the consent dialog's accept button whenever it is shown
+    bool dumpUi = false;                 // print the UI snapshot (every node, shown or not) when the run ends
+    bool autoSkills = false;             // switch the automatic skill use on before the game starts
     bool help = false;
 };
 
@@ -35,8 +37,8 @@ struct Environment {
 };
 
 // Parses the arguments after the program name. Options: --headless, --frames N (N >= 0), --seed S (a 32-bit signed
-// integer), --data-dir DIR, --accept-consent, --help (or -h); values follow as the next argument or after '='. A
-// later option overrides an earlier one. Throws OptionsError.
+// integer), --data-dir DIR, --accept-consent, --dump-ui, --auto-skills, --help (or -h); values follow as the next
+// argument or after '='. A later option overrides an earlier one. Throws OptionsError.
 AppOptions ParseAppOptions(std::span<const std::string_view> args);
 
 // $XDG_DATA_HOME/vexmoor when XDG_DATA_HOME is set to an absolute path, else $HOME/.local/share/vexmoor. Throws

@@ -3,18 +3,21 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "configs/ConfigAssets.h"
+#include "core/PrefsSaver.h"
 #include "core/ShellContent.h"
 #include "core/services/ServiceContainer.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/ui/UiSnapshot.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/privacypolicy/PrivacyPolicyController.h"
 
@@ -67,6 +70,8 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
                                   options.dataDir.empty() ? std::string("(volatile)") : options.dataDir.string(),
                                   static_cast<std::int32_t>(seed)));
 
+    if (options.autoSkills) PrefsSaver::IsAutoSkillUse(true);
+
     engine::Runtime runtime;
     RegisterShellContent(runtime);
     runtime.LoadScene(kFirstSceneName);
@@ -87,6 +92,12 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
             if (next < now - std::chrono::seconds(1)) next = now;
             std::this_thread::sleep_until(next);
         }
+    }
+    if (options.dumpUi) {
+        engine::UiSnapshotOptions dump;
+        dump.includeInactive = true;
+        std::fputs(engine::UiSnapshot::Dump(runtime, dump).c_str(), stdout);
+        std::fflush(stdout);
     }
     const std::string scene = runtime.activeSceneName();
     runtime.Shutdown();

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "ottaro/Ottaro.h"
 #include "ui/MainUI.h"
+#include "ui/canvas/GameCanvas.h"
 
 namespace Vexmoor {
 
@@ -64,11 +65,8 @@ engine::GameObject& BuildAudioService() {
     return root;
 }
 
-engine::GameObject& BuildGameCanvas() {
-    engine::GameObject& root = engine::GameObject::Create(std::string(ShellNames::GameCanvasTemplate));
-    root.AddComponent<engine::Canvas>(engine::RenderMode::ScreenSpaceCamera);
-    return root;
-}
+// The game canvas with every panel (see ui/canvas/GameCanvas.h).
+engine::GameObject& BuildGameCanvas() { return canvas::BuildGameCanvas(); }
 
 }  // namespace
 

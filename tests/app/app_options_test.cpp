@@ -24,6 +24,10 @@ TEST(AppOptions, DefaultsAndEveryOption) {
     EXPECT_FALSE(none.seed);
     EXPECT_TRUE(none.dataDir.empty());
     EXPECT_FALSE(none.help);
+    EXPECT_FALSE(none.dumpUi);
+    EXPECT_TRUE(Parse({"--dump-ui"}).dumpUi);
+    EXPECT_FALSE(none.autoSkills);
+    EXPECT_TRUE(Parse({"--auto-skills"}).autoSkills);
 
     const AppOptions all = Parse({"--headless", "--frames", "600", "--seed=-42", "--data-dir", "/tmp/v d", "--help"});
     EXPECT_TRUE(all.headless);
@@ -45,7 +49,7 @@ TEST(AppOptions, UnknownOptionsAndBadValuesAreRefusedWithOneLine) {
         {"--frames", "1.5"},   {"--frames", "+3"},  {"--frames", "99999999999999999999"},
         {"--seed", "2147483648"}, {"--seed", "x"},  {"--seed", "--frames"},
         {"--data-dir"},        {"--data-dir="},     {"--headless=yes"},
-        {"--help=1"},
+        {"--help=1"},          {"--dump-ui=yes"}, {"--auto-skills=1"},
     };
     for (const auto& args : bad) {
         std::string joined;

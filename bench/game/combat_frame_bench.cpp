@@ -1,0 +1,51 @@
+// One frame of a fight: the car drives, the projectiles fly, the squad (the player and five companions) aims
+// and fires, and 30 enemies run to their places and strike, in the level's per-frame order, with the whole
+// engine frame (animators, aim rigs, routines, tweens) around it.
+
+#include <benchmark/benchmark.h>
+
+#include "../../tests/game/support/SquadCombatWorld.h"
+
+namespace {
+
+using combat_test::kFrame;
+
+class CombatFrameWorld : public combat_test::SquadCombatWorld {
+public:
+    explicit CombatFrameWorld(int enemies) {
+        Build(11u);
+        const auto companions = provider->CompanionsEquipDatabase.Get();
+        auto& records = squad->GetSaveData(Vexmoor::EquipItemType::Companion);
+        for (int seat = 0; seat < Vexmoor::CharacterSquad::CompanionSeats; ++seat) {
+            const std::size_t item = static_cast<std::size_t>(seat) % companions->EquipDatas.size();
+            squad->AddCharacter(dynamic_cast<const Vexmoor::CompanionItemData&>(*companions->EquipDatas[item]), seat,
+                                records[item]);
+        }
+        // Enemies that never fall and never hurt: the fight goes on at full size for every measured frame.
+        for (int i = 0; i < enemies; ++i) level->Spawn("Dreel", car->GetEnemyPosForSpawn(), 1e9f, 0.0f);
+        level->running = true;
+        runtime.RunFrames(120, kFrame);  // the wave reaches its places and the squad is firing
+    }
+    ~CombatFrameWorld() { Teardown(); }
+};
+
+void BM_CombatFrame(benchmark::State& state) {
+    CombatFrameWorld world(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        world.runtime.Step(kFrame);
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " enemies, 6 fighters");
+}
+BENCHMARK(BM_CombatFrame)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+// The squad's own step alone (targeting, aim and range checks, countdowns, regeneration) over 30 enemies.
+void BM_SquadUpdate(benchmark::State& state) {
+    CombatFrameWorld world(static_cast<int>(state.range(0)));
+    world.level->running = false;
+    for (auto _ : state) {
+        world.squad->UpdateSquad(world.level->enemies);
+    }
+}
+BENCHMARK(BM_SquadUpdate)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

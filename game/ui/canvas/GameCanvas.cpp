@@ -1,0 +1,38 @@
+#include "ui/canvas/GameCanvas.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/canvas/DisplayBuilder.h"
+#include "ui/canvas/PanelBuilders.h"
+#include "ui/canvas/UiLook.h"
+#include "ui/canvas/WidgetBuilders.h"
+
+namespace Vexmoor::canvas {
+
+engine::GameObject& BuildGameCanvas() { return BuildGameCanvas(*UiLook::Game()); }
+
+engine::GameObject& BuildGameCanvas(const UiLook& look) {
+    engine::Canvas& canvas =
+        engine::ui::CreateCanvas(std::string(GameCanvasName), engine::RenderMode::ScreenSpaceCamera);
+    engine::RectTransform& root = canvas.rectTransform();
+
+    BuildMainGameplayPanel(look, "Display", root);
+    BuildMainCharacterPanel(look, "Tabs/MainCharacterPanel", root);
+    BuildCompanionsPanel(look, "Tabs/CompanionsPanel", root);
+    BuildSummonPanel(look, "Tabs/SummonPanel", root);
+    BuildBonusLevelPanel(look, "Tabs/BonusLevelPanel", root);
+    BuildSummonResultPanel(look, "SummonResultPanel", root);
+    BuildEnhanceResultPanel(look, "EnhanceResultPanel", root);
+    BuildLevelNamePanel(look, "LevelNamePanel", root);
+    BuildMapPanel(look, "MapPanel", root);
+    BuildLevelLosePanel(look, "LevelLosePanel", root);
+    BuildSettingsPanel(look, "SettingsPanel", root);
+    BuildScreenNotification(look, "Notification", root);
+    return canvas.gameObject();
+}
+
+}  // namespace Vexmoor::canvas

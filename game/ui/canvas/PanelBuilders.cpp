@@ -1,0 +1,261 @@
+#include "ui/canvas/PanelBuilders.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIParticle.h"
+#include "ui/canvas/UiLook.h"
+#include "ui/canvas/WidgetBuilders.h"
+#include "ui/enhance/EnhanceButton.h"
+#include "ui/enhance/EnhanceResultPanel.h"
+#include "ui/inventory/PlayerGearEquipPanel.h"
+#include "ui/inventory/PlayerSkillsPanel.h"
+#include "ui/panels/BonusLevelPanel.h"
+#include "ui/panels/CompanionsPanel.h"
+#include "ui/panels/LevelLosePanel.h"
+#include "ui/panels/LevelNamePanel.h"
+#include "ui/panels/MainCharacterPanel.h"
+#include "ui/panels/MapPanel.h"
+#include "ui/panels/SettingsPanel.h"
+#include "ui/panels/SummonPanel.h"
+#include "ui/summon/SummonResultPanel.h"
+
+namespace Vexmoor::canvas {
+
+namespace {
+
+std::string Join(std::string_view a, std::string_view b) {
+    std::string out(a);
+    out += '/';
+    out += b;
+    return out;
+}
+
+engine::Image& LookImage(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
+    engine::Image& image = engine::ui::CreateImage(std::string(NodeName(key)), parent);
+    look.Apply(key, image);
+    return image;
+}
+
+engine::Label& LookLabel(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
+    engine::Label& label = engine::ui::CreateLabel(std::string(NodeName(key)), parent);
+    look.Apply(key, label);
+    return label;
+}
+
+engine::Button& LookButton(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
+    engine::Button& button =
+        engine::ui::CreateButton(std::string(NodeName(key)), parent, look.Node(key).text.value_or(""));
+    look.Apply(key, static_cast<engine::Image&>(*button.targetGraphic()));
+    return button;
+}
+
+engine::Toggle& LookToggle(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
+    engine::Toggle& toggle = engine::ui::CreateToggle(std::string(NodeName(key)), parent, false);
+    look.Apply(key, static_cast<engine::Image&>(*toggle.targetGraphic()));
+    if (auto* check = dynamic_cast<engine::Image*>(toggle.graphic())) look.Apply(Join(key, "Checkmark"), *check);
+    LookLabel(look, Join(key, "Label"), toggle.rectTransform());
+    return toggle;
+}
+
+// A panel's own node: a stretched rect, hidden.
+engine::RectTransform& PanelNode(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    engine::RectTransform& node = engine::ui::CreateNode(std::string(NodeName(key)), parent);
+    look.Apply(key, node);
+    node.gameObject().SetActive(false);
+    return node;
+}
+
+template <class TPanel>
+TPanel& BuildTabPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    engine::RectTransform& node = PanelNode(look, key, parent);
+    engine::Image& background = node.gameObject().AddComponent<engine::Image>();
+    look.Apply(key, background);
+    LookLabel(look, Join(key, "Title"), node);
+    return node.gameObject().AddComponent<TPanel>();
+}
+
+}  // namespace
+
+MainCharacterPanel& BuildMainCharacterPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    MainCharacterPanel& panel = BuildTabPanel<MainCharacterPanel>(look, key, parent);
+    engine::RectTransform& node = engine::RectOf(panel.gameObject());
+    BuildPlayerWeaponsEquipPanel(look, Join(key, "WeaponsPanel"), node);
+    BuildPlayerShieldsEquipPanel(look, Join(key, "ShieldsPanel"), node);
+    BuildPlayerSkillsPanel(look, Join(key, "SkillsPanel"), node);
+    return panel;
+}
+CompanionsPanel& BuildCompanionsPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    CompanionsPanel& panel = BuildTabPanel<CompanionsPanel>(look, key, parent);
+    panel.SetEnhanceButton(BuildEnhanceButton(look, Join(key, "EnhanceButton"), engine::RectOf(panel.gameObject())));
+    return panel;
+}
+
+namespace {
+template <class TPanel>
+TPanel& BuildGearScreen(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    engine::RectTransform& node = PanelNode(look, key, parent);
+    engine::Image& background = node.gameObject().AddComponent<engine::Image>();
+    look.Apply(key, background);
+    engine::Label& title = LookLabel(look, Join(key, "Title"), node);
+    EnhanceButton& enhance = BuildEnhanceButton(look, Join(key, "EnhanceButton"), node);
+    TPanel& panel = node.gameObject().AddComponent<TPanel>();
+    panel.SetWidgets(title, enhance);
+    return panel;
+}
+}  // namespace
+
+PlayerWeaponsEquipPanel& BuildPlayerWeaponsEquipPanel(const UiLook& look, std::string_view key,
+                                                      engine::RectTransform& parent) {
+    return BuildGearScreen<PlayerWeaponsEquipPanel>(look, key, parent);
+}
+PlayerShieldsEquipPanel& BuildPlayerShieldsEquipPanel(const UiLook& look, std::string_view key,
+                                                      engine::RectTransform& parent) {
+    return BuildGearScreen<PlayerShieldsEquipPanel>(look, key, parent);
+}
+PlayerSkillsPanel& BuildPlayerSkillsPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    engine::RectTransform& node = PanelNode(look, key, parent);
+    engine::Image& background = node.gameObject().AddComponent<engine::Image>();
+    look.Apply(key, background);
+    LookLabel(look, Join(key, "Title"), node);
+    EnhanceButton& enhance = BuildEnhanceButton(look, Join(key, "EnhanceButton"), node);
+    PlayerSkillsPanel& panel = node.gameObject().AddComponent<PlayerSkillsPanel>();
+    panel.SetEnhanceButton(enhance);
+    return panel;
+}
+
+SummonResultPanel& BuildSummonResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    engine::RectTransform& node = PanelNode(look, key, parent);
+    engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
+    look.Apply(Join(key, "Backdrop"), backdrop);
+    const std::string windowKey = Join(key, "Window");
+    engine::Image& window = LookImage(look, windowKey, node);
+    LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
+    LookButton(look, Join(windowKey, "CloseButton"), window.rectTransform());
+    return node.gameObject().AddComponent<SummonResultPanel>();
+}
+
+EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    engine::RectTransform& node = PanelNode(look, key, parent);
+    engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
+    look.Apply(Join(key, "Backdrop"), backdrop);
+    const std::string windowKey = Join(key, "Window");
+    engine::Image& window = LookImage(look, windowKey, node);
+    LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
+    engine::RectTransform& rows = engine::ui::CreateNode("Rows", window.rectTransform());
+    look.Apply(Join(windowKey, "Rows"), rows);
+    engine::Button& close = LookButton(look, Join(windowKey, "CloseButton"), window.rectTransform());
+    EnhanceResultPanel& panel = node.gameObject().AddComponent<EnhanceResultPanel>();
+    panel.SetWidgets(rows, close);
+    return panel;
+}
+SummonPanel& BuildSummonPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    return BuildTabPanel<SummonPanel>(look, key, parent);
+}
+BonusLevelPanel& BuildBonusLevelPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    return BuildTabPanel<BonusLevelPanel>(look, key, parent);
+}
+
+LevelNamePanel& BuildLevelNamePanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    engine::RectTransform& node = PanelNode(look, key, parent);
+    engine::Image& container = LookImage(look, Join(key, "Container"), node);
+    container.raycastTarget(false);
+    engine::Label& text = LookLabel(look, Join(Join(key, "Container"), "Text"), container.rectTransform());
+    LevelNamePanel& panel = node.gameObject().AddComponent<LevelNamePanel>();
+    panel.Wire(container.rectTransform(), text);
+    return panel;
+}
+
+MapPanel& BuildMapPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    engine::RectTransform& node = PanelNode(look, key, parent);
+    auto& group = node.gameObject().AddComponent<engine::CanvasGroup>();
+    group.alpha(0.0f);
+    engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
+    look.Apply(Join(key, "Backdrop"), backdrop);
+
+    const std::string mapKey = Join(key, "Map");
+    engine::Image& map = LookImage(look, mapKey, node);
+    map.raycastTarget(false);
+    engine::RectTransform& mapRect = map.rectTransform();
+
+    std::vector<MapSegment> segments;
+    glm::vec2 previous = look.Node(Join(mapKey, "Start")).position;
+    for (int i = 0; i < MapPanel::SegmentCount; ++i) {
+        const std::string segmentKey = Join(mapKey, "Segment" + std::to_string(i));
+        engine::RectTransform& segmentNode = engine::ui::CreateNode("Segment" + std::to_string(i), mapRect);
+        engine::ui::Stretch(segmentNode);
+        const glm::vec2 point = look.Node(segmentKey).position;
+
+        // The line runs from the previous point to this one.
+        engine::Image& line = engine::ui::CreateImage("Line", segmentNode);
+        look.Apply(look.Resolve(Join(segmentKey, "Line"), Join(mapKey, "Line")), line);
+        line.raycastTarget(false);
+        const glm::vec2 delta = point - previous;
+        const float length = std::sqrt(delta.x * delta.x + delta.y * delta.y);
+        const float thickness = line.rectTransform().sizeDelta().y;
+        engine::ui::Place(line.rectTransform(), glm::vec2(0.5f), (previous + point) * 0.5f,
+                          glm::vec2(length, thickness));
+        line.rectTransform().localEulerZ(glm::degrees(std::atan2(delta.y, delta.x)));
+
+        engine::Image& pointImage = engine::ui::CreateImage("Point", segmentNode);
+        look.Apply(look.Resolve(Join(segmentKey, "Point"), Join(mapKey, "Point")), pointImage);
+        pointImage.raycastTarget(false);
+        pointImage.rectTransform().anchoredPosition(point);
+
+        engine::UIParticle& particle = engine::ui::CreateParticle("Particle", segmentNode, MapPanel::ParticleSeconds);
+        engine::RectTransform& particleRect = engine::RectOf(particle.gameObject());
+        look.Apply(look.Resolve(Join(segmentKey, "Particle"), Join(mapKey, "Particle")), particleRect);
+        particleRect.anchoredPosition(point);
+        if (const auto& sprite = look.Node(look.Resolve(Join(segmentKey, "Particle"), Join(mapKey, "Particle"))).sprite)
+            particle.texture(look.Sprite(*sprite));
+
+        segments.push_back(MapSegment{particle, pointImage, {line}});
+        previous = point;
+    }
+    MapPanel& panel = node.gameObject().AddComponent<MapPanel>();
+    panel.Wire(group, std::move(segments));
+    return panel;
+}
+
+LevelLosePanel& BuildLevelLosePanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    engine::RectTransform& node = PanelNode(look, key, parent);
+    engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
+    look.Apply(Join(key, "Backdrop"), backdrop);
+    const std::string windowKey = Join(key, "Window");
+    engine::Image& window = LookImage(look, windowKey, node);
+    LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
+    LookLabel(look, Join(windowKey, "Message"), window.rectTransform());
+    engine::Button& continueButton = LookButton(look, Join(windowKey, "ContinueButton"), window.rectTransform());
+    LevelLosePanel& panel = node.gameObject().AddComponent<LevelLosePanel>();
+    panel.Wire(continueButton);
+    return panel;
+}
+
+SettingsPanel& BuildSettingsPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    engine::RectTransform& node = PanelNode(look, key, parent);
+    engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
+    look.Apply(Join(key, "Backdrop"), backdrop);
+    const std::string windowKey = Join(key, "Window");
+    engine::Image& window = LookImage(look, windowKey, node);
+    LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
+    engine::Toggle& sound = LookToggle(look, Join(windowKey, "SoundToggle"), window.rectTransform());
+    engine::Toggle& vibration = LookToggle(look, Join(windowKey, "VibrationToggle"), window.rectTransform());
+    engine::Button& close = LookButton(look, Join(windowKey, "CloseButton"), window.rectTransform());
+    SettingsPanel& panel = node.gameObject().AddComponent<SettingsPanel>();
+    panel.Wire(sound, vibration, close);
+    return panel;
+}
+
+}  // namespace Vexmoor::canvas

@@ -1,0 +1,11 @@
+#pragma once
+// The screen of the bonus levels tab, one of the four screens the footer's tabs switch. Shown and hidden by its tab through
+// the base operations; its content joins with the screen's own code.
+
+#include "ui/UIPanel.h"
+
+namespace Vexmoor {
+
+class BonusLevelPanel : public UIPanel {};
+
+}  // namespace Vexmoor
