@@ -109,50 +109,23 @@ Tween& Tween::From() {
     return *this;
 }
 
-Tween& Tween::From(float value) {
-    detail::TweenCore& c = Core();
-    if (c.killed)
-        return *this;
-    RequireUnstepped(c, "From");
-    c.FromValue(value);
-    return *this;
+namespace {
+// The one body of the From(value) overloads: the start value is set at once, before the first step.
+template <class V>
+Tween& FromValueOf(Tween& tween, detail::TweenCore& core, const V& value) {
+    if (core.killed)
+        return tween;
+    RequireUnstepped(core, "From");
+    core.FromValue(value);
+    return tween;
 }
+}  // namespace
 
-Tween& Tween::From(const glm::vec2& value) {
-    detail::TweenCore& c = Core();
-    if (c.killed)
-        return *this;
-    RequireUnstepped(c, "From");
-    c.FromValue(value);
-    return *this;
-}
-
-Tween& Tween::From(const glm::vec3& value) {
-    detail::TweenCore& c = Core();
-    if (c.killed)
-        return *this;
-    RequireUnstepped(c, "From");
-    c.FromValue(value);
-    return *this;
-}
-
-Tween& Tween::From(const glm::vec4& value) {
-    detail::TweenCore& c = Core();
-    if (c.killed)
-        return *this;
-    RequireUnstepped(c, "From");
-    c.FromValue(value);
-    return *this;
-}
-
-Tween& Tween::From(const glm::quat& value) {
-    detail::TweenCore& c = Core();
-    if (c.killed)
-        return *this;
-    RequireUnstepped(c, "From");
-    c.FromValue(value);
-    return *this;
-}
+Tween& Tween::From(float value) { return FromValueOf(*this, Core(), value); }
+Tween& Tween::From(const glm::vec2& value) { return FromValueOf(*this, Core(), value); }
+Tween& Tween::From(const glm::vec3& value) { return FromValueOf(*this, Core(), value); }
+Tween& Tween::From(const glm::vec4& value) { return FromValueOf(*this, Core(), value); }
+Tween& Tween::From(const glm::quat& value) { return FromValueOf(*this, Core(), value); }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
     detail::TweenCore& c = Core();
