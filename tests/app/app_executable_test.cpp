@@ -127,6 +127,31 @@ TEST_F(ExecutableTest, OnAnEmptyDataFolderTheGameStartsInOrderAndWarnsOnceForThe
     EXPECT_EQ(startUpLines(again.err), expected) << again.err;
 }
 
+TEST_F(ExecutableTest, DumpUiPrintsEveryPanelOfTheGameCanvasWithItsStateAfterTheRun) {
+    const fs::path data = dir_ / "data";
+    const Outcome r =
+        Execute({"--frames", "120", "--data-dir", data.string(), "--accept-consent", "--dump-ui"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    const auto line = [&](const std::string& path) -> std::string {
+        for (const std::string& l : lines) {
+            if (l.rfind(path + " ", 0) == 0) return l;
+        }
+        return {};
+    };
+    EXPECT_NE(line("GameCanvas").find("mode=camera"), std::string::npos) << r.out;
+    EXPECT_EQ(line("GameCanvas/Display").find("active=false"), std::string::npos) << "the display is shown";
+    for (const char* hidden : {"GameCanvas/MapPanel", "GameCanvas/LevelLosePanel", "GameCanvas/SettingsPanel",
+                               "GameCanvas/SummonPanel", "GameCanvas/MainCharacterPanel"}) {
+        EXPECT_NE(line(hidden).find("active=false"), std::string::npos) << hidden << "\n" << r.out;
+    }
+    EXPECT_NE(line("GameCanvas/Display/Footer/Summon/Toggle").find("on=false"), std::string::npos) << r.out;
+    EXPECT_NE(line("GameCanvas/Display/LevelProgressBar/States/Waves/Progress/Text").find("text=\"0%\""),
+              std::string::npos)
+        << r.out;
+    EXPECT_FALSE(line("GameCanvas/MapPanel/Map/Segment9/Point").empty()) << r.out;
+}
+
 TEST_F(ExecutableTest, HelpGoesToStdoutAndExitsZero) {
     const Outcome r = Execute({"--help"});
     EXPECT_EQ(r.status, 0);
