@@ -20,6 +20,7 @@
 #include "core/services/ServiceContainer.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "ottaro/Ottaro.h"
@@ -36,10 +37,13 @@ constexpr int kFrames = kSimulatedSeconds * 60;
 class PlaySession {
 public:
     PlaySession()
-        : folder_(std::filesystem::temp_directory_path() / ("vexmoor_level_bench_" + std::to_string(::getpid()))) {
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("vexmoor_level_bench_" + std::to_string(::getpid()))) {
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
         std::filesystem::create_directories(folder_);
+        // The game's own lines (level starts, waves, wins) would drown the results.
+        engine::Log::SetStderrLevel(engine::LogLevel::Warning);
         engine::DataFolder::SetRoot(folder_);
         engine::PlayerPrefs::Close();
         Vexmoor::ServiceContainer::Clear();
@@ -61,6 +65,7 @@ public:
         clients::AppMetrica::ResetCurrent();
         engine::PlayerPrefs::Close();
         engine::DataFolder::UseVolatileRoot();
+        engine::Log::SetStderrLevel(engine::LogLevel::Info);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
@@ -75,9 +80,11 @@ public:
 private:
     void ContinueAfterALoss() {
         auto* ui = engine::FindFirstObjectOfType<Vexmoor::MainUI>();
-        if (ui == nullptr || ui->ActiveCanvas() == nullptr) return;
+        if (ui == nullptr || ui->ActiveCanvas() == nullptr)
+            return;
         Vexmoor::LevelLosePanel& lose = ui->GetPanel<Vexmoor::LevelLosePanel>();
-        if (lose.gameObject().activeSelf()) lose.Continue();
+        if (lose.gameObject().activeSelf())
+            lose.Continue();
     }
 
     std::filesystem::path folder_;
@@ -90,7 +97,8 @@ void BM_TenMinutesOfPlay(benchmark::State& state) {
     for (auto _ : state) {
         PlaySession session;
         const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < kFrames; ++frame) session.Frame();
+        for (int frame = 0; frame < kFrames; ++frame)
+            session.Frame();
         const auto end = std::chrono::steady_clock::now();
         realSeconds = std::chrono::duration<double>(end - start).count();
         levelsWon = Vexmoor::PrefsSaver::CurrentLevel();

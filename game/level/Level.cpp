@@ -46,9 +46,11 @@ namespace {
 
 // A gameplay event for AppMetrica, sent only while the publisher package is up and the client exists.
 void ReportToAppMetrica(const char* eventName, const clients::EventParameters& parameters) {
-    if (!OttaroSDK::Ottaro::IsInitialized()) return;
+    if (!OttaroSDK::Ottaro::IsInitialized())
+        return;
     const std::shared_ptr<clients::IAppMetricaClient> client = clients::AppMetrica::Current();
-    if (!client) return;
+    if (!client)
+        return;
     client->ReportEvent(eventName, parameters);
 }
 
@@ -63,11 +65,14 @@ TService* FindService() {
 // ---------------------------------------------------------------------------------------------------------------
 // Building
 
-void Level::InitLevel(std::shared_ptr<const GameConfig> config, std::shared_ptr<const AssetProvider> assetProvider,
-                      MainUI& ui, CharacterSquad& squad, ProjectileManager& projectileManager,
-                      DamageParticleVFX& damageParticle, SoftCurrencyDrop& softCurrencyDrop) {
-    if (!config || !assetProvider) throw std::invalid_argument("Level::InitLevel: no configuration or asset provider");
-    if (_waves.empty()) throw std::logic_error("Level \"" + LevelName + "\": a level needs at least one wave");
+void Level::InitLevel(std::shared_ptr<const GameConfig> config,
+                      std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui, CharacterSquad& squad,
+                      ProjectileManager& projectileManager, DamageParticleVFX& damageParticle,
+                      SoftCurrencyDrop& softCurrencyDrop) {
+    if (!config || !assetProvider)
+        throw std::invalid_argument("Level::InitLevel: no configuration or asset provider");
+    if (_waves.empty())
+        throw std::logic_error("Level \"" + LevelName + "\": a level needs at least one wave");
 
     // 1. What the level keeps.
     _softCurrencyDrop = &softCurrencyDrop;
@@ -96,7 +101,8 @@ void Level::InitLevel(std::shared_ptr<const GameConfig> config, std::shared_ptr<
     // 4. The car: made by the first level, taken over by every later one.
     Car* car = squad.GetCar();
     if (car == nullptr) {
-        const engine::Template carTemplate = RequireTemplate(_assetProvider->CarPrefab, "AssetProvider.CarPrefab");
+        const engine::Template carTemplate =
+            RequireTemplate(_assetProvider->CarPrefab, "AssetProvider.CarPrefab");
         car = &engine::Instantiate<Car>(carTemplate, &transform());
         car->SetConfig(_gameConfig, _assetProvider, ui);
         squad.SetCar(engine::Handle<Car>(car));
@@ -106,7 +112,8 @@ void Level::InitLevel(std::shared_ptr<const GameConfig> config, std::shared_ptr<
     // 5. The squad on the car under this level.
     squad.Init(*car, _assetProvider, projectileManager, _gameConfig, ui, *this);
     PlayerCharacter* player = squad.Player();
-    if (player == nullptr) throw std::logic_error("Level::InitLevel: the squad has no player character");
+    if (player == nullptr)
+        throw std::logic_error("Level::InitLevel: the squad has no player character");
     player->Skills().CurrentLevel = engine::Handle<ICombatLevel>(this);
     car->transform().localPosition(glm::vec3(0.0f));
 
@@ -138,12 +145,14 @@ void Level::InitLevel(std::shared_ptr<const GameConfig> config, std::shared_ptr<
     // 8. Quest tracker, lose dialog, debug page.
     _playerQuests = display.Quests();
     ui.GetPanel<LevelLosePanel>().InitContinueButton(*this);
-    if (IGameplayDebug* debug = engine::FindFirstObjectOfType<IGameplayDebug>()) debug->SwitchGameplayDebug(true);
+    if (IGameplayDebug* debug = engine::FindFirstObjectOfType<IGameplayDebug>())
+        debug->SwitchGameplayDebug(true);
 
     // 9. Kills count toward a running quest of defeating enemies.
     if (PlayerQuests* quests = _playerQuests.Get(); quests != nullptr && quests->CurrentQuest() != nullptr) {
         _questToken = quests->OnNewQuest.Add(this, &Level::OnQuestShown);
-        if (quests->OnNewQuest.HasListeners()) quests->OnNewQuest.Raise();
+        if (quests->OnNewQuest.HasListeners())
+            quests->OnNewQuest.Raise();
     }
 
     // 10. The name banner.
@@ -163,16 +172,21 @@ void Level::InitLevel(std::shared_ptr<const GameConfig> config, std::shared_ptr<
     // 13. In the boss wave every hit on the player shakes the car.
     player->OnPlayerDamaged.Clear();
     _playerDamagedToken = player->OnPlayerDamaged.Add(Lifetime(), [this] {
-        if (!IsBossWaveCurrent()) return;
-        if (Car* shaken = _car.Get()) shaken->ShakeCar();
+        if (!IsBossWaveCurrent())
+            return;
+        if (Car* shaken = _car.Get())
+            shaken->ShakeCar();
     });
 }
 
-std::string Level::DisplayName() const { return LevelProgressBar::LevelTitle(LevelName, LevelLoopNumber); }
+std::string Level::DisplayName() const {
+    return LevelProgressBar::LevelTitle(LevelName, LevelLoopNumber);
+}
 
 void Level::OnQuestShown() {
     PlayerQuests* quests = _playerQuests.Get();
-    if (quests == nullptr) return;
+    if (quests == nullptr)
+        return;
     const QuestData* quest = quests->CurrentQuest();
     if (quest != nullptr && quest->QuestType == QuestType::defeatEnemies) {
         quests->UpdateProgress(PrefsSaver::QuestEnemiesDefeated());
@@ -188,27 +202,35 @@ engine::Routine Level::StartDelay() {
 // Per frame
 
 void Level::UpdateLevel() {
-    if (_isLevelEnded) return;
+    if (_isLevelEnded)
+        return;
     Car* car = _car.Get();
     if (car != nullptr && _levelProceduralBackground) {
         _levelProceduralBackground->CheckEndCurrentChunk(car->transform().position());
     }
-    if (car != nullptr) car->MoveCar(_gameConfig->CarSpeed);
-    if (engine::CameraBrain* brain = _cameraBrain.Get()) brain->ManualUpdate();
-    if (ProjectileManager* projectiles = _projectileManager.Get()) projectiles->UpdateProjectiles();
-    if (SoftCurrencyDrop* drop = _softCurrencyDrop.Get()) drop->UpdateDropedCurrency();
-    if (CharacterSquad* squad = _characterSquad.Get()) squad->UpdateSquad(_currentEnemies);
+    if (car != nullptr)
+        car->MoveCar(_gameConfig->CarSpeed);
+    if (engine::CameraBrain* brain = _cameraBrain.Get())
+        brain->ManualUpdate();
+    if (ProjectileManager* projectiles = _projectileManager.Get())
+        projectiles->UpdateProjectiles();
+    if (SoftCurrencyDrop* drop = _softCurrencyDrop.Get())
+        drop->UpdateDropedCurrency();
+    if (CharacterSquad* squad = _characterSquad.Get())
+        squad->UpdateSquad(_currentEnemies);
     UpdateEnemies();
 }
 
 void Level::UpdateEnemies() {
     Car* car = _car.Get();
-    if (car == nullptr) return;
+    if (car == nullptr)
+        return;
     const bool toBossPlace = _currentWave && _currentWave->Type != WaveType::enemies;
     // By index: a hit on the player may end the level, but the list stays as it is within the frame.
     for (std::size_t i = 0; i < _currentEnemies.size(); ++i) {
         Enemy* enemy = _currentEnemies[i].Get();
-        if (enemy == nullptr || !(enemy->Health() > 0.0f)) continue;
+        if (enemy == nullptr || !(enemy->Health() > 0.0f))
+            continue;
         enemy->UpdateEnemy(toBossPlace ? car->EnemyBossPos() : car->GetEnemyPos(static_cast<int>(i)));
     }
 }
@@ -217,13 +239,15 @@ void Level::UpdateEnemies() {
 // Start and waves
 
 void Level::StartLevel() {
-    if (_isLevelStarted) return;
+    if (_isLevelStarted)
+        return;
     _isLevelStarted = true;
     const int currentLevel = PrefsSaver::CurrentLevel();
     const int levelID = PrefsSaver::CurrentLevelID();
     const int cameraSetupID = PrefsSaver::CameraSetupID();
-    engine::Log::Info(fmt::format("Level start: \"{}\" (level {}, levelID {}, cameraSetupID {})", DisplayName(),
-                                  WrapAdd(currentLevel, 1), WrapAdd(levelID, 1), WrapAdd(cameraSetupID, 1)));
+    engine::Log::Info(fmt::format("Level start: \"{}\" (level {}, levelID {}, cameraSetupID {})",
+                                  DisplayName(), WrapAdd(currentLevel, 1), WrapAdd(levelID, 1),
+                                  WrapAdd(cameraSetupID, 1)));
     if (OttaroSDK::Ottaro::IsInitialized()) {
         clients::EventParameters data;
         data.Add("levelID", WrapAdd(levelID, 1));
@@ -231,23 +255,27 @@ void Level::StartLevel() {
         OttaroSDK::Ottaro::NotifyLevelStart(WrapAdd(currentLevel, 1), data);
     }
     StartWave(WaveAt(_currentWaveNumber));
-    if (LevelNamePanel* banner = _levelNamePanel.Get()) banner->PlayLevelNameAnimation();
+    if (LevelNamePanel* banner = _levelNamePanel.Get())
+        banner->PlayLevelNameAnimation();
 }
 
 const LevelWave& Level::WaveAt(int index) const {
     if (index < 0 || index >= WaveCount()) {
-        throw std::out_of_range(fmt::format("Level \"{}\": no wave {} among {}", LevelName, index, WaveCount()));
+        throw std::out_of_range(
+            fmt::format("Level \"{}\": no wave {} among {}", LevelName, index, WaveCount()));
     }
     return _waves[static_cast<std::size_t>(index)];
 }
 
 bool Level::StartWave(const LevelWave& wave) {
-    if (_isLevelEnded || _isBossDefeated) return false;
+    if (_isLevelEnded || _isBossDefeated)
+        return false;
     _currentWave = wave;
     if (wave.Type == WaveType::boss) {
         engine::Log::Info(fmt::format("Boss wave of \"{}\"", DisplayName()));
     } else {
-        engine::Log::Info(fmt::format("Wave {}/{} of \"{}\"", _currentWaveNumber + 1, WaveCount(), DisplayName()));
+        engine::Log::Info(
+            fmt::format("Wave {}/{} of \"{}\"", _currentWaveNumber + 1, WaveCount(), DisplayName()));
     }
     SpawnEnemies(*_currentWave);
     if (LevelType == LevelType::defaultLevel) {
@@ -260,7 +288,8 @@ bool Level::StartWave(const LevelWave& wave) {
 }
 
 float Level::LoopScaled(float base, int levelLoopNumber) {
-    if (levelLoopNumber < 1) return base;
+    if (levelLoopNumber < 1)
+        return base;
     const float factor = static_cast<float>(levelLoopNumber) * 1.1f;
     return base * factor;
 }
@@ -270,7 +299,8 @@ void Level::SpawnEnemies(const LevelWave& wave) {
     const bool ordinary = wave.Type == WaveType::enemies;
     const int count = ordinary ? EnemiesPerWave : 1;
     Car* car = _car.Get();
-    if (car == nullptr) throw std::logic_error("Level::SpawnEnemies: the level has no car");
+    if (car == nullptr)
+        throw std::logic_error("Level::SpawnEnemies: the level has no car");
     PlayerCharacter* player = _characterSquad ? _characterSquad->Player() : nullptr;
     const float health = LoopScaled(ordinary ? EnemyHealth : BossHealth, LevelLoopNumber);
     const float damage = ordinary ? EnemyDamage : BossDamage;
@@ -290,7 +320,8 @@ void Level::SpawnEnemies(const LevelWave& wave) {
             enemy.OnDied.Add(this, &Level::OnBossDied);
         }
         enemy.OnDied.Add(this, &Level::OnEnemyDied);
-        enemy.Init(engine::Handle<IDamage>(player), _damageParticleVFX, health, damage, _assetProvider->AudioDatabase.Get());
+        enemy.Init(engine::Handle<IDamage>(player), _damageParticleVFX, health, damage,
+                   _assetProvider->AudioDatabase.Get());
     }
 }
 
@@ -302,7 +333,8 @@ void Level::OnBossDied(Enemy&) {
 bool Level::IsWaveEnd() const {
     for (const engine::Handle<Enemy>& handle : _currentEnemies) {
         const Enemy* enemy = handle.Get();
-        if (enemy != nullptr && enemy->Health() > 0.0f) return false;
+        if (enemy != nullptr && enemy->Health() > 0.0f)
+            return false;
     }
     return true;
 }
@@ -316,14 +348,16 @@ int Level::KillReward(float softCurrencyMultiplier, int levelNumber, bool bossWa
 
 void Level::OnEnemyDied(Enemy& enemy) {
     // 1. The wave may end here, and the next one may already be current.
-    if (IsWaveEnd()) OnWaveEnd();
+    if (IsWaveEnd())
+        OnWaveEnd();
 
     // 2. Coins, by the wave current now.
     if (LevelType == LevelType::defaultLevel) {
         const bool bossWave = IsBossWaveCurrent();
         const int amount = KillReward(_gameConfig->SoftCurrencyMultiplier, LevelNumber, bossWave);
         if (SoftCurrencyDrop* drop = _softCurrencyDrop.Get()) {
-            drop->DropSoftCurrency(amount, bossWave ? BossCoinCount : EnemyCoinCount, enemy.transform().position());
+            drop->DropSoftCurrency(amount, bossWave ? BossCoinCount : EnemyCoinCount,
+                                   enemy.transform().position());
         }
     }
 
@@ -342,13 +376,15 @@ void Level::OnWaveEnd() {
     if (CharacterSquad* squad = _characterSquad.Get()) {
         for (const engine::Handle<ShootingCharacter>& member : squad->Characters()) {
             ShootingCharacter* character = member.Get();
-            if (character == nullptr || !character->CharacterData) continue;
+            if (character == nullptr || !character->CharacterData)
+                continue;
             _saveService->SaveCharacterStats(character->CharacterStats(), character->CharacterData->Name);
         }
     }
 
     // The boss's death is the win (already under way): no wave follows it.
-    if (LevelType == LevelType::defaultLevel && IsBossWaveCurrent()) return;
+    if (LevelType == LevelType::defaultLevel && IsBossWaveCurrent())
+        return;
 
     // 2.
     _currentWaveNumber = WrapAdd(_currentWaveNumber, 1);
@@ -358,11 +394,12 @@ void Level::OnWaveEnd() {
         if (LevelType != LevelType::defaultLevel) {
             const bool gold = LevelType == LevelType::Gold;
             if (IBonusLevelRewardDialog* dialog = FindScreen<IBonusLevelRewardDialog>(*_mainUI)) {
-                dialog->ShowBonusReward(BonusLevelReward, gold ? CurrencyType::soft : CurrencyType::hard,
-                                        gold ? _assetProvider->SoftCurrencyIconSprite
-                                             : _assetProvider->HardCurrencyIconSprite);
+                dialog->ShowBonusReward(
+                    BonusLevelReward, gold ? CurrencyType::soft : CurrencyType::hard,
+                    gold ? _assetProvider->SoftCurrencyIconSprite : _assetProvider->HardCurrencyIconSprite);
             }
-            if (IBonusModeSwitch* modes = FindScreen<IBonusModeSwitch>(*_mainUI)) modes->SwitchToNormalMode();
+            if (IBonusModeSwitch* modes = FindScreen<IBonusModeSwitch>(*_mainUI))
+                modes->SwitchToNormalMode();
             StartWinDelay();
             return;
         }
@@ -370,7 +407,8 @@ void Level::OnWaveEnd() {
             SwitchToBossWave(false);
             return;
         }
-        if (LevelProgressBar* bar = _levelProgressBar.Get()) bar->SwitchState(LevelProgressBar::LevelProgressState::loop);
+        if (LevelProgressBar* bar = _levelProgressBar.Get())
+            bar->SwitchState(LevelProgressBar::LevelProgressState::loop);
         _currentWaveNumber = 0;
         clients::EventParameters data;
         data.Add("waveNumber", 0);
@@ -379,25 +417,31 @@ void Level::OnWaveEnd() {
     }
 
     // 4.
-    if (LevelProgressBar* bar = _levelProgressBar.Get()) bar->UpdateLevelProgressBar(_currentWaveNumber, WaveCount());
+    if (LevelProgressBar* bar = _levelProgressBar.Get())
+        bar->UpdateLevelProgressBar(_currentWaveNumber, WaveCount());
     StartWave(WaveAt(_currentWaveNumber));
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Boss wave
 
-bool Level::HasBossIntro(int levelID) { return levelID != 0 && levelID != 1 && levelID != 3; }
+bool Level::HasBossIntro(int levelID) {
+    return levelID != 0 && levelID != 1 && levelID != 3;
+}
 
 void Level::DestroyCurrentEnemies() {
     for (const engine::Handle<Enemy>& handle : _currentEnemies) {
-        if (Enemy* enemy = handle.Get()) engine::Destroy(enemy->gameObject());
+        if (Enemy* enemy = handle.Get())
+            engine::Destroy(enemy->gameObject());
     }
 }
 
 void Level::SwitchToBossWave(bool isFromButton) {
-    if (isFromButton) DestroyCurrentEnemies();
+    if (isFromButton)
+        DestroyCurrentEnemies();
     _currentWaveNumber = 0;
-    if (LevelProgressBar* bar = _levelProgressBar.Get()) bar->SwitchState(LevelProgressBar::LevelProgressState::boss);
+    if (LevelProgressBar* bar = _levelProgressBar.Get())
+        bar->SwitchState(LevelProgressBar::LevelProgressState::boss);
     const bool spawned = StartWave(_bossWave);
     // The introduction shows the boss: only once it is there.
     if (spawned && HasBossIntro(PrefsSaver::CurrentLevelID())) {
@@ -408,12 +452,15 @@ void Level::SwitchToBossWave(bool isFromButton) {
 
 void Level::SwitchBossBanner(bool value) {
     _bossBannerShown = value;
-    if (MainGameplayPanel* display = _mainGameplayPanel.Get()) display->SwitchBossAnounce(value);
+    if (MainGameplayPanel* display = _mainGameplayPanel.Get())
+        display->SwitchBossAnounce(value);
 }
 
 engine::Routine Level::ShowBoss() {
-    BossEnemy* boss = _currentEnemies.empty() ? nullptr : dynamic_cast<BossEnemy*>(_currentEnemies.front().Get());
-    if (boss == nullptr) throw std::logic_error("Level \"" + LevelName + "\": the boss wave's enemy is no BossEnemy");
+    BossEnemy* boss =
+        _currentEnemies.empty() ? nullptr : dynamic_cast<BossEnemy*>(_currentEnemies.front().Get());
+    if (boss == nullptr)
+        throw std::logic_error("Level \"" + LevelName + "\": the boss wave's enemy is no BossEnemy");
     _bossIntroRunning = true;
     _introBoss = boss;
 
@@ -424,7 +471,8 @@ engine::Routine Level::ShowBoss() {
     EffectSounds::Play(EffectSounds::FindAudioService().Get(), _assetProvider->AudioDatabase.Get()->BossRoar);
     co_await engine::WaitForSecondsRealtime(BossAnnounceSeconds);
 
-    if (BossEnemy* stillThere = _introBoss.Get()) stillThere->SetBossCameraPriority(BossCameraRestPriority);
+    if (BossEnemy* stillThere = _introBoss.Get())
+        stillThere->SetBossCameraPriority(BossCameraRestPriority);
     SwitchBossBanner(false);
     co_await engine::WaitForSecondsRealtime(BossOutroSeconds);
 
@@ -434,24 +482,29 @@ engine::Routine Level::ShowBoss() {
 }
 
 void Level::EndBossIntro() {
-    if (!_bossIntroRunning) return;
+    if (!_bossIntroRunning)
+        return;
     _bossIntroRunning = false;
     StopRoutine(_bossIntro);
-    if (BossEnemy* boss = _introBoss.Get()) boss->SetBossCameraPriority(BossCameraRestPriority);
+    if (BossEnemy* boss = _introBoss.Get())
+        boss->SetBossCameraPriority(BossCameraRestPriority);
     _introBoss = nullptr;
     if (_bossBannerShown) {
         _bossBannerShown = false;
         // The display may already be gone while the world is torn down.
-        if (MainGameplayPanel* display = _mainGameplayPanel.Get()) display->SwitchBossAnounce(false);
+        if (MainGameplayPanel* display = _mainGameplayPanel.Get())
+            display->SwitchBossAnounce(false);
     }
-    if (TimeService* time = FindService<TimeService>()) time->StartTime();
+    if (TimeService* time = FindService<TimeService>())
+        time->StartTime();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // End of the level
 
 void Level::StartWinDelay() {
-    if (_winDelay.IsRunning() || _isLevelWon) return;
+    if (_winDelay.IsRunning() || _isLevelWon)
+        return;
     _winDelay = StartRoutine(LevelWinDelay());
 }
 
@@ -461,12 +514,14 @@ engine::Routine Level::LevelWinDelay() {
     _isLevelWon = true;
     EndBossIntro();
     engine::Log::Info(fmt::format("Level won: \"{}\"", DisplayName()));
-    if (OnLevelWin.HasListeners()) OnLevelWin.Raise();
+    if (OnLevelWin.HasListeners())
+        OnLevelWin.Raise();
 }
 
 void Level::OnPlayerDied() {
     // Once ended (won, or lost already) the level ends no more.
-    if (_isLevelEnded) return;
+    if (_isLevelEnded)
+        return;
     // A death while the win is pending loses the level: the win is called off.
     if (_winDelay.IsRunning()) {
         StopRoutine(_winDelay);
@@ -476,7 +531,8 @@ void Level::OnPlayerDied() {
     _isLevelEnded = true;
     EndBossIntro();
     engine::Log::Info(fmt::format("Level lost: \"{}\" in wave {}", DisplayName(), _currentWaveNumber + 1));
-    if (OnLevelLose.HasListeners()) OnLevelLose.Raise();
+    if (OnLevelLose.HasListeners())
+        OnLevelLose.Raise();
 
     clients::EventParameters data;
     data.Add("waveNumber", _currentWaveNumber);
@@ -488,7 +544,8 @@ void Level::OnPlayerDied() {
 }
 
 void Level::SwitchToEnemyWave() {
-    if (_isLevelWon) return;
+    if (_isLevelWon)
+        return;
     _isLevelEnded = false;
     DestroyCurrentEnemies();
     _currentWaveNumber = 0;
@@ -505,20 +562,23 @@ void Level::SwitchToEnemyWave() {
     }
     StartWave(WaveAt(0));
     if (CharacterSquad* squad = _characterSquad.Get()) {
-        if (PlayerCharacter* player = squad->Player()) player->ResetPlayerHealth();
+        if (PlayerCharacter* player = squad->Player())
+            player->ResetPlayerHealth();
     }
 }
 
 void Level::DEBUG_KillAllEnemies() {
     const std::vector<engine::Handle<Enemy>> enemies = _currentEnemies;
     for (const engine::Handle<Enemy>& handle : enemies) {
-        if (Enemy* enemy = handle.Get()) enemy->Damage(DebugEnemyKillDamage, Team::System);
+        if (Enemy* enemy = handle.Get())
+            enemy->Damage(DebugEnemyKillDamage, Team::System);
     }
 }
 
 void Level::DEBUG_KillPlayer() {
     if (CharacterSquad* squad = _characterSquad.Get()) {
-        if (PlayerCharacter* player = squad->Player()) player->Damage(DebugPlayerKillDamage, Team::System);
+        if (PlayerCharacter* player = squad->Player())
+            player->Damage(DebugPlayerKillDamage, Team::System);
     }
 }
 
@@ -528,14 +588,16 @@ void Level::OnDestroy() {
         narrator->OnNarratorContinuePressed().Remove(_narratorStartToken);
         narrator->OnNarratorContinuePressed().Remove(_narratorOnceToken);
     }
-    if (PlayerQuests* quests = _playerQuests.Get()) quests->OnNewQuest.Remove(_questToken);
+    if (PlayerQuests* quests = _playerQuests.Get())
+        quests->OnNewQuest.Remove(_questToken);
     if (CharacterSquad* squad = _characterSquad.Get()) {
         if (PlayerCharacter* player = squad->Player()) {
             player->OnPlayerDied.Remove(_playerDiedToken);
             player->OnPlayerDamaged.Remove(_playerDamagedToken);
         }
     }
-    if (SoftCurrencyDrop* drop = _softCurrencyDrop.Get()) drop->CollectDropedCurrency();
+    if (SoftCurrencyDrop* drop = _softCurrencyDrop.Get())
+        drop->CollectDropedCurrency();
 }
 
 }  // namespace Vexmoor

@@ -1,15 +1,16 @@
 #pragma once
 // The running level: built from a level template, it starts (two frames after building, or on the tutorial
-// narrator's continue), spawns each wave of enemies behind the car, moves road, car, camera, projectiles, coins,
-// squad and enemies every frame, pays coins for kills, saves the squad's stats at every wave end, and after the
-// last wave runs the boss wave (main levels; introduced in slow motion except on "CurrentLevelID" 0, 1 and 3),
-// starts the waves over (looping levels) or opens the reward dialog (bonus levels). It raises OnLevelWin 1.5 s
-// of game time after the boss or the last bonus wave is beaten and OnLevelLose when the player character dies.
+// narrator's continue), spawns each wave of enemies behind the car, moves road, car, camera, projectiles,
+// coins, squad and enemies every frame, pays coins for kills, saves the squad's stats at every wave end, and
+// after the last wave runs the boss wave (main levels; introduced in slow motion except on "CurrentLevelID"
+// 0, 1 and 3), starts the waves over (looping levels) or opens the reward dialog (bonus levels). It raises
+// OnLevelWin 1.5 s of game time after the boss or the last bonus wave is beaten and OnLevelLose when the
+// player character dies.
 //
-// A level ends once: a death while the win is pending cancels the win, a death after the win is ignored, and the
-// boss's death goes straight to the win. Whenever the level ends or is destroyed during the boss introduction,
-// the time scale, the boss camera and the banner are restored. Destroying the level removes the handlers it
-// added to the screens and credits the coins still in the air.
+// A level ends once: a death while the win is pending cancels the win, a death after the win is ignored, and
+// the boss's death goes straight to the win. Whenever the level ends or is destroyed during the boss
+// introduction, the time scale, the boss camera and the banner are restored. Destroying the level removes the
+// handlers it added to the screens and credits the coins still in the air.
 //
 // There is one level at a time; the gameplay state builds it, lends it the squad, projectile manager, hit
 // effects and coin drop, and destroys it when it builds the next one. The first level makes the car.
@@ -84,10 +85,12 @@ public:
     int EnemiesPerWave = 0;
     Vexmoor::LevelType LevelType = LevelType::defaultLevel;
 
-    // Wires a freshly made level: services, squad and car, road, start gate, the player's events, the screens.
-    void InitLevel(std::shared_ptr<const GameConfig> config, std::shared_ptr<const AssetProvider> assetProvider,
-                   MainUI& ui, CharacterSquad& squad, ProjectileManager& projectileManager,
-                   DamageParticleVFX& damageParticle, SoftCurrencyDrop& softCurrencyDrop);
+    // Wires a freshly made level: services, squad and car, road, start gate, the player's events, the
+    // screens.
+    void InitLevel(std::shared_ptr<const GameConfig> config,
+                   std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui, CharacterSquad& squad,
+                   ProjectileManager& projectileManager, DamageParticleVFX& damageParticle,
+                   SoftCurrencyDrop& softCurrencyDrop);
     // The per-frame step (nothing once the level has ended): road, car, camera, projectiles, coins, squad,
     // enemies.
     void UpdateLevel();
@@ -96,7 +99,8 @@ public:
 
     // Starts the first wave and reports the level start (once; later calls do nothing).
     void StartLevel();
-    // Makes `wave` current and spawns it; false (nothing happens) once the level has ended or the boss is beaten.
+    // Makes `wave` current and spawns it; false (nothing happens) once the level has ended or the boss is
+    // beaten.
     bool StartWave(const LevelWave& wave);
     void SpawnEnemies(const LevelWave& wave);
     void OnWaveEnd();
@@ -105,8 +109,8 @@ public:
     void OnEnemyDied(Enemy& enemy);
     void UpdateEnemies();
     void OnPlayerDied();
-    // Starts the boss wave: at the end of the last wave (false) or from the wave bar's boss button (true, which
-    // first removes the enemies of the running wave).
+    // Starts the boss wave: at the end of the last wave (false) or from the wave bar's boss button (true,
+    // which first removes the enemies of the running wave).
     void SwitchToBossWave(bool isFromButton);
     // The continue after a death: the waves start again from wave 0 (repeating until the boss is called when
     // the death came in the boss wave). Nothing once the level is won.
@@ -145,8 +149,12 @@ public:
         _waves = std::move(waves);
         _bossWave = std::move(bossWave);
     }
-    void SetLevelChunkPrefabs(std::vector<engine::Template> chunks) { _levelChunkPrefabs = std::move(chunks); }
-    void SetChunkContainer(engine::Handle<engine::Transform> container) noexcept { _chunkContainer = container; }
+    void SetLevelChunkPrefabs(std::vector<engine::Template> chunks) {
+        _levelChunkPrefabs = std::move(chunks);
+    }
+    void SetChunkContainer(engine::Handle<engine::Transform> container) noexcept {
+        _chunkContainer = container;
+    }
 
 protected:
     void OnDestroy() override;
@@ -182,7 +190,7 @@ private:
     bool _isBossDefeated = false;
     bool _isLevelWon = false;
     engine::Handle<engine::CameraBrain> _cameraBrain;
-    CurrencyService* _currencyService = nullptr;    // registered services live for the whole process
+    CurrencyService* _currencyService = nullptr;  // registered services live for the whole process
     VibrationService* _vibrationService = nullptr;
     SaveService* _saveService = nullptr;
     engine::Handle<LevelProgressBar> _levelProgressBar;

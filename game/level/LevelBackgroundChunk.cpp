@@ -21,10 +21,13 @@ glm::vec3 LevelBackgroundChunk::EndOfChunk() const {
     return glm::vec3(centre.x + _halfOfChunk.x, centre.y + _halfOfChunk.y, centre.z + _halfOfChunk.z);
 }
 
-void LevelBackgroundChunk::Init() { _halfOfChunk = glm::vec3(0.0f, 0.0f, ChunkLength() * 0.5f); }
+void LevelBackgroundChunk::Init() {
+    _halfOfChunk = glm::vec3(0.0f, 0.0f, ChunkLength() * 0.5f);
+}
 
 glm::vec3 LevelBackgroundChunk::GetRandomSpawnPos() const {
-    if (_enemySpawnpoints.empty()) throw std::logic_error("LevelBackgroundChunk: the segment has no spawn points");
+    if (_enemySpawnpoints.empty())
+        throw std::logic_error("LevelBackgroundChunk: the segment has no spawn points");
     const int index = engine::Random::Range(0, static_cast<int>(_enemySpawnpoints.size()));
     return _enemySpawnpoints[static_cast<std::size_t>(index)]->position();
 }

@@ -27,7 +27,9 @@ public:
     glm::vec3 GetRandomSpawnPos() const;
 
     // ---- template wiring ----
-    void SetChunkCollider(engine::Handle<engine::BoxCollider> collider) noexcept { _chunkCollider = collider; }
+    void SetChunkCollider(engine::Handle<engine::BoxCollider> collider) noexcept {
+        _chunkCollider = collider;
+    }
     void SetEnemySpawnpoints(std::vector<engine::Handle<engine::Transform>> points) {
         _enemySpawnpoints = std::move(points);
     }

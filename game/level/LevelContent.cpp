@@ -6,11 +6,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "characters/FighterContent.h"
 #include "common/json/JsonCodec.h"
 #include "configs/AssetProvider.h"
 #include "configs/BonusLevelData.h"
 #include "configs/LevelDatabase.h"
-#include "characters/FighterContent.h"
 #include "core/Templates.h"
 #include "effects/HitEffectContent.h"
 #include "enemy/EnemyContent.h"
@@ -48,7 +48,7 @@ engine::GameObject& BuildRoad(const RoadKind& kind) {
     engine::GameObject& root = engine::GameObject::Create(std::string(kind.name));
     LevelBackgroundChunk& chunk = root.AddComponent<LevelBackgroundChunk>();
     auto& box = root.AddComponent<engine::BoxCollider>(glm::vec3(RoadWidth, 0.5f, kind.length),
-                                                        glm::vec3(0.0f, -0.25f, 0.0f));
+                                                       glm::vec3(0.0f, -0.25f, 0.0f));
     std::vector<engine::Handle<engine::Transform>> points;
     const float quarter = kind.length * 0.25f;
     const std::array<glm::vec3, 4> places{{{-SpawnSide, 0.0f, -quarter},
@@ -56,7 +56,8 @@ engine::GameObject& BuildRoad(const RoadKind& kind) {
                                            {-SpawnSide, 0.0f, quarter},
                                            {SpawnSide, 0.0f, quarter}}};
     for (std::size_t i = 0; i < places.size(); ++i) {
-        engine::GameObject& point = engine::GameObject::Create("SpawnPoint" + std::to_string(i), &root.transform());
+        engine::GameObject& point =
+            engine::GameObject::Create("SpawnPoint" + std::to_string(i), &root.transform());
         point.transform().localPosition(places[i]);
         points.emplace_back(point.transform());
     }
@@ -93,39 +94,47 @@ std::shared_ptr<const LevelTemplateData> LoadLevelData(const std::string& templa
     const std::string path = LevelDataPath(templateName);
     std::shared_ptr<const LevelTemplateData> data = engine::Resources::Load<LevelTemplateData>(path);
     if (!data) {
-        throw std::runtime_error("no level data at \"" + path + "\" for the level template \"" + templateName + "\"");
+        throw std::runtime_error("no level data at \"" + path + "\" for the level template \"" +
+                                 templateName + "\"");
     }
     return data;
 }
 
 void RegisterList(engine::Runtime& runtime, const LevelDatabase& database) {
-    for (const TemplateName& name : database.Levels) RegisterLevelTemplate(runtime, name, LoadLevelData(name));
+    for (const TemplateName& name : database.Levels)
+        RegisterLevelTemplate(runtime, name, LoadLevelData(name));
 }
 
 }  // namespace
 
-std::string LevelDataPath(std::string_view templateName) { return "Levels/" + std::string(templateName); }
+std::string LevelDataPath(std::string_view templateName) {
+    return "Levels/" + std::string(templateName);
+}
 
 void RegisterLevelAssetLoaders() {
     engine::Resources::RegisterLoader<LevelTemplateData>([](const std::string& text, const std::string&) {
         auto asset = std::make_shared<LevelTemplateData>();
         ReadJsonText(text, *asset, JsonReadMode::Required);
-        if (asset->Waves.empty()) throw JsonFieldError("Waves", "a level needs at least one wave");
+        if (asset->Waves.empty())
+            throw JsonFieldError("Waves", "a level needs at least one wave");
         return asset;
     });
 }
 
 void RegisterLevelRunTemplates(engine::Runtime& runtime) {
     for (const RoadKind& kind : RoadKinds) {
-        runtime.RegisterTemplate(std::string(kind.name), [kind]() -> engine::GameObject& { return BuildRoad(kind); });
+        runtime.RegisterTemplate(std::string(kind.name),
+                                 [kind]() -> engine::GameObject& { return BuildRoad(kind); });
     }
     runtime.RegisterTemplate(std::string(LevelContentNames::SoftCurrencyCoin), []() -> engine::GameObject& {
-        engine::GameObject& coin = engine::GameObject::Create(std::string(LevelContentNames::SoftCurrencyCoin));
+        engine::GameObject& coin =
+            engine::GameObject::Create(std::string(LevelContentNames::SoftCurrencyCoin));
         coin.AddComponent<SoftCurrencyPoolItem>();
         return coin;
     });
     runtime.RegisterTemplate(std::string(LevelContentNames::SoftCurrencyDrop), []() -> engine::GameObject& {
-        engine::GameObject& drop = engine::GameObject::Create(std::string(LevelContentNames::SoftCurrencyDrop));
+        engine::GameObject& drop =
+            engine::GameObject::Create(std::string(LevelContentNames::SoftCurrencyDrop));
         drop.AddComponent<SoftCurrencyDrop>();
         return drop;
     });
@@ -133,7 +142,8 @@ void RegisterLevelRunTemplates(engine::Runtime& runtime) {
 
 void RegisterLevelTemplate(engine::Runtime& runtime, const std::string& name,
                            std::shared_ptr<const LevelTemplateData> data) {
-    if (!data) throw std::invalid_argument("RegisterLevelTemplate: no level data for \"" + name + "\"");
+    if (!data)
+        throw std::invalid_argument("RegisterLevelTemplate: no level data for \"" + name + "\"");
     runtime.RegisterTemplate(name, [name, data]() -> engine::GameObject& { return BuildLevel(name, *data); });
 }
 

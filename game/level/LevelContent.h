@@ -1,9 +1,12 @@
 #pragma once
 // The templates of the level run, registered with a runtime by name:
-//   - the road segments "RoadStraight" (40 long), "RoadCrossing" (30) and "RoadOverpass" (50), each with a box
+//   - the road segments "RoadStraight" (40 long), "RoadCrossing" (30) and "RoadOverpass" (50), each with a
+//   box
 //     volume giving its length and four enemy spawn points;
-//   - "SoftCurrencyDrop" (the coin drop) and "SoftCurrencyCoin" (one coin), the names the asset provider gives;
-//   - one level template for every entry of the asset provider's main level list and of each bonus mode's list,
+//   - "SoftCurrencyDrop" (the coin drop) and "SoftCurrencyCoin" (one coin), the names the asset provider
+//   gives;
+//   - one level template for every entry of the asset provider's main level list and of each bonus mode's
+//   list,
 //     built from the level data at "Levels/<template name>" in the content folder (LevelTemplateData).
 // The level data is read when the templates are registered, so a missing or malformed level fails at once.
 
@@ -37,15 +40,17 @@ void RegisterLevelAssetLoaders();
 // Registers the road, coin and drop templates.
 void RegisterLevelRunTemplates(engine::Runtime& runtime);
 
-// Registers a level template `name` built from `data` (its road segments must be registered when it is built).
+// Registers a level template `name` built from `data` (its road segments must be registered when it is
+// built).
 void RegisterLevelTemplate(engine::Runtime& runtime, const std::string& name,
                            std::shared_ptr<const LevelTemplateData> data);
 
-// Registers every template above (replacing earlier registrations); the level lists come from `assetProvider`.
+// Registers every template above (replacing earlier registrations); the level lists come from
+// `assetProvider`.
 void RegisterLevelContent(engine::Runtime& runtime, const AssetProvider& assetProvider);
 
-// Registers every template of play: the fighters and car, the enemies, the projectiles, the hit effects and the
-// level content above.
+// Registers every template of play: the fighters and car, the enemies, the projectiles, the hit effects and
+// the level content above.
 void RegisterGameplayContent(engine::Runtime& runtime, const AssetProvider& assetProvider);
 
 }  // namespace Vexmoor

@@ -10,10 +10,13 @@ namespace Vexmoor {
 
 // The smallest integer not below `value`; values past either end of the int range give that end, NaN gives 0.
 inline int CeilToInt(float value) {
-    if (std::isnan(value)) return 0;
+    if (std::isnan(value))
+        return 0;
     const float up = std::ceil(value);
-    if (up >= 2147483648.0f) return INT_MAX;
-    if (up < -2147483648.0f) return INT_MIN;
+    if (up >= 2147483648.0f)
+        return INT_MAX;
+    if (up < -2147483648.0f)
+        return INT_MIN;
     return static_cast<int>(up);
 }
 

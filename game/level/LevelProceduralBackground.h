@@ -1,9 +1,9 @@
 #pragma once
-// The endless road of one level: segments laid end to end along the world z axis, taken from a pool of twelve.
-// Three are live at a time (behind the car, under it and ahead of it); when the car passes the end of the
-// segment under it, the oldest goes back to the pool and the next idle one is laid after the one ahead, at most
-// one per call. Segments of different lengths meet end to end: each new centre is placed by the two half
-// lengths. Returned segments queue behind the idle ones, so the twelve are laid in a fixed cycle.
+// The endless road of one level: segments laid end to end along the world z axis, taken from a pool of
+// twelve. Three are live at a time (behind the car, under it and ahead of it); when the car passes the end of
+// the segment under it, the oldest goes back to the pool and the next idle one is laid after the one ahead,
+// at most one per call. Segments of different lengths meet end to end: each new centre is placed by the two
+// half lengths. Returned segments queue behind the idle ones, so the twelve are laid in a fixed cycle.
 
 #include <memory>
 #include <span>

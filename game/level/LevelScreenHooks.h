@@ -1,8 +1,9 @@
 #pragma once
 // What the level run and the game flow need of screens that are not part of the in-level display: the bonus
-// modes' reward dialog, mode switch and entry, the tutorial's narrator and the debug page. Each is an interface
-// that the screen implements; the level and the gameplay state look for it and skip the step when no screen of
-// the running game implements it (a game without those screens plays its main levels all the same).
+// modes' reward dialog, mode switch and entry, the tutorial's narrator and the debug page. Each is an
+// interface that the screen implements; the level and the gameplay state look for it and skip the step when
+// no screen of the running game implements it (a game without those screens plays its main levels all the
+// same).
 
 #include <vector>
 
@@ -20,7 +21,8 @@ class IBonusLevelRewardDialog {
 public:
     virtual ~IBonusLevelRewardDialog() = default;
     // Fills the dialog with the reward and shows it.
-    virtual void ShowBonusReward(int rewardAmount, CurrencyType currencyType, const SpriteName& currencySprite) = 0;
+    virtual void ShowBonusReward(int rewardAmount, CurrencyType currencyType,
+                                 const SpriteName& currencySprite) = 0;
 };
 
 // The bonus-levels screen's switch between the main mode and a running bonus level.
@@ -59,7 +61,8 @@ public:
 template <class T>
 T* FindScreen(const MainUI& mainUI) {
     for (UIPanel* panel : mainUI.Panels()) {
-        if (T* screen = dynamic_cast<T*>(panel)) return screen;
+        if (T* screen = dynamic_cast<T*>(panel))
+            return screen;
     }
     return engine::FindFirstObjectOfType<T>(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The authored content of one level template: what the level's fields hold when the template is built (its
-// name and kind, the enemy tuning, the ordinary waves and the boss wave, the road segments and a bonus level's
-// reward). Read from "Levels/<template name>" in the content folder.
+// name and kind, the enemy tuning, the ordinary waves and the boss wave, the road segments and a bonus
+// level's reward). Read from "Levels/<template name>" in the content folder.
 
 #include <string>
 #include <vector>

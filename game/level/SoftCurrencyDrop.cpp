@@ -34,19 +34,22 @@ void SoftCurrencyDrop::Init(const engine::Template& moneyPrefab, MainUI& mainUI)
 
 void SoftCurrencyDrop::Init(const engine::Template& moneyPrefab, engine::Handle<engine::Camera> camera,
                             engine::Handle<engine::RectTransform> currencyBar) {
-    _softCurrencyPool = std::make_unique<ObjectPool<SoftCurrencyPoolItem>>(moneyPrefab, PoolSize, &transform());
+    _softCurrencyPool =
+        std::make_unique<ObjectPool<SoftCurrencyPoolItem>>(moneyPrefab, PoolSize, &transform());
     _camera = camera;
     _currencyBarObject = currencyBar;
 }
 
 ObjectPool<SoftCurrencyPoolItem>& SoftCurrencyDrop::Pool() const {
-    if (!_softCurrencyPool) throw std::logic_error("SoftCurrencyDrop: Init has not run");
+    if (!_softCurrencyPool)
+        throw std::logic_error("SoftCurrencyDrop: Init has not run");
     return *_softCurrencyPool;
 }
 
 std::vector<int> SoftCurrencyDrop::CoinShares(int amountToGive, int amountToDrop) {
     std::vector<int> shares;
-    if (amountToDrop <= 0) return shares;
+    if (amountToDrop <= 0)
+        return shares;
     const int reward = std::max(amountToGive, 0);
     const float perCoin = static_cast<float>(reward) / static_cast<float>(amountToDrop);
     const int giveForOne = CeilToInt(perCoin);
@@ -62,7 +65,8 @@ std::vector<int> SoftCurrencyDrop::CoinShares(int amountToGive, int amountToDrop
 
 void SoftCurrencyDrop::Credit(int amount) {
     ServiceContainer& services = ServiceContainer::Instance();
-    if (amount > 0 && services.Has<CurrencyService>()) services.Get<CurrencyService>().AddSoftCurrency(amount);
+    if (amount > 0 && services.Has<CurrencyService>())
+        services.Get<CurrencyService>().AddSoftCurrency(amount);
 }
 
 void SoftCurrencyDrop::DropSoftCurrency(int amountToGive, int amountToDrop, const glm::vec3& pos) {
@@ -92,7 +96,8 @@ void SoftCurrencyDrop::DropSoftCurrency(int amountToGive, int amountToDrop, cons
         coin.Hop() = engine::DOJump(coinTransform, landing, HopPower, HopCount, HopSeconds, false)
                          .SetDelay(delay)
                          .OnComplete([coinHandle] {
-                             if (SoftCurrencyPoolItem* c = coinHandle.Get()) c->InCollectState = true;
+                             if (SoftCurrencyPoolItem* c = coinHandle.Get())
+                                 c->InCollectState = true;
                          });
     }
 }
@@ -100,13 +105,15 @@ void SoftCurrencyDrop::DropSoftCurrency(int amountToGive, int amountToDrop, cons
 bool SoftCurrencyDrop::TryGetTarget(glm::vec3& target) const {
     const engine::Camera* camera = _camera.Get();
     const engine::RectTransform* bar = _currencyBarObject.Get();
-    if (camera == nullptr || bar == nullptr) return false;
+    if (camera == nullptr || bar == nullptr)
+        return false;
     target = camera->ScreenToWorldPoint(bar->position());
     return true;
 }
 
 void SoftCurrencyDrop::UpdateDropedCurrency() {
-    if (!_softCurrencyPool) return;
+    if (!_softCurrencyPool)
+        return;
     glm::vec3 target(0.0f);
     const bool hasTarget = TryGetTarget(target);
     const float t = std::clamp(engine::Time::deltaTime() * FlightRate, 0.0f, 1.0f);
@@ -114,7 +121,8 @@ void SoftCurrencyDrop::UpdateDropedCurrency() {
     _flightSnapshot = _softCurrencyPool->ActiveObjects;
     for (const engine::Handle<SoftCurrencyPoolItem>& handle : _flightSnapshot) {
         SoftCurrencyPoolItem* coin = handle.Get();
-        if (coin == nullptr || !coin->InCollectState) continue;
+        if (coin == nullptr || !coin->InCollectState)
+            continue;
         if (!hasTarget) {
             // No counter to fly to: the coin arrives at once.
             _softCurrencyPool->ReturnToPool(*coin);
@@ -124,16 +132,19 @@ void SoftCurrencyDrop::UpdateDropedCurrency() {
         const glm::vec3 moved(from.x + (target.x - from.x) * t, from.y + (target.y - from.y) * t,
                               from.z + (target.z - from.z) * t);
         coin->transform().position(moved);
-        if (glm::distance(moved, target) < CollectDistance) _softCurrencyPool->ReturnToPool(*coin);
+        if (glm::distance(moved, target) < CollectDistance)
+            _softCurrencyPool->ReturnToPool(*coin);
     }
     _flightSnapshot.clear();
 }
 
 void SoftCurrencyDrop::CollectDropedCurrency() {
-    if (!_softCurrencyPool) return;
+    if (!_softCurrencyPool)
+        return;
     const std::vector<engine::Handle<SoftCurrencyPoolItem>> inAir = _softCurrencyPool->ActiveObjects;
     for (const engine::Handle<SoftCurrencyPoolItem>& handle : inAir) {
-        if (SoftCurrencyPoolItem* coin = handle.Get()) _softCurrencyPool->ReturnToPool(*coin);
+        if (SoftCurrencyPoolItem* coin = handle.Get())
+            _softCurrencyPool->ReturnToPool(*coin);
     }
 }
 

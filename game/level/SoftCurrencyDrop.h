@@ -1,13 +1,13 @@
 #pragma once
-// The coins that burst out of killed enemies: each burst shares a kill's reward among its coins; every coin hops
-// once and then flies to the soft-currency counter of the in-level display, crediting its share to the
+// The coins that burst out of killed enemies: each burst shares a kill's reward among its coins; every coin
+// hops once and then flies to the soft-currency counter of the in-level display, crediting its share to the
 // CurrencyService when it arrives. One drop lives for the whole process and serves every level; the level
 // drives the flight every frame it runs.
 //
-// Shares are fixed when a burst is made: every coin but the last carries the ceiling of reward / coins (as far
-// as the reward reaches), the last what is left, so the shares of a burst add up to its reward exactly. A coin
-// that cannot be shown because every pooled coin is in the air is credited at once; CollectDropedCurrency credits
-// every coin still in the air (the level calls it when it is torn down).
+// Shares are fixed when a burst is made: every coin but the last carries the ceiling of reward / coins (as
+// far as the reward reaches), the last what is left, so the shares of a burst add up to its reward exactly. A
+// coin that cannot be shown because every pooled coin is in the air is credited at once;
+// CollectDropedCurrency credits every coin still in the air (the level calls it when it is torn down).
 
 #include <memory>
 #include <vector>
@@ -39,11 +39,11 @@ public:
     // A coin this close to the counter arrives.
     static constexpr float CollectDistance = 1.0f;
 
-    // Builds the pool of 50 copies of the coin template under this object and takes the current camera and the
-    // in-level display's soft-currency bar as the coins' goal.
+    // Builds the pool of 50 copies of the coin template under this object and takes the current camera and
+    // the in-level display's soft-currency bar as the coins' goal.
     void Init(const engine::Template& moneyPrefab, MainUI& mainUI);
-    // The same with the goal given directly: the coins fly to `camera`'s world point of `currencyBar`'s screen
-    // position (with either missing they arrive as soon as their hop is over).
+    // The same with the goal given directly: the coins fly to `camera`'s world point of `currencyBar`'s
+    // screen position (with either missing they arrive as soon as their hop is over).
     void Init(const engine::Template& moneyPrefab, engine::Handle<engine::Camera> camera,
               engine::Handle<engine::RectTransform> currencyBar);
     // A burst of `amountToDrop` coins at `pos` sharing `amountToGive`. Nothing for a count of 0 or less; a

@@ -1,6 +1,6 @@
 #pragma once
-// One coin of the coin drop: hops out of a killed enemy, then flies to the soft-currency counter. A coin is idle
-// in its pool, hopping (active, not yet collecting) or flying (active, collecting).
+// One coin of the coin drop: hops out of a killed enemy, then flies to the soft-currency counter. A coin is
+// idle in its pool, hopping (active, not yet collecting) or flying (active, collecting).
 
 #include "common/pool/PoolItem.h"
 #include "engine/Tween.h"

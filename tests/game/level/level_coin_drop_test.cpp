@@ -1,5 +1,6 @@
-// The coin drop: the shares of a burst, the hop and the flight to the counter, crediting on arrival, the pool of
-// 50 (coins past it credited at once), coins in the air credited when collected, and bursts that drop nothing.
+// The coin drop: the shares of a burst, the hop and the flight to the counter, crediting on arrival, the pool
+// of 50 (coins past it credited at once), coins in the air credited when collected, and bursts that drop
+// nothing.
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,8 @@ protected:
 
         drop = &engine::Instantiate<SoftCurrencyDrop>(
             runtime.FindTemplate(std::string(Vexmoor::LevelContentNames::SoftCurrencyDrop)));
-        drop->Init(runtime.FindTemplate(std::string(Vexmoor::LevelContentNames::SoftCurrencyCoin)), camera, bar);
+        drop->Init(runtime.FindTemplate(std::string(Vexmoor::LevelContentNames::SoftCurrencyCoin)), camera,
+                   bar);
     }
     void TearDown() override { Vexmoor::ServiceContainer::Clear(); }
 
@@ -180,7 +182,8 @@ TEST_F(LevelCoinDrop, BurstsOfNoCoinsOrNoRewardPayNothing) {
 }
 
 TEST_F(LevelCoinDrop, WithoutACounterCoinsArriveWhenTheirHopEnds) {
-    drop->Init(runtime.FindTemplate(std::string(Vexmoor::LevelContentNames::SoftCurrencyCoin)), nullptr, nullptr);
+    drop->Init(runtime.FindTemplate(std::string(Vexmoor::LevelContentNames::SoftCurrencyCoin)), nullptr,
+               nullptr);
     drop->DropSoftCurrency(5, 2, glm::vec3(0.0f));
     Frames(22);
     EXPECT_EQ(currency->SoftCurrencyAmount(), 3);

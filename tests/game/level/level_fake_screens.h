@@ -13,7 +13,9 @@
 
 namespace level_test {
 
-class FakeNarratorTutorial : public engine::Component, public Vexmoor::ITutorial, public Vexmoor::ITutorialNarrator {
+class FakeNarratorTutorial : public engine::Component,
+                             public Vexmoor::ITutorial,
+                             public Vexmoor::ITutorialNarrator {
 public:
     explicit FakeNarratorTutorial(int stage) : stage_(stage) {}
 

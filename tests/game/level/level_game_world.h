@@ -1,8 +1,8 @@
 #pragma once
-// The whole game in a test runtime, started as the executable starts it (shipped content, the package's start-up
-// with the consent already given, the load of "Game"), up to the gameplay state with its first level built.
-// Tests steer the level through the state, the level and the preferences, and read the AppMetrica client's
-// events and the log.
+// The whole game in a test runtime, started as the executable starts it (shipped content, the package's
+// start-up with the consent already given, the load of "Game"), up to the gameplay state with its first level
+// built. Tests steer the level through the state, the level and the preferences, and read the AppMetrica
+// client's events and the log.
 
 #include <gtest/gtest.h>
 
@@ -27,12 +27,12 @@
 #include "core/services/ServiceContainer.h"
 #include "core/state_machines/GameStateMachine.h"
 #include "core/state_machines/game_states/GameplayState.h"
+#include "effects/DamageParticleVFX.h"
 #include "enemy/Enemy.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
-#include "effects/DamageParticleVFX.h"
 #include "level/Car.h"
 #include "level/Level.h"
 #include "level/LevelContent.h"
@@ -79,7 +79,8 @@ protected:
         Vexmoor::RegisterShellContent(*runtime);
         BeforeBoot();
         runtime->LoadScene(Vexmoor::ShellNames::BootScene);
-        for (int frame = 0; frame < 20 && State() == nullptr; ++frame) runtime->Step(kFrame);
+        for (int frame = 0; frame < 20 && State() == nullptr; ++frame)
+            runtime->Step(kFrame);
         ASSERT_NE(State(), nullptr) << ::testing::PrintToString(log.Texts());
         ASSERT_NE(Level(), nullptr);
     }
@@ -87,12 +88,15 @@ protected:
     // Objects the test puts into the world before the first scene (keep them with DontDestroyOnLoad).
     virtual void BeforeBoot() {}
 
-    Vexmoor::GameBootstrap* Bootstrap() const { return engine::FindFirstObjectOfType<Vexmoor::GameBootstrap>(); }
+    Vexmoor::GameBootstrap* Bootstrap() const {
+        return engine::FindFirstObjectOfType<Vexmoor::GameBootstrap>();
+    }
 
     // The gameplay state once it is the active state; nullptr before.
     Vexmoor::GameplayState* State() const {
         Vexmoor::GameBootstrap* bootstrap = Bootstrap();
-        if (bootstrap == nullptr || bootstrap->GameInstance() == nullptr) return nullptr;
+        if (bootstrap == nullptr || bootstrap->GameInstance() == nullptr)
+            return nullptr;
         Vexmoor::GameStateMachine& machine = bootstrap->GameInstance()->StateMachine();
         auto* state = machine.GetState<Vexmoor::GameplayState>();
         return machine.GetActiveState() == state ? state : nullptr;
@@ -109,25 +113,29 @@ protected:
     // Runs frames until `done` holds (checked before each frame), at most `limit`; whether it came to hold.
     bool RunUntil(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
+            if (done())
+                return true;
             runtime->Step(kFrame);
         }
         return done();
     }
     // Runs until the current level has started its first wave.
-    void RunUntilStarted() { ASSERT_TRUE(RunUntil([this] { return Level() != nullptr && Level()->IsStarted(); }, 10)); }
+    void RunUntilStarted() {
+        ASSERT_TRUE(RunUntil([this] { return Level() != nullptr && Level()->IsStarted(); }, 10));
+    }
 
     // Kills every enemy of the running wave as the debug page does.
     void KillWave() { Level()->DEBUG_KillAllEnemies(); }
     // Kills waves until the boss wave is current (at most `limit` waves).
     void KillUntilBossWave(int limit = 20) {
-        for (int i = 0; i < limit && !Level()->IsBossWaveCurrent(); ++i) KillWave();
+        for (int i = 0; i < limit && !Level()->IsBossWaveCurrent(); ++i)
+            KillWave();
         ASSERT_TRUE(Level()->IsBossWaveCurrent());
     }
     // Runs until the state has built a level other than `old` behind the map transition.
     bool RunUntilNextLevel(const Vexmoor::Level* old, int limit = 600) {
-        return RunUntil([this, old] { return Level() != nullptr && Level() != old && State()->IsLevelInited(); },
-                        limit);
+        return RunUntil(
+            [this, old] { return Level() != nullptr && Level() != old && State()->IsLevelInited(); }, limit);
     }
 
     // Registers a level template `name` built from `data` (the road and enemies of the game are registered).
@@ -145,7 +153,8 @@ protected:
         data.EnemyDamage = 1.0f;
         data.BossDamage = 1.0f;
         data.EnemiesPerWave = perWave;
-        for (int i = 0; i < waves; ++i) data.Waves.push_back(Vexmoor::LevelWave{{"Dreel"}, 0, Vexmoor::WaveType::enemies});
+        for (int i = 0; i < waves; ++i)
+            data.Waves.push_back(Vexmoor::LevelWave{{"Dreel"}, 0, Vexmoor::WaveType::enemies});
         data.BossWave = Vexmoor::LevelWave{{"BossDreel"}, 0, Vexmoor::WaveType::boss};
         data.RoadChunks = {"RoadStraight", "RoadCrossing"};
         return data;
@@ -154,20 +163,24 @@ protected:
     // The names of the events the AppMetrica client accepted, in order.
     std::vector<std::string> AppMetricaEvents() const {
         std::vector<std::string> out;
-        for (const clients::ReportedEvent& event : AppMetricaClient().AcceptedEvents()) out.push_back(event.name);
+        for (const clients::ReportedEvent& event : AppMetricaClient().AcceptedEvents())
+            out.push_back(event.name);
         return out;
     }
     // The accepted events named `name`.
     std::vector<clients::ReportedEvent> AppMetricaEvents(const std::string& name) const {
         std::vector<clients::ReportedEvent> out;
         for (const clients::ReportedEvent& event : AppMetricaClient().AcceptedEvents()) {
-            if (event.name == name) out.push_back(event);
+            if (event.name == name)
+                out.push_back(event);
         }
         return out;
     }
     clients::LocalAppMetricaClient& AppMetricaClient() const {
-        auto client = std::dynamic_pointer_cast<clients::LocalAppMetricaClient>(clients::AppMetrica::Current());
-        if (!client) throw std::logic_error("no local AppMetrica client");
+        auto client =
+            std::dynamic_pointer_cast<clients::LocalAppMetricaClient>(clients::AppMetrica::Current());
+        if (!client)
+            throw std::logic_error("no local AppMetrica client");
         return *client;
     }
     static int IntParameter(const clients::ReportedEvent& event, const std::string& key) {

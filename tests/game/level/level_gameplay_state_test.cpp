@@ -1,6 +1,6 @@
 // The gameplay state's progression: the first level from the saved progress, a won main level advancing the
-// preferences and building the next level behind the map transition in one frame, the loop past the last level,
-// the bonus levels' end with their reward and saved index, and a loss that changes nothing.
+// preferences and building the next level behind the map transition in one frame, the loop past the last
+// level, the bonus levels' end with their reward and saved index, and a loss that changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,8 @@ TEST_F(LevelProgression, TheFirstLevelIsBuiltFromTheSavedProgressWithTheActorsOf
     EXPECT_EQ(State()->CurrentLevelNumber(), 0);
     EXPECT_EQ(State()->MainLevelCount(), 10);
     EXPECT_EQ(Level()->gameObject().name(), "Level01");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Level built: \"Level 1: Outskirts\" from the template \"Level01\""));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                             "Level built: \"Level 1: Outskirts\" from the template \"Level01\""));
     // The actors survive scene loads (the coin drop needs not).
     EXPECT_TRUE(State()->HitEffects()->gameObject().IsKeptOnLoad());
     EXPECT_TRUE(State()->Projectiles()->gameObject().IsKeptOnLoad());
@@ -73,7 +74,8 @@ TEST_F(LevelProgression, AWonMainLevelAdvancesTheProgressAndTheNextIsBuiltInTheF
     EXPECT_EQ(car->transform().parent(), nullptr);
     EXPECT_EQ(Level(), won);
 
-    // The transition ends: the old level is destroyed at the end of the frame in which the new one took the car.
+    // The transition ends: the old level is destroyed at the end of the frame in which the new one took the
+    // car.
     const engine::Handle<Vexmoor::Level> old = won;
     bool sameFrame = false;
     ASSERT_TRUE(RunUntil(
@@ -105,10 +107,31 @@ TEST_F(LevelProgression, AWonMainLevelAdvancesTheProgressAndTheNextIsBuiltInTheF
     auto& saves = ServiceContainer::Instance().Get<SaveService>();
     EXPECT_TRUE(saves.CheckFileExists("Player"));
     EXPECT_TRUE(saves.LoadCharacterStats<Dulm::CharacterStats::CharacterStats>("Player").has_value());
-    for (const std::string& file : {ConstNames::Weapons, ConstNames::Shield, ConstNames::Skills, ConstNames::Companions}) {
+    for (const std::string& file :
+         {ConstNames::Weapons, ConstNames::Shield, ConstNames::Skills, ConstNames::Companions}) {
         EXPECT_TRUE(saves.CheckFileExists(file)) << file;
         EXPECT_TRUE(saves.LoadEquipItems<EquipItemSaveData>(file).has_value()) << file;
     }
+}
+
+TEST_F(LevelProgression, FromAnEmptyDataFolderTheSquadWinsTheFirstLevelByItselfWithAutomaticSkills) {
+    PrefsSaver::IsAutoSkillUse(true);
+    StartGame();
+    const Vexmoor::Level* first = Level();
+    // No help from the test: the squad fights the three waves and the boss.
+    ASSERT_TRUE(RunUntilNextLevel(first, 60 * 180)) << ::testing::PrintToString(log.Texts());
+    EXPECT_EQ(log.Count("Level lost"), 0u);
+    for (const char* line : {"Level start: \"Level 1: Outskirts\"", "Wave 1/3 of \"Level 1: Outskirts\"",
+                             "Wave 2/3 of \"Level 1: Outskirts\"", "Wave 3/3 of \"Level 1: Outskirts\"",
+                             "Boss wave of \"Level 1: Outskirts\"", "Level won: \"Level 1: Outskirts\"",
+                             "Level built: \"Level 2: Dust Road\""}) {
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, line)) << line;
+    }
+    EXPECT_EQ(PrefsSaver::CurrentLevelID(), 1);
+    EXPECT_EQ(PrefsSaver::CurrentLevel(), 1);
+    // Every coin of the level is on the balance once the level is replaced: 8 kills of 3, two of 10.
+    EXPECT_EQ(Currency().SoftCurrencyAmount(), 8 * 3 + 10 + 10);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log.Texts());
 }
 
 TEST_F(LevelProgression, CoinsStillInTheAirAreCreditedWhenTheLevelIsReplaced) {

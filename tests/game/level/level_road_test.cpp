@@ -36,7 +36,8 @@ protected:
 
     std::vector<float> ActiveCentres() const {
         std::vector<float> out;
-        for (const auto& chunk : road.Pool().ActiveObjects) out.push_back(chunk->transform().position().z);
+        for (const auto& chunk : road.Pool().ActiveObjects)
+            out.push_back(chunk->transform().position().z);
         return out;
     }
 };
@@ -84,7 +85,8 @@ TEST_F(LevelRoad, RecyclesOnceTheCarIsPastHalfALengthAndLaysTheNextAtTwoLengths)
 }
 
 TEST_F(LevelRoad, TwelveRecyclingsLayTheSameSegmentsInTheSameOrder) {
-    const std::vector<engine::Template> templates{Segment("A", 10.0f), Segment("B", 10.0f), Segment("C", 10.0f)};
+    const std::vector<engine::Template> templates{Segment("A", 10.0f), Segment("B", 10.0f),
+                                                  Segment("C", 10.0f)};
     road.Init(templates, glm::vec3(0.0f), &container.transform());
     std::vector<LevelBackgroundChunk*> firstCycle;
     std::vector<LevelBackgroundChunk*> secondCycle;

@@ -1,6 +1,6 @@
 // The level run inside the started game: the start gate, waves and their reports, coins per kill, the boss
-// introduction by level index, the win and the player's death (a level ends once), the continue into loop mode,
-// the loop scaling and naming, and what a destroyed level leaves behind.
+// introduction by level index, the win and the player's death (a level ends once), the continue into loop
+// mode, the loop scaling and naming, and what a destroyed level leaves behind.
 
 #include <gtest/gtest.h>
 
@@ -37,17 +37,20 @@ protected:
         std::string shown;
         for (const char* name : {"Waves", "Boss", "Loop"}) {
             engine::Transform* state = WaveBar().transform().Find(std::string("States/") + name);
-            if (state != nullptr && state->gameObject().activeSelf()) shown += name;
+            if (state != nullptr && state->gameObject().activeSelf())
+                shown += name;
         }
         return shown;
     }
     BossEnemy* Boss() const {
-        if (!Level()->IsBossWaveCurrent() || Level()->CurrentEnemies().empty()) return nullptr;
+        if (!Level()->IsBossWaveCurrent() || Level()->CurrentEnemies().empty())
+            return nullptr;
         return dynamic_cast<BossEnemy*>(Level()->CurrentEnemies().front().Get());
     }
     int EnemiesAlive() const {
         int alive = 0;
-        for (const auto& enemy : Level()->CurrentEnemies()) alive += enemy.Get() != nullptr && enemy->IsAlive();
+        for (const auto& enemy : Level()->CurrentEnemies())
+            alive += enemy.Get() != nullptr && enemy->IsAlive();
         return alive;
     }
     std::size_t CoinsInAir() const { return State()->CoinDrop()->Pool().ActiveObjects.size(); }
@@ -70,7 +73,8 @@ TEST_F(LevelRun, TheFirstLevelStartsTwoFramesAfterBuildingAndReportsItsStartAndW
     // The car drove while the level waited.
     EXPECT_GT(Squad().GetCar()->transform().position().z, carZ);
     EXPECT_EQ(&Squad().GetCar()->transform().parent()->gameObject(), &level.gameObject());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Level start: \"Level 1: Outskirts\" (level 1, levelID 1"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "Level start: \"Level 1: Outskirts\" (level 1, levelID 1"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Wave 1/3 of \"Level 1: Outskirts\""));
 
     const auto starts = AppMetricaEvents("game_start_level");
@@ -150,7 +154,12 @@ TEST_P(LevelBossIntro, TheBossWaveIsIntroducedInSlowMotionExceptOnLevels0To1And3
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
     EXPECT_EQ(boss->BossCamera()->priority(), 1000);
     Frames(2);
-    EXPECT_EQ(&ServiceContainer::Instance().Get<CameraService>().CameraBrain()->ActiveVirtualCamera().Get()->gameObject(),
+    EXPECT_EQ(&ServiceContainer::Instance()
+                   .Get<CameraService>()
+                   .CameraBrain()
+                   ->ActiveVirtualCamera()
+                   .Get()
+                   ->gameObject(),
               &boss->BossCamera()->gameObject());
     // 2 s of real time: the camera and the banner go; 0.5 s later the game runs at full speed again.
     Frames(121);
@@ -162,8 +171,9 @@ TEST_P(LevelBossIntro, TheBossWaveIsIntroducedInSlowMotionExceptOnLevels0To1And3
 }
 
 INSTANTIATE_TEST_SUITE_P(ByLevelIndex, LevelBossIntro,
-                         ::testing::Values(BossIntroCase{0, false}, BossIntroCase{1, false}, BossIntroCase{2, true},
-                                           BossIntroCase{3, false}, BossIntroCase{4, true}),
+                         ::testing::Values(BossIntroCase{0, false}, BossIntroCase{1, false},
+                                           BossIntroCase{2, true}, BossIntroCase{3, false},
+                                           BossIntroCase{4, true}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.levelID); });
 
 TEST_F(LevelRun, ADeathDuringTheIntroductionRestoresTimeCameraAndBanner) {
@@ -380,7 +390,8 @@ TEST_F(LevelRun, PastTheLastLevelTheLoopScalesHealthAndNamesTheLevel) {
     EXPECT_EQ(Level()->DisplayName(), "NORMAL 1");
     EXPECT_EQ(WaveBar().LevelNameText()->text(), "NORMAL 1");
     RunUntilStarted();
-    for (const auto& enemy : Level()->CurrentEnemies()) EXPECT_FLOAT_EQ(enemy->MaxHealth(), 200.0f * 1.1f);
+    for (const auto& enemy : Level()->CurrentEnemies())
+        EXPECT_FLOAT_EQ(enemy->MaxHealth(), 200.0f * 1.1f);
     EXPECT_FLOAT_EQ(Level()->CurrentEnemies().front()->AttackDamage(), 12.0f);
 }
 

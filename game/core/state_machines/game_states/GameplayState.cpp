@@ -52,9 +52,11 @@ constexpr std::size_t GoldRushEntry = 1;
 constexpr int BossRushTutorialStage = 14;
 
 void ReportToAppMetrica(const char* eventName, const clients::EventParameters& parameters) {
-    if (!OttaroSDK::Ottaro::IsInitialized()) return;
+    if (!OttaroSDK::Ottaro::IsInitialized())
+        return;
     const std::shared_ptr<clients::IAppMetricaClient> client = clients::AppMetrica::Current();
-    if (!client) return;
+    if (!client)
+        return;
     client->ReportEvent(eventName, parameters);
 }
 
@@ -71,15 +73,20 @@ GameplayState::GameplayState(std::shared_ptr<const AssetProvider> assetProvider,
     : _assetProvider(std::move(assetProvider)), _gameConfig(std::move(gameConfig)), _mainUI(ui) {}
 
 void GameplayState::Update() {
-    if (!_levelInited) return;
-    if (Level* level = _currentLevel.Get()) level->UpdateLevel();
+    if (!_levelInited)
+        return;
+    if (Level* level = _currentLevel.Get())
+        level->UpdateLevel();
 }
 
-int GameplayState::MainLevelCount() const { return static_cast<int>(_assetProvider->LevelDatabase.Get()->Levels.size()); }
+int GameplayState::MainLevelCount() const {
+    return static_cast<int>(_assetProvider->LevelDatabase.Get()->Levels.size());
+}
 
 engine::Template GameplayState::LevelTemplateForProgress() const {
     const std::vector<TemplateName>& levels = _assetProvider->LevelDatabase.Get()->Levels;
-    if (levels.empty()) throw std::logic_error("GameplayState: the main level list is empty");
+    if (levels.empty())
+        throw std::logic_error("GameplayState: the main level list is empty");
     const int last = static_cast<int>(levels.size()) - 1;
     const int index = std::clamp(PrefsSaver::CurrentLevelID(), 0, last);
     return RequireTemplate(levels[static_cast<std::size_t>(index)], "LevelDatabase.Levels");
@@ -87,16 +94,19 @@ engine::Template GameplayState::LevelTemplateForProgress() const {
 
 int GameplayState::BonusLevelCount(std::size_t entry) const {
     const std::vector<AssetRef<BonusLevelData>>& modes = _assetProvider->BonusLevelTypes;
-    if (entry >= modes.size()) return 0;
+    if (entry >= modes.size())
+        return 0;
     return static_cast<int>(modes[entry].Get()->LevelDatabase.Get()->Levels.size());
 }
 
 std::optional<std::string> GameplayState::MainLevelName(int index) const {
     const std::vector<TemplateName>& levels = _assetProvider->LevelDatabase.Get()->Levels;
-    if (index < 0 || index >= static_cast<int>(levels.size())) return std::nullopt;
+    if (index < 0 || index >= static_cast<int>(levels.size()))
+        return std::nullopt;
     const std::shared_ptr<const LevelTemplateData> data =
         engine::Resources::Load<LevelTemplateData>(LevelDataPath(levels[static_cast<std::size_t>(index)]));
-    if (!data) return std::nullopt;
+    if (!data)
+        return std::nullopt;
     return data->LevelName;
 }
 
@@ -113,7 +123,8 @@ void GameplayState::Enter() {
     ui.InitGameCanvas();
     MainGameplayPanel& display = ui.GetPanel<MainGameplayPanel>();
     _playerQuests = display.Quests();
-    if (FooterNavigationBar* footer = display.Footer()) footer->Init(ui);
+    if (FooterNavigationBar* footer = display.Footer())
+        footer->Init(ui);
 
     // 3. Hit effects.
     DamageParticleVFX& effects = engine::Instantiate<DamageParticleVFX>(
@@ -139,7 +150,8 @@ void GameplayState::Enter() {
     // 6. Coin drop (no further scene load follows, so it needs no mark).
     SoftCurrencyDrop& drop = engine::Instantiate<SoftCurrencyDrop>(
         RequireTemplate(_assetProvider->SoftCurrencyDrop, "AssetProvider.SoftCurrencyDrop"));
-    drop.Init(RequireTemplate(_assetProvider->SoftCurrencyPoolItem, "AssetProvider.SoftCurrencyPoolItem"), ui);
+    drop.Init(RequireTemplate(_assetProvider->SoftCurrencyPoolItem, "AssetProvider.SoftCurrencyPoolItem"),
+              ui);
     _softCurrencyDrop = &drop;
 
     // 7. The level of the saved progress, built at once.
@@ -153,10 +165,12 @@ void GameplayState::Enter() {
 
     // 10. The bonus-level entry builds the chosen level and switches the bonus screen to its mode.
     if (IBonusLevelEntry* entry = FindScreen<IBonusLevelEntry>(ui)) {
-        entry->OnLoadBonusLevel().Add([this](const engine::Template& levelPrefab) { InitLevel(levelPrefab); });
+        entry->OnLoadBonusLevel().Add(
+            [this](const engine::Template& levelPrefab) { InitLevel(levelPrefab); });
         entry->OnLoadBonusLevel().Add([this](const engine::Template&) {
             if (MainUI* root = _mainUI.Get()) {
-                if (IBonusModeSwitch* modes = FindScreen<IBonusModeSwitch>(*root)) modes->SwitchToBonusMode();
+                if (IBonusModeSwitch* modes = FindScreen<IBonusModeSwitch>(*root))
+                    modes->SwitchToBonusMode();
             }
         });
     }
@@ -170,21 +184,25 @@ void GameplayState::Enter() {
 
 void GameplayState::HookQuests() {
     PlayerQuests* quests = _playerQuests.Get();
-    if (quests == nullptr || quests->CurrentQuest() == nullptr) return;
+    if (quests == nullptr || quests->CurrentQuest() == nullptr)
+        return;
 
     auto completeLevel = [this] {
         PlayerQuests* tracker = _playerQuests.Get();
         const QuestData* quest = tracker != nullptr ? tracker->CurrentQuest() : nullptr;
-        if (quest == nullptr || quest->QuestType != QuestType::completeLevel) return;
+        if (quest == nullptr || quest->QuestType != QuestType::completeLevel)
+            return;
         // A target outside the main list has no level name to show.
         tracker->UpdateProgress(_currentLevelNumber, MainLevelName(quest->TargetQuestValue));
     };
     auto clearRush = [this] {
         PlayerQuests* tracker = _playerQuests.Get();
         const QuestData* quest = tracker != nullptr ? tracker->CurrentQuest() : nullptr;
-        if (quest == nullptr || quest->QuestType != QuestType::clearRush) return;
+        if (quest == nullptr || quest->QuestType != QuestType::clearRush)
+            return;
         const auto* rush = dynamic_cast<const RushQuestData*>(quest);
-        if (rush == nullptr) return;
+        if (rush == nullptr)
+            return;
         const std::string rushType(EnumName(rush->RushType));
         if (rush->RushType == LevelType::Gold) {
             tracker->UpdateProgress(PrefsSaver::CurrentGoldRushLevelID(), rushType);
@@ -199,7 +217,8 @@ void GameplayState::HookQuests() {
 }
 
 void GameplayState::InitLevel(const engine::Template& levelPrefab) {
-    if (!levelPrefab) throw std::invalid_argument("GameplayState::InitLevel: no level template");
+    if (!levelPrefab)
+        throw std::invalid_argument("GameplayState::InitLevel: no level template");
     if (_currentLevel.Get() == nullptr) {
         BuildLevel(levelPrefab);
         return;
@@ -210,7 +229,8 @@ void GameplayState::InitLevel(const engine::Template& levelPrefab) {
     display.OnCloseTransitionPanel.Clear();
     display.OnCloseTransitionPanel.Add([this, levelPrefab] {
         // Destruction takes effect at the end of this frame; the new level takes the car over before that.
-        if (Level* old = _currentLevel.Get()) engine::Destroy(old->gameObject());
+        if (Level* old = _currentLevel.Get())
+            engine::Destroy(old->gameObject());
         BuildLevel(levelPrefab);
     });
     display.CloseTransitionPanel();
@@ -224,17 +244,18 @@ void GameplayState::BuildLevel(const engine::Template& levelPrefab) {
     Level& level = engine::Instantiate<Level>(levelPrefab);
     _currentLevel = &level;
     // B3. Past the last main level every level counts the loops.
-    if (PrefsSaver::CurrentLevelID() >= MainLevelCount()) level.LevelLoopNumber = PrefsSaver::LoopsCount();
+    if (PrefsSaver::CurrentLevelID() >= MainLevelCount())
+        level.LevelLoopNumber = PrefsSaver::LoopsCount();
     // B4.
-    level.InitLevel(_gameConfig, _assetProvider, ui, *_characterSquad, *_projectileManager, *_damageParticleVFX,
-                    *_softCurrencyDrop);
+    level.InitLevel(_gameConfig, _assetProvider, ui, *_characterSquad, *_projectileManager,
+                    *_damageParticleVFX, *_softCurrencyDrop);
     // B5.
     level.LevelNumber = _currentLevelNumber;
     level.OnLevelWin.Add([this] { OnGameWin(); });
     level.OnLevelLose.Add([this] { OnGameLose(); });
-    engine::Log::Info(fmt::format("Level built: \"{}\" from the template \"{}\" (CurrentLevelID {}, CurrentLevel {})",
-                                  level.DisplayName(), levelPrefab.name(), _currentLevelNumber,
-                                  PrefsSaver::CurrentLevel()));
+    engine::Log::Info(fmt::format(
+        "Level built: \"{}\" from the template \"{}\" (CurrentLevelID {}, CurrentLevel {})",
+        level.DisplayName(), levelPrefab.name(), _currentLevelNumber, PrefsSaver::CurrentLevel()));
     // B6.
     ui.GetPanel<MainGameplayPanel>().OpenTransitionPanel();
     _levelInited = true;
@@ -242,7 +263,8 @@ void GameplayState::BuildLevel(const engine::Template& levelPrefab) {
 
 void GameplayState::OnGameWin() {
     Level* level = _currentLevel.Get();
-    if (level == nullptr) return;
+    if (level == nullptr)
+        return;
     switch (level->LevelType) {
         case LevelType::Gold: {
             const int saved = PrefsSaver::CurrentGoldRushLevelID();
@@ -260,7 +282,8 @@ void GameplayState::OnGameWin() {
             PrefsSaver::CurrentBossRushLevelID(AdvanceCapped(saved, BonusLevelCount(BossRushEntry)));
             ITutorial* tutorial = FindTutorial();
             if (tutorial != nullptr && tutorial->CurrentStage() == BossRushTutorialStage) {
-                if (auto* narrator = dynamic_cast<ITutorialNarrator*>(tutorial)) narrator->ShowTutorialNarator();
+                if (auto* narrator = dynamic_cast<ITutorialNarrator*>(tutorial))
+                    narrator->ShowTutorialNarator();
             }
             break;
         }
@@ -277,7 +300,8 @@ void GameplayState::OnGameWin() {
         }
     }
     // The car carries the squad out of the old level before that is destroyed.
-    if (CharacterSquad* squad = _characterSquad.Get()) squad->SetSquadParent(nullptr);
+    if (CharacterSquad* squad = _characterSquad.Get())
+        squad->SetSquadParent(nullptr);
     InitLevel(LevelTemplateForProgress());
 }
 

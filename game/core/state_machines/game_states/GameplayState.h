@@ -1,12 +1,12 @@
 #pragma once
 // The game state of play, entered once the scene "Game" has loaded and never left.
 //
-// Entering creates the long-lived actors of play (hit effects, projectile manager, squad, coin drop), builds the
-// level that the saved progress points to ("CurrentLevelID", the last main level once past the end) and hooks
-// the quest tracker and the bonus-level entry. Every later level is built behind the in-level display's map
-// transition: the old level stops at once, and when the transition ends it is destroyed and the next one built
-// in the same frame (the car passes from one to the other). A won level advances the saved progress; a lost one
-// is reported and opens the lose dialog. Every frame the running level takes its step.
+// Entering creates the long-lived actors of play (hit effects, projectile manager, squad, coin drop), builds
+// the level that the saved progress points to ("CurrentLevelID", the last main level once past the end) and
+// hooks the quest tracker and the bonus-level entry. Every later level is built behind the in-level display's
+// map transition: the old level stops at once, and when the transition ends it is destroyed and the next one
+// built in the same frame (the car passes from one to the other). A won level advances the saved progress; a
+// lost one is reported and opens the lose dialog. Every frame the running level takes its step.
 
 #include <memory>
 #include <optional>
