@@ -360,15 +360,15 @@ void FormatReal(std::string& out, Real value, std::string_view format, const Cul
         out += value < 0 ? culture.NegativeInfinitySymbol() : culture.PositiveInfinitySymbol();
         return;
     }
-    const FormatSpec spec = ParseFormat(format);
-    if (spec.letter == '\0') ThrowCustomFormat(format);
-    const char upper = ToUpper(spec.letter);
+    const FormatSpec parsed = ParseFormat(format);
+    if (parsed.letter == '\0') ThrowCustomFormat(format);
+    const char upper = ToUpper(parsed.letter);
     if (upper != 'C' && upper != 'E' && upper != 'F' && upper != 'N' && upper != 'G' && upper != 'P' &&
         upper != 'R') {
         ThrowBadFormat(format);
     }
     // G without precision (or G0) and R: the shortest text that reads back to the same value.
-    const bool shortest = upper == 'R' || (upper == 'G' && spec.precision < 1);
+    const bool shortest = upper == 'R' || (upper == 'G' && parsed.precision < 1);
 
     DecimalNumber number;
     number.real = true;
@@ -381,36 +381,36 @@ void FormatReal(std::string& out, Real value, std::string_view format, const Cul
             ExactDigits(static_cast<double>(magnitude), number);
         }
     }
-    int32_t precision = spec.precision;
+    int32_t precision = parsed.precision;
     if (shortest) {
         constexpr int32_t roundTrip = std::is_same_v<Real, float> ? kFloatRoundTripDigits : kDoubleRoundTripDigits;
         precision = std::max(static_cast<int32_t>(number.digits.size()), roundTrip);
     }
-    FormatDecimal(out, number, spec.letter, precision, culture, format);
+    FormatDecimal(out, number, parsed.letter, precision, culture, format);
 }
 
 template <typename Int>
 void FormatInteger(std::string& out, Int value, std::string_view format, const Culture& culture) {
     using Unsigned = std::make_unsigned_t<Int>;
-    const FormatSpec spec = ParseFormat(format);
-    if (spec.letter == '\0') ThrowCustomFormat(format);
-    const char upper = ToUpper(spec.letter);
+    const FormatSpec parsed = ParseFormat(format);
+    if (parsed.letter == '\0') ThrowCustomFormat(format);
+    const char upper = ToUpper(parsed.letter);
     const bool negative = value < 0;
     // Two's-complement magnitude, well defined for the most negative value too.
     const Unsigned magnitude = negative ? static_cast<Unsigned>(Unsigned{0} - static_cast<Unsigned>(value))
                                         : static_cast<Unsigned>(value);
 
-    if (upper == 'G' ? spec.precision < 1 : upper == 'D') {
+    if (upper == 'G' ? parsed.precision < 1 : upper == 'D') {
         if (negative) out += culture.NegativeSign();
-        AppendUnsigned(out, magnitude, spec.precision);
+        AppendUnsigned(out, magnitude, parsed.precision);
         return;
     }
     if (upper == 'X') {
         std::array<char, 16> buf{};
         const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<Unsigned>(value), 16);
         const auto length = static_cast<int32_t>(result.ptr - buf.data());
-        if (spec.precision > length) out.append(static_cast<std::size_t>(spec.precision - length), '0');
-        for (const char* p = buf.data(); p != result.ptr; ++p) out += spec.letter == 'X' ? ToUpper(*p) : *p;
+        if (parsed.precision > length) out.append(static_cast<std::size_t>(parsed.precision - length), '0');
+        for (const char* p = buf.data(); p != result.ptr; ++p) out += parsed.letter == 'X' ? ToUpper(*p) : *p;
         return;
     }
     DecimalNumber number;
@@ -421,7 +421,7 @@ void FormatInteger(std::string& out, Int value, std::string_view format, const C
         number.digits.assign(buf.data(), result.ptr);
         number.scale = static_cast<int32_t>(number.digits.size());
     }
-    FormatDecimal(out, number, spec.letter, spec.precision, culture, format);
+    FormatDecimal(out, number, parsed.letter, parsed.precision, culture, format);
 }
 
 }  // namespace
