@@ -31,43 +31,6 @@
 
 namespace Vexmoor::canvas {
 
-namespace {
-
-std::string Join(std::string_view a, std::string_view b) {
-    std::string out(a);
-    out += '/';
-    out += b;
-    return out;
-}
-
-engine::Image& LookImage(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
-    engine::Image& image = engine::ui::CreateImage(std::string(NodeName(key)), parent);
-    look.Apply(key, image);
-    return image;
-}
-
-engine::Label& LookLabel(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
-    engine::Label& label = engine::ui::CreateLabel(std::string(NodeName(key)), parent);
-    look.Apply(key, label);
-    return label;
-}
-
-engine::Button& LookButton(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
-    engine::Button& button =
-        engine::ui::CreateButton(std::string(NodeName(key)), parent, look.Node(key).text.value_or(""));
-    look.Apply(key, static_cast<engine::Image&>(*button.targetGraphic()));
-    return button;
-}
-
-engine::Toggle& LookToggle(const UiLook& look, const std::string& key, engine::RectTransform& parent, bool isOn) {
-    engine::Toggle& toggle = engine::ui::CreateToggle(std::string(NodeName(key)), parent, isOn);
-    look.Apply(key, static_cast<engine::Image&>(*toggle.targetGraphic()));
-    if (auto* check = dynamic_cast<engine::Image*>(toggle.graphic())) look.Apply(Join(key, "Checkmark"), *check);
-    return toggle;
-}
-
-}  // namespace
-
 DisplayParts BuildDisplayParts(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     DisplayParts parts;
     engine::RectTransform& root = engine::ui::CreateNode(std::string(NodeName(key)), parent);

@@ -36,36 +36,9 @@ namespace Vexmoor::canvas {
 
 namespace {
 
-std::string Join(std::string_view a, std::string_view b) {
-    std::string out(a);
-    out += '/';
-    out += b;
-    return out;
-}
-
-engine::Image& LookImage(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
-    engine::Image& image = engine::ui::CreateImage(std::string(NodeName(key)), parent);
-    look.Apply(key, image);
-    return image;
-}
-
-engine::Label& LookLabel(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
-    engine::Label& label = engine::ui::CreateLabel(std::string(NodeName(key)), parent);
-    look.Apply(key, label);
-    return label;
-}
-
-engine::Button& LookButton(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
-    engine::Button& button =
-        engine::ui::CreateButton(std::string(NodeName(key)), parent, look.Node(key).text.value_or(""));
-    look.Apply(key, static_cast<engine::Image&>(*button.targetGraphic()));
-    return button;
-}
-
-engine::Toggle& LookToggle(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
-    engine::Toggle& toggle = engine::ui::CreateToggle(std::string(NodeName(key)), parent, false);
-    look.Apply(key, static_cast<engine::Image&>(*toggle.targetGraphic()));
-    if (auto* check = dynamic_cast<engine::Image*>(toggle.graphic())) look.Apply(Join(key, "Checkmark"), *check);
+// A toggle, off at first, with its "Label".
+engine::Toggle& LabelledToggle(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
+    engine::Toggle& toggle = LookToggle(look, key, parent, false);
     LookLabel(look, Join(key, "Label"), toggle.rectTransform());
     return toggle;
 }
@@ -250,8 +223,8 @@ SettingsPanel& BuildSettingsPanel(const UiLook& look, std::string_view key, engi
     const std::string windowKey = Join(key, "Window");
     engine::Image& window = LookImage(look, windowKey, node);
     LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
-    engine::Toggle& sound = LookToggle(look, Join(windowKey, "SoundToggle"), window.rectTransform());
-    engine::Toggle& vibration = LookToggle(look, Join(windowKey, "VibrationToggle"), window.rectTransform());
+    engine::Toggle& sound = LabelledToggle(look, Join(windowKey, "SoundToggle"), window.rectTransform());
+    engine::Toggle& vibration = LabelledToggle(look, Join(windowKey, "VibrationToggle"), window.rectTransform());
     engine::Button& close = LookButton(look, Join(windowKey, "CloseButton"), window.rectTransform());
     SettingsPanel& panel = node.gameObject().AddComponent<SettingsPanel>();
     panel.Wire(sound, vibration, close);

@@ -4,10 +4,15 @@
 // (whose last segment names the node), each inner part from `key` + "/Part" when the table has it, else from
 // the part's shared look "Widgets/<Kind>/Part".
 
+#include <string>
 #include <string_view>
 
 namespace engine {
+class Button;
+class Image;
+class Label;
 class RectTransform;
+class Toggle;
 }
 
 namespace Vexmoor {
@@ -30,6 +35,15 @@ namespace canvas {
 
 // The last segment of a look key: the node's name.
 std::string_view NodeName(std::string_view key);
+// A look key below another: "a" + "/" + "b".
+std::string Join(std::string_view a, std::string_view b);
+
+// Plain controls dressed from the look table at `key` (the node takes the key's last segment as its name).
+engine::Image& LookImage(const UiLook& look, const std::string& key, engine::RectTransform& parent);
+engine::Label& LookLabel(const UiLook& look, const std::string& key, engine::RectTransform& parent);
+engine::Button& LookButton(const UiLook& look, const std::string& key, engine::RectTransform& parent);
+// A toggle with its background from `key` and its checkmark from `key` + "/Checkmark".
+engine::Toggle& LookToggle(const UiLook& look, const std::string& key, engine::RectTransform& parent, bool isOn);
 
 // A value bar (slider fill and label).
 ProgressBar& BuildProgressBar(const UiLook& look, std::string_view key, engine::RectTransform& parent);
