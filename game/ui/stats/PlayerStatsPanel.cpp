@@ -91,7 +91,10 @@ PlayerStatsItem& PlayerStatsPanel::CreateRow() {
     const engine::Template row =
         named.empty() ? _rowTemplate : RequireTemplate(named, "AssetProvider.PlayerStatsItemPrefab");
     if (!row) throw std::logic_error("PlayerStatsPanel: no stat row template");
-    return engine::Instantiate<PlayerStatsItem>(row, &content->transform());
+    PlayerStatsItem& item = engine::Instantiate<PlayerStatsItem>(row, &content->transform());
+    // The list shows the last row made on top: ATK first, the locked abilities last.
+    item.transform().SetAsFirstSibling();
+    return item;
 }
 
 void PlayerStatsPanel::BindRow(int id, Stat& stat, bool withIcon) {

@@ -1,8 +1,8 @@
 #pragma once
-// The stat list of the in-level display: one upgrade row per stat of the player character,
-// three locked placeholder rows for abilities that are not sold, and the squad's power. Holding a row's button
-// buys levels; for the four stats that enter the power the power pop-up (PowerChangePanel) shows the new power
-// and its gain, and a particle plays at the row. In the tutorial's first stages the list keeps the tutorial's
+// The stat list of the in-level display: one upgrade row per stat of the player character (ATK on top), three
+// locked placeholder rows (at the bottom) for abilities that are not sold, and the squad's power. Holding a
+// row's button buys levels; for the four stats that enter the power the power pop-up (PowerChangePanel) shows
+// the new power and its gain, and a particle plays at the row. In the tutorial's first stages the list keeps the tutorial's
 // selected row in sight with a swipe finger.
 //
 // The squad hands it the player's stats once per entry into the gameplay state (InitStatsPanel).

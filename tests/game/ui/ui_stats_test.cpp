@@ -1,0 +1,236 @@
+// The stat upgrade screens in the running game, driven through the input driver: the stat list shown at the end of
+// the gameplay state's entry, holding a row to buy levels at the 0.05 s rhythm until the soft currency runs out,
+// the power pop-up for the power stats only, the world stat buttons beside the list, and a level bought mid-wave
+// written to the stats file at once.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "character_stats/CharacterStats.h"
+#include "clients/AppMetrica.h"
+#include "core/PrefsSaver.h"
+#include "core/services/SaveService.h"
+#include "engine/Transform.h"
+#include "engine/ui/InputDriver.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollRect.h"
+#include "level/Car.h"
+#include "level/level_game_world.h"
+#include "ottaro/Ottaro.h"
+#include "ui/panels/MapPanel.h"
+#include "ui/stats/PlayerStatsItem.h"
+#include "ui/stats/PlayerStatsPanel.h"
+#include "ui/stats/PowerChangePanel.h"
+#include "ui/stats/WorldStats.h"
+
+namespace {
+
+using namespace Vexmoor;
+using level_test::LevelGameWorld;
+
+class StatScreens : public LevelGameWorld {
+protected:
+    // Starts the game and swaps the first level for one whose enemies neither die (no coins reach the balance
+    // while a test counts it) nor hurt.
+    void StartCalmGame() {
+        StartGame();
+        Vexmoor::LevelTemplateData calm = ShortLevel(LevelType::defaultLevel, 3, 2);
+        calm.EnemyHealth = 1.0e9f;
+        calm.BossHealth = 1.0e9f;
+        calm.EnemyDamage = 0.0f;
+        calm.BossDamage = 0.0f;
+        const Vexmoor::Level* first = Level();
+        State()->InitLevel(AddLevelTemplate("CalmRoad", calm));
+        ASSERT_TRUE(RunUntilNextLevel(first));
+        // The map over the screen fades out before anything below takes presses.
+        ASSERT_TRUE(RunUntil([this] { return !UI().GetPanel<MapPanel>().gameObject().activeSelf(); }, 120));
+        input.emplace(*runtime);
+    }
+
+    PlayerStatsPanel& Panel() const { return UI().GetPanel<PlayerStatsPanel>(); }
+    PowerChangePanel& Popup() const { return UI().GetPanel<PowerChangePanel>(); }
+    PlayerStatsItem& Row(StatType type) const { return *Panel().StatItems()[static_cast<std::size_t>(type)]; }
+    void SetSoft(int amount) {
+        Currency().ChangeSoftCurrency(amount);
+        ASSERT_EQ(Currency().SoftCurrencyAmount(), amount);
+    }
+    // Wheels the list until the row's button is the top-most node at its centre (the list shows two rows).
+    void ScrollTo(PlayerStatsItem& row) {
+        const engine::GameObject& button = row.UpgradeButton()->gameObject();
+        for (int step = 0; step < 40; ++step) {
+            if (input->TopHitAt(input->ScreenPointOf(button)) == &button) return;
+            input->Wheel(*Panel().ScrollView(), -44.0f);
+        }
+        FAIL() << row.NameText() << " never came into view";
+    }
+    void Press(PlayerStatsItem& row) {
+        ScrollTo(row);
+        engine::GameObject* hit = input->PointerDown(*row.UpgradeButton());
+        ASSERT_EQ(hit, &row.UpgradeButton()->gameObject()) << (hit ? hit->name() : std::string("nothing"));
+    }
+    void Release(PlayerStatsItem& row) { input->PointerUp(*row.UpgradeButton()); }
+
+    std::optional<engine::InputDriver> input;
+};
+
+TEST_F(StatScreens, TheListIsShownAfterTheFirstLevelWithSixStatRowsAndThreeLockedOnes) {
+    StartGame();
+    PlayerStatsPanel& panel = Panel();
+    EXPECT_TRUE(panel.gameObject().activeInHierarchy()) << "shown at the end of the gameplay state's entry";
+    EXPECT_EQ(panel.PowerText(), "22");
+
+    struct Expect {
+        StatType type;
+        const char* name;
+        const char* value;
+        const char* cost;
+    };
+    for (const Expect& e : {Expect{StatType::ATK, "ATK", "10", "10"}, Expect{StatType::HP, "HP", "110", "8"},
+                            Expect{StatType::HPRecoveryRate, "HP Recovery", "6", "8"},
+                            Expect{StatType::ASPD, "ASPD", "1.00", "22"},
+                            Expect{StatType::CritChance, "Crit Hit Chance", "0.1", "9"},
+                            Expect{StatType::CritDamage, "Crit Hit Damage", "120", "9"}}) {
+        const PlayerStatsItem& row = Row(e.type);
+        EXPECT_EQ(row.NameText(), e.name);
+        EXPECT_EQ(row.LevelText(), "LVL. 0") << e.name << ": the list shows the level as stored";
+        EXPECT_EQ(row.ValueText(), e.value) << e.name;
+        EXPECT_EQ(row.CostText(), e.cost) << e.name;
+        EXPECT_TRUE(row.UpgradeButton()->gameObject().activeSelf()) << e.name;
+        EXPECT_FLOAT_EQ(row.UpgradeButtonGroup()->alpha(), PlayerStatsItem::UnaffordableAlpha) << "balance 0";
+    }
+
+    const std::vector<std::pair<std::string, std::string>> locked{
+        {"ADV ATK", "Need Triple Shot lvl 1000 to unlock"},
+        {"Triple Shot", "Need Double Shot lvl 1000 to unlock"},
+        {"Double Shot", "Need ASPD lvl 1000 to unlock"}};
+    ASSERT_EQ(panel.PlaceholderItems().size(), locked.size());
+    for (std::size_t i = 0; i < locked.size(); ++i) {
+        const PlayerStatsItem& row = *panel.PlaceholderItems()[i];
+        EXPECT_EQ(row.StatID(), -1);
+        EXPECT_EQ(row.NameText(), locked[i].first);
+        EXPECT_EQ(row.ValueText(), locked[i].second);
+        EXPECT_FALSE(row.UpgradeButton()->gameObject().activeSelf()) << "a placeholder sells nothing";
+    }
+
+    // ATK stands on top of the list, the locked abilities at its bottom.
+    const engine::Transform& content = panel.ScrollView()->content()->transform();
+    ASSERT_EQ(content.childCount(), 9);
+    EXPECT_EQ(&content.GetChild(0), &Row(StatType::ATK).transform());
+    EXPECT_EQ(&content.GetChild(5), &Row(StatType::CritDamage).transform());
+    EXPECT_EQ(&content.GetChild(8), &panel.PlaceholderItems()[0]->transform());
+}
+
+TEST_F(StatScreens, HoldingTheAttackRowBuysALevelEveryFiftyMillisecondsUntilTheCurrencyRunsOut) {
+    StartCalmGame();
+    // 10 + 11 + 12 buys three levels; the 12 left then is below the fourth price (13).
+    SetSoft(45);
+    PlayerStatsItem& atk = Row(StatType::ATK);
+    EXPECT_FLOAT_EQ(atk.UpgradeButtonGroup()->alpha(), PlayerStatsItem::AffordableAlpha);
+    Press(atk);
+    EXPECT_TRUE(atk.IsHolding());
+
+    std::vector<int> boughtAt;
+    int level = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+        Frames(1);
+        const int now = Player().CharacterStats().AttackDamage.StatLevel();
+        if (now != level) {
+            ASSERT_EQ(now, level + 1) << "one level per purchase";
+            level = now;
+            boughtAt.push_back(frame);
+            if (level == 3) {
+                EXPECT_FLOAT_EQ(atk.UpgradeButtonGroup()->alpha(), PlayerStatsItem::UnaffordableAlpha)
+                    << "12 left covers the old price but not the new one: the row reads unaffordable at once";
+            }
+        }
+    }
+    ASSERT_EQ(boughtAt.size(), 3u);
+    for (std::size_t i = 0; i < boughtAt.size(); ++i) {
+        const int gap = i == 0 ? boughtAt[0] : boughtAt[i] - boughtAt[i - 1];
+        EXPECT_TRUE(gap == 3 || gap == 4) << "purchase " << i << " after " << gap << " frames";
+    }
+    EXPECT_EQ(Currency().SoftCurrencyAmount(), 12);
+    EXPECT_EQ(atk.LevelText(), "LVL. 3");
+    EXPECT_EQ(atk.ValueText(), "40");
+    EXPECT_EQ(atk.CostText(), "13");
+
+    // The pop-up faded in on the press and shows the last purchase's power: 1 x (40 + 0.1 x 120).
+    EXPECT_FLOAT_EQ(Popup().Group()->alpha(), 1.0f);
+    EXPECT_EQ(Popup().PowerText(), "52");
+    EXPECT_EQ(Popup().ChangeText(), "+10");
+    EXPECT_EQ(Panel().PowerText(), "52");
+
+    Release(atk);
+    EXPECT_FALSE(atk.IsHolding());
+    Frames(24);  // 0.4 s: still waiting
+    EXPECT_FLOAT_EQ(Popup().Group()->alpha(), 1.0f);
+    Frames(24);  // 0.8 s: faded out after 0.45 s + 0.25 s
+    EXPECT_FLOAT_EQ(Popup().Group()->alpha(), 0.0f);
+}
+
+TEST_F(StatScreens, OnlyThePowerStatsShowThePopUpAndRaiseThePower) {
+    StartCalmGame();
+    struct Case {
+        StatType type;
+        bool popup;
+        const char* power;  // after one level
+    };
+    // Each case alone on a fresh balance that buys exactly one level.
+    for (const Case c : {Case{StatType::HP, false, "22"}, Case{StatType::HPRecoveryRate, false, "22"},
+                         Case{StatType::ASPD, true, "22"}, Case{StatType::CritChance, true, "34"}}) {
+        PlayerStatsItem& row = Row(c.type);
+        const int level = row.CurrentStat()->StatLevel();
+        SetSoft(row.CurrentStat()->StatUpgradeCost);
+        Press(row);
+        Frames(10);
+        Release(row);
+        EXPECT_EQ(row.CurrentStat()->StatLevel(), level + 1) << row.NameText();
+        EXPECT_EQ(Popup().Group()->alpha() > 0.0f, c.popup) << row.NameText();
+        EXPECT_EQ(Panel().PowerText(), c.power) << row.NameText();
+        Frames(60);
+        EXPECT_FLOAT_EQ(Popup().Group()->alpha(), 0.0f);
+    }
+}
+
+TEST_F(StatScreens, TheWorldButtonsShowTheLevelPlusOneAndSellThroughTheSameRule) {
+    StartCalmGame();
+    WorldStats* world = Squad().GetCar()->GetWorldStats();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->AtkStat()->LevelText(), "LVL. 1");
+    EXPECT_EQ(Row(StatType::ATK).LevelText(), "LVL. 0");
+
+    SetSoft(10);
+    Press(Row(StatType::ATK));
+    Frames(6);
+    Release(Row(StatType::ATK));
+    EXPECT_EQ(world->AtkStat()->LevelText(), "LVL. 2") << "both screens follow the one stat";
+    EXPECT_EQ(Row(StatType::ATK).LevelText(), "LVL. 1");
+    EXPECT_FALSE(world->AtkStat()->IsUpgradeAffordable()) << "0 left: the world button follows the new price too";
+}
+
+TEST_F(StatScreens, ALevelBoughtMidWaveIsWrittenToTheStatsFileAtOnce) {
+    StartCalmGame();
+    RunUntilStarted();
+    const std::string name = Player().CharacterData->Name;
+    SetSoft(10 + 11);
+    Press(Row(StatType::ATK));
+    Frames(12);
+    Release(Row(StatType::ATK));
+    ASSERT_EQ(Player().CharacterStats().AttackDamage.StatLevel(), 2);
+    EXPECT_EQ(Level()->CurrentWaveNumber(), 0) << "no wave has ended, so nothing else wrote the file";
+
+    // What the squad reads at the next start: a fresh read of the file.
+    SaveService saves;
+    const std::optional<Dulm::CharacterStats::CharacterStats> stored =
+        saves.LoadCharacterStats<Dulm::CharacterStats::CharacterStats>(name);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->AttackDamage.StatLevel(), 2);
+    EXPECT_EQ(stored->AttackDamage.StatUpgradeCost, 12);
+    EXPECT_FLOAT_EQ(stored->AttackDamage.BaseValue(), 30.0f);
+    EXPECT_EQ(PrefsSaver::SoftCurrency(), 0) << "and the price paid is gone from the saved balance";
+}
+
+}  // namespace
