@@ -9,6 +9,7 @@
 #include "ui/canvas/DisplayBuilder.h"
 #include "ui/canvas/PanelBuilders.h"
 #include "ui/canvas/StatsBuilders.h"
+#include "ui/canvas/SummonBuilders.h"
 #include "ui/canvas/UiLook.h"
 #include "ui/canvas/WidgetBuilders.h"
 

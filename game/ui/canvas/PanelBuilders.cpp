@@ -29,8 +29,6 @@
 #include "ui/panels/MainCharacterPanel.h"
 #include "ui/panels/MapPanel.h"
 #include "ui/panels/SettingsPanel.h"
-#include "ui/panels/SummonPanel.h"
-#include "ui/summon/SummonResultPanel.h"
 
 namespace Vexmoor::canvas {
 
@@ -43,7 +41,13 @@ engine::Toggle& LabelledToggle(const UiLook& look, const std::string& key, engin
     return toggle;
 }
 
-// A panel's own node: a stretched rect, hidden.
+template <class TPanel>
+TPanel& BuildTabPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    return TabScreenNode(look, key, parent).gameObject().AddComponent<TPanel>();
+}
+
+}  // namespace
+
 engine::RectTransform& PanelNode(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     engine::RectTransform& node = engine::ui::CreateNode(std::string(NodeName(key)), parent);
     look.Apply(key, node);
@@ -51,16 +55,13 @@ engine::RectTransform& PanelNode(const UiLook& look, std::string_view key, engin
     return node;
 }
 
-template <class TPanel>
-TPanel& BuildTabPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+engine::RectTransform& TabScreenNode(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     engine::RectTransform& node = PanelNode(look, key, parent);
     engine::Image& background = node.gameObject().AddComponent<engine::Image>();
     look.Apply(key, background);
     LookLabel(look, Join(key, "Title"), node);
-    return node.gameObject().AddComponent<TPanel>();
+    return node;
 }
-
-}  // namespace
 
 MainCharacterPanel& BuildMainCharacterPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     MainCharacterPanel& panel = BuildTabPanel<MainCharacterPanel>(look, key, parent);
@@ -109,17 +110,6 @@ PlayerSkillsPanel& BuildPlayerSkillsPanel(const UiLook& look, std::string_view k
     return panel;
 }
 
-SummonResultPanel& BuildSummonResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
-    engine::RectTransform& node = PanelNode(look, key, parent);
-    engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
-    look.Apply(Join(key, "Backdrop"), backdrop);
-    const std::string windowKey = Join(key, "Window");
-    engine::Image& window = LookImage(look, windowKey, node);
-    LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
-    LookButton(look, Join(windowKey, "CloseButton"), window.rectTransform());
-    return node.gameObject().AddComponent<SummonResultPanel>();
-}
-
 EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     engine::RectTransform& node = PanelNode(look, key, parent);
     engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
@@ -133,9 +123,6 @@ EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view
     EnhanceResultPanel& panel = node.gameObject().AddComponent<EnhanceResultPanel>();
     panel.SetWidgets(rows, close);
     return panel;
-}
-SummonPanel& BuildSummonPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
-    return BuildTabPanel<SummonPanel>(look, key, parent);
 }
 BonusLevelPanel& BuildBonusLevelPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     return BuildTabPanel<BonusLevelPanel>(look, key, parent);
