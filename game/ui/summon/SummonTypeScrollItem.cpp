@@ -72,7 +72,11 @@ void SummonTypeScrollItem::EndRewardRequest() {
     Ottaro::OnAdClosed.Remove(_rewardRequest.closed);
     Ottaro::OnAdShowFailed.Remove(_rewardRequest.failed);
     _rewardRequest = RewardRequest{};
-    if (RewardButton* reward = _rewardButton.Get()) reward->Interactable(true);
+    // Enabled again, or waiting with its loading image until the next video has loaded.
+    if (RewardButton* reward = _rewardButton.Get()) {
+        reward->Interactable(true);
+        reward->CheckAdAvailable();
+    }
 }
 
 void SummonTypeScrollItem::Summon(int amount) {

@@ -6,7 +6,7 @@
 //
 // One rewarded request runs at a time: from the press until the reward, or until the video closes without it or
 // fails to show (or the summon tab is closed), the reward button is disabled and the card listens for the
-// reward; after that a reward no longer pays.
+// reward; after that a reward no longer pays, and the button waits for the next video to load.
 
 #include <memory>
 #include <string>
