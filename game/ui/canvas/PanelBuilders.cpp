@@ -110,20 +110,27 @@ PlayerSkillsPanel& BuildPlayerSkillsPanel(const UiLook& look, std::string_view k
     return panel;
 }
 
-EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
-    engine::RectTransform& node = PanelNode(look, key, parent);
+engine::RectTransform& DialogWindow(const UiLook& look, std::string_view key, engine::RectTransform& node) {
     engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
     look.Apply(Join(key, "Backdrop"), backdrop);
     const std::string windowKey = Join(key, "Window");
     engine::Image& window = LookImage(look, windowKey, node);
     LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
-    engine::RectTransform& rows = engine::ui::CreateNode("Rows", window.rectTransform());
+    return window.rectTransform();
+}
+
+EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    engine::RectTransform& node = PanelNode(look, key, parent);
+    engine::RectTransform& window = DialogWindow(look, key, node);
+    const std::string windowKey = Join(key, "Window");
+    engine::RectTransform& rows = engine::ui::CreateNode("Rows", window);
     look.Apply(Join(windowKey, "Rows"), rows);
-    engine::Button& close = LookButton(look, Join(windowKey, "CloseButton"), window.rectTransform());
+    engine::Button& close = LookButton(look, Join(windowKey, "CloseButton"), window);
     EnhanceResultPanel& panel = node.gameObject().AddComponent<EnhanceResultPanel>();
     panel.SetWidgets(rows, close);
     return panel;
 }
+
 BonusLevelPanel& BuildBonusLevelPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     return BuildTabPanel<BonusLevelPanel>(look, key, parent);
 }

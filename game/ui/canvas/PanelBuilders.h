@@ -29,6 +29,8 @@ namespace canvas {
 
 // A panel's own node dressed from `key`, hidden.
 engine::RectTransform& PanelNode(const UiLook& look, std::string_view key, engine::RectTransform& parent);
+// A dialog in a panel node: the full-screen "Backdrop" and the "Window" with its "Title"; returns the window.
+engine::RectTransform& DialogWindow(const UiLook& look, std::string_view key, engine::RectTransform& node);
 // A tab screen's node: a panel node with its background and its "Title".
 engine::RectTransform& TabScreenNode(const UiLook& look, std::string_view key, engine::RectTransform& parent);
 

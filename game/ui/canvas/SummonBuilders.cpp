@@ -92,12 +92,8 @@ SummonPanel& BuildSummonPanel(const UiLook& look, std::string_view key, engine::
 
 SummonResultPanel& BuildSummonResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     engine::RectTransform& node = PanelNode(look, key, parent);
-    engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
-    look.Apply(Join(key, "Backdrop"), backdrop);
+    engine::RectTransform& windowRect = DialogWindow(look, key, node);
     const std::string windowKey = Join(key, "Window");
-    engine::Image& window = LookImage(look, windowKey, node);
-    engine::RectTransform& windowRect = window.rectTransform();
-    LookLabel(look, Join(windowKey, "Title"), windowRect);
 
     const std::string cardsKey = Join(windowKey, "Cards");
     engine::ScrollRect& cards = engine::ui::CreateScrollView("Cards", windowRect, false);

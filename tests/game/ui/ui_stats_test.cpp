@@ -25,6 +25,7 @@
 #include "ui/stats/PlayerStatsPanel.h"
 #include "ui/stats/PowerChangePanel.h"
 #include "ui/stats/WorldStats.h"
+#include "ui_fake_tutorial.h"
 
 namespace {
 
@@ -231,6 +232,28 @@ TEST_F(StatScreens, ALevelBoughtMidWaveIsWrittenToTheStatsFileAtOnce) {
     EXPECT_EQ(stored->AttackDamage.StatUpgradeCost, 12);
     EXPECT_FLOAT_EQ(stored->AttackDamage.BaseValue(), 30.0f);
     EXPECT_EQ(PrefsSaver::SoftCurrency(), 0) << "and the price paid is gone from the saved balance";
+}
+
+TEST_F(StatScreens, TheTutorialsSelectedRowOutOfViewBringsTheSwipeFingerAndBackInViewHidesIt) {
+    StartCalmGame();
+    auto& tutorial = engine::GameObject::Create("Tutorial").AddComponent<uipanels::FakeTutorial>(1);
+    // The bottom row of the list, out of the view while the list shows its top.
+    const PlayerStatsItem& last = *Panel().PlaceholderItems()[0];
+    tutorial.SetTutorialSelectedStatTransform(last.transform());
+    Frames(1);
+    ASSERT_EQ(tutorial.swipes.size(), 0u) << "the row has not been seen in view yet";
+    // Scrolled into view: seen, the swipe finger is hidden.
+    for (int step = 0; step < 20; ++step) input->Wheel(*Panel().ScrollView(), -88.0f);
+    Frames(1);
+    EXPECT_TRUE(Panel().IsSelectedStatVisible());
+    EXPECT_EQ(tutorial.swipeHides, 1);
+    // Scrolled back to the top: the row lies below the view, the finger swipes from the bottom point upwards.
+    for (int step = 0; step < 20; ++step) input->Wheel(*Panel().ScrollView(), 88.0f);
+    Frames(1);
+    EXPECT_FALSE(Panel().IsSelectedStatVisible());
+    ASSERT_EQ(tutorial.swipes.size(), 1u);
+    EXPECT_LT(tutorial.swipes[0].position.y, tutorial.swipes[0].tweenPosition.y);
+    EXPECT_EQ(tutorial.swipes[0].parent, nullptr);
 }
 
 }  // namespace
