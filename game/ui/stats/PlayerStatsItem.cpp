@@ -119,16 +119,17 @@ bool PlayerStatsItem::Upgrade() {
 }
 
 void PlayerStatsItem::CheckTutorStat() {
-    ITutorial* tutorial = FindTutorial();
-    if (tutorial == nullptr) return;
-    if (tutorial->CurrentStage() > static_cast<int>(TutorialMainStages::showSummonPanelForGear) ||
-        tutorial->IsOnMainStage())
-        return;
+    // The quest first: it is cheap to look at, and it rules most calls out before the tutorial is looked for.
     const PlayerQuests* quests = _playerQuests.Get();
     const QuestData* quest = quests != nullptr ? quests->CurrentQuest() : nullptr;
     if (quest == nullptr || quest->QuestType != QuestType::enhanceStat) return;
     const auto* statQuest = dynamic_cast<const StatQuestData*>(quest);
     if (statQuest == nullptr || static_cast<int>(statQuest->StatType) != _statID) return;
+    ITutorial* tutorial = FindTutorial();
+    if (tutorial == nullptr) return;
+    if (tutorial->CurrentStage() > static_cast<int>(TutorialMainStages::showSummonPanelForGear) ||
+        tutorial->IsOnMainStage())
+        return;
     if (!_isUpgradeAffordable || quests->QuestReadyToComplete()) {
         tutorial->HideTutorialFinger();
         return;

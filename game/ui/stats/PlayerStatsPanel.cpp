@@ -161,6 +161,8 @@ void PlayerStatsPanel::InitStatsPanel(std::shared_ptr<StatsRecord> stats,
         for (int id = 0; id < StatCount; ++id) BindRow(id, *_stats->StatList[static_cast<std::size_t>(id)], false);
     }
 
+    // The tutorial exists from the start of the game or not at all: looked up once, not every frame.
+    _tutorial = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(FindTutorial()));
     ScrollToTop();
     if (engine::ScrollRect* view = _scrollRect.Get()) _corners = view->rectTransform().GetWorldCorners();
     // The list's layout settles over the next frames: scroll again then. The UI root hosts the wait, since the
@@ -207,7 +209,8 @@ void PlayerStatsPanel::ScrollToTop() {
 }
 
 void PlayerStatsPanel::UpdateSwipeFinger() {
-    ITutorial* tutorial = FindTutorial();
+    engine::Component* host = _tutorial.Get();
+    ITutorial* tutorial = host != nullptr ? dynamic_cast<ITutorial*>(host) : nullptr;
     if (tutorial == nullptr) return;
     const engine::Handle<engine::Transform> selected = tutorial->TutorialSelectedStatTransform();
     const engine::Transform* row = selected.Get();

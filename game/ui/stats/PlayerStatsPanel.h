@@ -106,6 +106,7 @@ private:
     std::vector<std::unique_ptr<Stat>> _placeholderStats;
     engine::Handle<PlayerQuests> _quests;
     engine::Handle<PowerChangePanel> _powerChangePanel;
+    engine::Handle<engine::Component> _tutorial;  // the tutorial object, when the game has one
     std::array<glm::vec3, 4> _corners{};
     bool _isSelectedStatVisible = false;
     float _statItemOffset = StatItemOffset;

@@ -74,6 +74,15 @@ protected:
     }
     void Release(PlayerStatsItem& row) { input->PointerUp(*row.UpgradeButton()); }
 
+    // Puts a stand-in tutorial at this stage into the world before the game starts (none when negative).
+    void BeforeBoot() override {
+        if (tutorialStage < 0) return;
+        engine::GameObject& object = engine::GameObject::Create("Tutorial");
+        object.AddComponent<uipanels::FakeTutorial>(tutorialStage);
+        engine::DontDestroyOnLoad(object);
+    }
+
+    int tutorialStage = -1;
     std::optional<engine::InputDriver> input;
 };
 
@@ -235,8 +244,9 @@ TEST_F(StatScreens, ALevelBoughtMidWaveIsWrittenToTheStatsFileAtOnce) {
 }
 
 TEST_F(StatScreens, TheTutorialsSelectedRowOutOfViewBringsTheSwipeFingerAndBackInViewHidesIt) {
+    tutorialStage = 1;
     StartCalmGame();
-    auto& tutorial = engine::GameObject::Create("Tutorial").AddComponent<uipanels::FakeTutorial>(1);
+    uipanels::FakeTutorial& tutorial = *engine::FindFirstObjectOfType<uipanels::FakeTutorial>();
     // The bottom row of the list, out of the view while the list shows its top.
     const PlayerStatsItem& last = *Panel().PlaceholderItems()[0];
     tutorial.SetTutorialSelectedStatTransform(last.transform());
