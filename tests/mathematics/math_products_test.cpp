@@ -3,6 +3,7 @@
 // The real operands mix NaNs of different payloads, infinities and signed zeros into ordinary values, so a
 // swapped product, a regrouped sum or a skipped zero term changes bits. Then the documented examples.
 #include "int_test_support.h"
+#include "math_lane_source.h"
 
 #include <Pellum/Mathematics/MathProducts.h>
 
@@ -36,42 +37,6 @@ uint32_t RefMul(uint32_t a, uint32_t b) { return a * b; }
 uint32_t RefAdd(uint32_t a, uint32_t b) { return a + b; }
 int32_t RefMul(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
 int32_t RefAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-
-// Random lanes: for reals mostly ordinary values of either sign between 2^-8 and 2^8 (their products truncate
-// and their sums cancel), one lane in eight a special pattern; for integers any 32 bits, with the extremes.
-class LaneSource {
-public:
-    explicit LaneSource(uint32_t seed) : engine_(seed) {}
-
-    template <class Lane>
-    Lane Next() {
-        if constexpr (std::is_same_v<Lane, SoftFloat>) {
-            if (engine_() % 8 == 0) {
-                constexpr uint32_t special[] = {0x00000000u, kMinusZero, kInfinity,   0xFF800000u, kNaN,
-                                                0x7FC00001u, 0xFF812345u, 0x00000001u, 0x7F7FFFFFu, kOne};
-                return Raw(special[engine_() % std::size(special)]);
-            }
-            const uint32_t exponent = 119u + engine_() % 17u;
-            return Raw((engine_() & 0x80000000u) | (exponent << 23) | (engine_() & 0x7FFFFFu));
-        } else {
-            if (engine_() % 8 == 0) {
-                constexpr uint32_t special[] = {0u, 1u, 0xFFFFFFFFu, 0x80000000u, 0x7FFFFFFFu, 0x10000u};
-                return static_cast<Lane>(special[engine_() % std::size(special)]);
-            }
-            return static_cast<Lane>(engine_());
-        }
-    }
-
-    template <class T>
-    T Make() {
-        LaneArray<T> lanes{};
-        for (auto& lane : lanes) lane = Next<typename Shape<T>::lane>();
-        return FromLanes<T>(lanes);
-    }
-
-private:
-    std::mt19937 engine_;
-};
 
 // Element (i, k) of a left operand (a vector is one row) and (k, j) of a right operand (a vector is one column).
 template <class T>
