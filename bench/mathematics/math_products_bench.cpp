@@ -1,7 +1,10 @@
 // Cost per call of the 4x4 matrix product (64 products and 48 sums) and of the 4x4 inverse (the lane-parallel
 // cofactor method: 92 products, 52 sums and differences, 4 quotients) in SoftFloat, beside the same operations
-// in the same order on hardware floats, to show what the bit-exact arithmetic costs. The operands may change
-// between calls as far as the compiler knows, so nothing is folded away or hoisted out of the loop.
+// in the same order on hardware floats (the inverse by the tests' lane-by-lane reference), to show what the
+// bit-exact arithmetic costs. The operands may change between calls as far as the compiler knows, so nothing
+// is folded away or hoisted out of the loop.
+#include "../../tests/mathematics/math_inverse_reference.h"
+
 #include <Pellum/Mathematics/Float4.h>
 #include <Pellum/Mathematics/Float4x4.h>
 #include <Pellum/Mathematics/MathInverse.h>
@@ -56,40 +59,6 @@ HardMatrix HardMul(const HardMatrix& a, const HardMatrix& b) {
     return r;
 }
 
-// The cofactor method of Math::Inverse, lane for lane, on hardware floats.
-HardMatrix HardInverse(const HardMatrix& m) {
-    auto c = [&](std::size_t column, std::size_t lane) { return m[4 * column + lane]; };
-    enum : std::size_t { x, y, z, w };
-    const float p[4] = {c(1, y) * c(2, z) - c(2, y) * c(1, z), c(1, z) * c(2, w) - c(2, z) * c(1, w),
-                        c(0, y) * c(3, z) - c(3, y) * c(0, z), c(0, z) * c(3, w) - c(3, z) * c(0, w)};
-    const float q[4] = {c(1, x) * c(2, z) - c(2, x) * c(1, z), c(1, y) * c(2, w) - c(2, y) * c(1, w),
-                        c(0, x) * c(3, z) - c(3, x) * c(0, z), c(0, y) * c(3, w) - c(3, y) * c(0, w)};
-    const float s[4] = {c(2, w) * c(1, x) - c(1, w) * c(2, x), c(2, x) * c(1, y) - c(1, x) * c(2, y),
-                        c(3, w) * c(0, x) - c(0, w) * c(3, x), c(3, x) * c(0, y) - c(0, x) * c(3, y)};
-    auto row = [&](std::size_t r, std::size_t l) { return c(3 - l, r); };
-    constexpr std::size_t xzzx[4] = {0, 2, 2, 0};
-    constexpr std::size_t ywwy[4] = {1, 3, 3, 1};
-    float m0[4], m1[4], m2[4], m3[4], d[4];
-    for (std::size_t l = 0; l < 4; ++l) {
-        m0[l] = (row(w, l) * p[xzzx[l]] - row(z, l) * q[ywwy[l]]) + row(y, l) * p[ywwy[l]];
-        m1[l] = (row(z, l) * s[xzzx[l]] - row(x, l) * p[ywwy[l]]) - row(w, l) * q[xzzx[l]];
-        m2[l] = (row(x, l) * q[ywwy[l]] - row(y, l) * s[xzzx[l]]) - row(w, l) * s[ywwy[l]];
-        m3[l] = (row(y, l) * q[xzzx[l]] - row(x, l) * p[xzzx[l]]) + row(z, l) * s[ywwy[l]];
-        d[l] = c(l, x) * m0[l];
-    }
-    const float e[4] = {d[0] + d[1], d[1] + d[0], d[2] + d[3], d[3] + d[2]};
-    const float f[4] = {e[0] - e[2], e[1] - e[2], e[2] - e[0], e[3] - e[0]};
-    HardMatrix r{};
-    for (std::size_t l = 0; l < 4; ++l) {
-        const float g = 1.0f / f[l];
-        r[l] = m0[l] * g;
-        r[4 + l] = m1[l] * g;
-        r[8 + l] = m2[l] * g;
-        r[12 + l] = m3[l] * g;
-    }
-    return r;
-}
-
 void BM_Float4X4Mul(benchmark::State& state) {
     pm::Float4X4 a = SoftMatrix(0.125f);
     pm::Float4X4 b = SoftMatrix(-0.0625f);
@@ -131,7 +100,7 @@ void BM_HardwareFloat4x4Inverse(benchmark::State& state) {
     HardMatrix m = HardMatrixOf(0.125f);
     for (auto _ : state) {
         benchmark::DoNotOptimize(m);
-        const HardMatrix r = HardInverse(m);
+        const HardMatrix r = mt::ReferenceInverse4(m);
         benchmark::DoNotOptimize(r);
     }
     state.SetItemsProcessed(state.iterations());

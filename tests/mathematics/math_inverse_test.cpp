@@ -4,7 +4,8 @@
 // integer determinants against the exact determinant modulo 2^32; singular matrices giving the infinities
 // and NaNs of the arithmetic; and the documented examples.
 #include "int_test_support.h"
-#include "math_lane_source.h"
+#include "math_inverse_reference.h"
+#include "math_test_support.h"
 
 #include <Pellum/Mathematics/MathInverse.h>
 #include <Pellum/Mathematics/MathProducts.h>
@@ -24,12 +25,6 @@ namespace {
 using namespace mt;
 using pm::SoftFloat;
 namespace Math = pm::Math;
-
-constexpr uint32_t kNaN = 0xFFC00000u;
-constexpr uint32_t kOne = 0x3F800000u;
-constexpr uint32_t kMinusZero = 0x80000000u;
-constexpr uint32_t kInfinity = 0x7F800000u;
-constexpr uint32_t kMinusInfinity = 0xFF800000u;
 
 // Element (row, column) of a matrix.
 template <class M>
@@ -90,40 +85,7 @@ pm::Float3X3 RefInverse3(const pm::Float3X3& m) {
     return FromLanes<pm::Float3X3>(out);
 }
 
-pm::Float4X4 RefInverse4(const pm::Float4X4& m) {
-    auto c = [&](std::size_t column, std::size_t row) { return E(m, row, column); };
-    enum { x, y, z, w };
-    const SoftFloat one = Raw(kOne);
-    const SoftFloat p[4] = {c(1, y) * c(2, z) - c(2, y) * c(1, z), c(1, z) * c(2, w) - c(2, z) * c(1, w),
-                            c(0, y) * c(3, z) - c(3, y) * c(0, z), c(0, z) * c(3, w) - c(3, z) * c(0, w)};
-    const SoftFloat q[4] = {c(1, x) * c(2, z) - c(2, x) * c(1, z), c(1, y) * c(2, w) - c(2, y) * c(1, w),
-                            c(0, x) * c(3, z) - c(3, x) * c(0, z), c(0, y) * c(3, w) - c(3, y) * c(0, w)};
-    const SoftFloat s[4] = {c(2, w) * c(1, x) - c(1, w) * c(2, x), c(2, x) * c(1, y) - c(1, x) * c(2, y),
-                            c(3, w) * c(0, x) - c(0, w) * c(3, x), c(3, x) * c(0, y) - c(0, x) * c(3, y)};
-    // Row r in reversed column order: lane l is element (r, 3 - l).
-    auto row = [&](std::size_t r, std::size_t l) { return c(3 - l, r); };
-    constexpr std::size_t xzzx[4] = {0, 2, 2, 0};
-    constexpr std::size_t ywwy[4] = {1, 3, 3, 1};
-    SoftFloat m0[4], m1[4], m2[4], m3[4], d[4];
-    for (std::size_t l = 0; l < 4; ++l) {
-        m0[l] = (row(w, l) * p[xzzx[l]] - row(z, l) * q[ywwy[l]]) + row(y, l) * p[ywwy[l]];
-        m1[l] = (row(z, l) * s[xzzx[l]] - row(x, l) * p[ywwy[l]]) - row(w, l) * q[xzzx[l]];
-        m2[l] = (row(x, l) * q[ywwy[l]] - row(y, l) * s[xzzx[l]]) - row(w, l) * s[ywwy[l]];
-        m3[l] = (row(y, l) * q[xzzx[l]] - row(x, l) * p[xzzx[l]]) + row(z, l) * s[ywwy[l]];
-        d[l] = c(l, x) * m0[l];
-    }
-    const SoftFloat e[4] = {d[0] + d[1], d[1] + d[0], d[2] + d[3], d[3] + d[2]};
-    const SoftFloat f[4] = {e[0] - e[2], e[1] - e[2], e[2] - e[0], e[3] - e[0]};
-    LaneArray<pm::Float4X4> out{};
-    for (std::size_t l = 0; l < 4; ++l) {
-        const SoftFloat g = one / f[l];
-        out[At<pm::Float4X4>(l, 0)] = m0[l] * g;
-        out[At<pm::Float4X4>(l, 1)] = m1[l] * g;
-        out[At<pm::Float4X4>(l, 2)] = m2[l] * g;
-        out[At<pm::Float4X4>(l, 3)] = m3[l] * g;
-    }
-    return FromLanes<pm::Float4X4>(out);
-}
+pm::Float4X4 RefInverse4(const pm::Float4X4& m) { return FromLanes<pm::Float4X4>(ReferenceInverse4(LanesOf(m))); }
 
 // Rotation part transposed; translation -(sum over k of element (k, i) * element (k, 3)), left to right.
 template <class M>

@@ -3,7 +3,7 @@
 // The real operands mix NaNs of different payloads, infinities and signed zeros into ordinary values, so a
 // swapped product, a regrouped sum or a skipped zero term changes bits. Then the documented examples.
 #include "int_test_support.h"
-#include "math_lane_source.h"
+#include "math_test_support.h"
 
 #include <Pellum/Mathematics/MathProducts.h>
 
@@ -23,11 +23,6 @@ namespace {
 using namespace mt;
 using pm::SoftFloat;
 namespace Math = pm::Math;
-
-constexpr uint32_t kNaN = 0xFFC00000u;
-constexpr uint32_t kOne = 0x3F800000u;
-constexpr uint32_t kMinusZero = 0x80000000u;
-constexpr uint32_t kInfinity = 0x7F800000u;
 
 // The lane types' arithmetic for the reference: SoftFloat's operators, and wrapping uint32 arithmetic for the
 // integers (the signed lanes through their bits).

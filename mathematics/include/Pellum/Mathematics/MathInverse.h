@@ -60,12 +60,22 @@ constexpr LaneOf<M> Determinant4(const M& m) noexcept {
                     Ops::Mul(m.c3.x, h3));
 }
 
-// The translation column of a rigid inverse: -(ci.xyz . t) for the rotation columns c0, c1, c2, each a
-// left-to-right sum with the rotation element first, its sign flipped after the sum.
+// The inverse of a rigid Float4X4 or Float3x4: the upper-left 3x3 transposed; the translation
+// -(ci.xyz . c3.xyz) for the rotation columns c0, c1, c2, each a left-to-right sum with the rotation element
+// first, its sign flipped after the sum. A Float4X4 gets the last row (+0, +0, +0, One); its own is not read.
 template <class M>
-constexpr Float3 RigidInverseTranslation(const M& m) noexcept {
+constexpr M RigidInverse(const M& m) noexcept {
     const Float3 t = m.c3.xyz();
-    return Float3(-Product(m.c0.xyz(), t), -Product(m.c1.xyz(), t), -Product(m.c2.xyz(), t));
+    const Float3 r0(m.c0.x, m.c1.x, m.c2.x);
+    const Float3 r1(m.c0.y, m.c1.y, m.c2.y);
+    const Float3 r2(m.c0.z, m.c1.z, m.c2.z);
+    const Float3 translation(-Product(m.c0.xyz(), t), -Product(m.c1.xyz(), t), -Product(m.c2.xyz(), t));
+    if constexpr (Shape<M>::rows == 4) {
+        const SoftFloat zero = SoftFloat::Zero();
+        return M(Float4(r0, zero), Float4(r1, zero), Float4(r2, zero), Float4(translation, SoftFloat::One()));
+    } else {
+        return M(r0, r1, r2, translation);
+    }
 }
 
 }  // namespace Pellum::Mathematics::ProductRules
@@ -153,19 +163,10 @@ constexpr ::Pellum::Mathematics::Float4X4 Inverse(::Pellum::Mathematics::Float4X
 // transposed, the translation rotated back and negated. Any other matrix goes through the same formulas; the
 // last row of the input is not read.
 constexpr ::Pellum::Mathematics::Float4X4 FastInverse(::Pellum::Mathematics::Float4X4 m) noexcept {
-    using ::Pellum::Mathematics::Float4;
-    using ::Pellum::Mathematics::SoftFloat;
-    const SoftFloat zero = SoftFloat::Zero();
-    return ::Pellum::Mathematics::Float4X4(Float4(m.c0.x, m.c1.x, m.c2.x, zero), Float4(m.c0.y, m.c1.y, m.c2.y, zero),
-                                           Float4(m.c0.z, m.c1.z, m.c2.z, zero),
-                                           Float4(ProductRules::RigidInverseTranslation(m), SoftFloat::One()));
+    return ProductRules::RigidInverse(m);
 }
-
 constexpr ::Pellum::Mathematics::Float3x4 FastInverse(::Pellum::Mathematics::Float3x4 m) noexcept {
-    using ::Pellum::Mathematics::Float3;
-    return ::Pellum::Mathematics::Float3x4(Float3(m.c0.x, m.c1.x, m.c2.x), Float3(m.c0.y, m.c1.y, m.c2.y),
-                                           Float3(m.c0.z, m.c1.z, m.c2.z),
-                                           ProductRules::RigidInverseTranslation(m));
+    return ProductRules::RigidInverse(m);
 }
 
 // --- applying a Float4X4 to a Float3 ---

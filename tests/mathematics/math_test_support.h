@@ -1,5 +1,5 @@
 #pragma once
-// Random operands for the tests of the products, determinants and inverses.
+// What the tests of the products, determinants and inverses share: raw patterns and random operands.
 #include "int_test_support.h"
 
 #include <cstdint>
@@ -8,6 +8,12 @@
 #include <type_traits>
 
 namespace mt {
+
+constexpr uint32_t kNaN = 0xFFC00000u;  // the one NaN the operations make
+constexpr uint32_t kOne = 0x3F800000u;
+constexpr uint32_t kMinusZero = 0x80000000u;
+constexpr uint32_t kInfinity = 0x7F800000u;
+constexpr uint32_t kMinusInfinity = 0xFF800000u;
 
 // Random lanes: for reals mostly ordinary values of either sign between 2^-8 and 2^8 (their products truncate
 // and their sums cancel); for integers any 32 bits. One lane in `specialOneIn` (none for 0) is instead a special
