@@ -5,7 +5,7 @@
 // and NaNs of the arithmetic; and the documented examples.
 #include "int_test_support.h"
 #include "math_inverse_reference.h"
-#include "math_test_support.h"
+#include "math_products_test_support.h"
 
 #include <Pellum/Mathematics/MathInverse.h>
 #include <Pellum/Mathematics/MathProducts.h>

@@ -3,7 +3,7 @@
 // The real operands mix NaNs of different payloads, infinities and signed zeros into ordinary values, so a
 // swapped product, a regrouped sum or a skipped zero term changes bits. Then the documented examples.
 #include "int_test_support.h"
-#include "math_test_support.h"
+#include "math_products_test_support.h"
 
 #include <Pellum/Mathematics/MathProducts.h>
 
