@@ -141,6 +141,35 @@ TEST(MathInverse, EveryFunctionFollowsItsRecipeBitForBit) {
     }
 }
 
+// Integer matrices whose determinant is a power of two have inverses that floats hold exactly, and every
+// step of the recipes stays exact on them, so the results are the inverses exactly (up to the sign of zeros).
+template <class M>
+void ExpectValues(const M& actual, const std::vector<float>& rowByRow, const char* what) {
+    const auto lanes = LanesOf(actual);
+    for (std::size_t i = 0; i < Shape<M>::rows; ++i) {
+        for (std::size_t j = 0; j < Shape<M>::columns; ++j) {
+            EXPECT_TRUE(lanes[At<M>(i, j)] == SoftFloat(rowByRow[i * Shape<M>::columns + j]))
+                << what << " element (" << i << ", " << j << "): " << static_cast<float>(lanes[At<M>(i, j)]);
+        }
+    }
+}
+
+TEST(MathInverse, MatricesWithExactInversesComeOutExact) {
+    auto S = [](float f) { return SoftFloat(f); };
+    const pm::Float2X2 m2(S(2), S(1), S(0), S(1));
+    EXPECT_EQ(Math::Determinant(m2).RawValue(), 0x40000000u);
+    ExpectValues(Math::Inverse(m2), {0.5f, -0.5f, 0, 1}, "2x2");
+
+    const pm::Float3X3 m3(S(1), S(2), S(3), S(0), S(1), S(4), S(5), S(6), S(0));
+    EXPECT_EQ(Math::Determinant(m3).RawValue(), kOne);
+    ExpectValues(Math::Inverse(m3), {-24, 18, 5, 20, -15, -4, -5, 4, 1}, "3x3");
+
+    const pm::Float4X4 m4(S(1), S(2), S(0), S(-1), S(2), S(5), S(1), S(0), S(-1), S(1), S(4), S(10), S(0), S(1),
+                          S(-1), S(-3));
+    EXPECT_EQ(Math::Determinant(m4).RawValue(), kOne);
+    ExpectValues(Math::Inverse(m4), {3, -1, 0, -1, 7, -3, 1, 1, -41, 18, -5, -3, 16, -7, 2, 1}, "4x4");
+}
+
 // --- closeness to the identity ----------------------------------------------------------------------------
 
 // Diagonally dominant: a diagonal of magnitude 2 to 4 and either sign, other elements within 1/2.

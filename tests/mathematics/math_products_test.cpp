@@ -214,6 +214,10 @@ TEST(MathProducts, DocumentedIntegerExamples) {
     EXPECT_EQ(LanesOf(Math::Mul(pm::Int3(1, 2, 3), pick)), (LaneArray<pm::Int2>{1, 3}));
 }
 
+// Every product is a constant expression.
+static_assert(Math::Mul(pm::Int2x2(1, 3, 2, 4), pm::Int2(5, 6)).y == 34);
+static_assert(Math::Mul(pm::Float2(SoftFloat(3)), pm::Float2X2::identity).x.RawValue() == 0x40400000u);
+
 // Mul takes only pairs of one family whose inner sizes agree.
 template <class A, class B>
 concept CanMul = requires(A a, B b) { Math::Mul(a, b); };

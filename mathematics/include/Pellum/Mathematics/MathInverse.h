@@ -60,6 +60,58 @@ constexpr LaneOf<M> Determinant4(const M& m) noexcept {
                     Ops::Mul(m.c3.x, h3));
 }
 
+// g = One / (c0.x*c1.y - c1.x*c0.y); c0 = (c1.y*g, (-c0.y)*g), c1 = ((-c1.x)*g, c0.x*g).
+constexpr Float2X2 Inverse2(const Float2X2& m) noexcept {
+    const SoftFloat g = SoftFloat::One() / Determinant2(m);
+    return Float2X2(Float2(m.c1.y * g, (-m.c0.y) * g), Float2((-m.c1.x) * g, m.c0.x * g));
+}
+
+// The columns of cofactors t0, t1, t2, scaled by One / (c0.x*t0.x + c1.x*t0.y + c2.x*t0.z).
+constexpr Float3X3 Inverse3(const Float3X3& m) noexcept {
+    const Float3& c0 = m.c0;
+    const Float3& c1 = m.c1;
+    const Float3& c2 = m.c2;
+    const Float3 t0(c1.y * c2.z - c2.y * c1.z, c2.y * c0.z - c0.y * c2.z, c0.y * c1.z - c1.y * c0.z);
+    const Float3 t1(c2.x * c1.z - c1.x * c2.z, c0.x * c2.z - c2.x * c0.z, c1.x * c0.z - c0.x * c1.z);
+    const Float3 t2(c1.x * c2.y - c2.x * c1.y, c2.x * c0.y - c0.x * c2.y, c0.x * c1.y - c1.x * c0.y);
+    const SoftFloat d = Product(Float3(c0.x, c1.x, c2.x), t0);
+    const SoftFloat g = SoftFloat::One() / d;
+    return Float3X3(t0 * g, t1 * g, t2 * g);
+}
+
+// A lane-parallel cofactor method: three vectors of 2x2 minors (P, Q, S), the rows in reversed column order,
+// four minor vectors M0..M3 whose lanes z and w come out negated, and a reciprocal G whose lanes z and w are
+// those of the negated determinant, so the two flips cancel.
+constexpr Float4X4 Inverse4(const Float4X4& m) noexcept {
+    const Float4& c0 = m.c0;
+    const Float4& c1 = m.c1;
+    const Float4& c2 = m.c2;
+    const Float4& c3 = m.c3;
+
+    const Float4 p = Float4(c1.y, c1.z, c0.y, c0.z) * Float4(c2.z, c2.w, c3.z, c3.w) -
+                     Float4(c2.y, c2.z, c3.y, c3.z) * Float4(c1.z, c1.w, c0.z, c0.w);
+    const Float4 q = Float4(c1.x, c1.y, c0.x, c0.y) * Float4(c2.z, c2.w, c3.z, c3.w) -
+                     Float4(c2.x, c2.y, c3.x, c3.y) * Float4(c1.z, c1.w, c0.z, c0.w);
+    const Float4 s = Float4(c2.w, c2.x, c3.w, c3.x) * Float4(c1.x, c1.y, c0.x, c0.y) -
+                     Float4(c1.w, c1.x, c0.w, c0.x) * Float4(c2.x, c2.y, c3.x, c3.y);
+
+    const Float4 rx(c3.x, c2.x, c1.x, c0.x);
+    const Float4 ry(c3.y, c2.y, c1.y, c0.y);
+    const Float4 rz(c3.z, c2.z, c1.z, c0.z);
+    const Float4 rw(c3.w, c2.w, c1.w, c0.w);
+
+    const Float4 m0 = (rw * p.xzzx() - rz * q.ywwy()) + ry * p.ywwy();
+    const Float4 d = Float4(c0.x, c1.x, c2.x, c3.x) * m0;
+    const Float4 e = d + d.yxwz();
+    const Float4 f = e - e.zzxx();
+    const Float4 g = SoftFloat::One() / f;
+
+    const Float4 m1 = (rz * s.xzzx() - rx * p.ywwy()) - rw * q.xzzx();
+    const Float4 m2 = (rx * q.ywwy() - ry * s.xzzx()) - rw * s.ywwy();
+    const Float4 m3 = (ry * q.xzzx() - rx * p.xzzx()) + rz * s.ywwy();
+    return Float4X4(m0 * g, m1 * g, m2 * g, m3 * g);
+}
+
 // The inverse of a rigid Float4X4 or Float3x4: the upper-left 3x3 transposed; the translation
 // -(ci.xyz . c3.xyz) for the rotation columns c0, c1, c2, each a left-to-right sum with the rotation element
 // first, its sign flipped after the sum. A Float4X4 gets the last row (+0, +0, +0, One); its own is not read.
@@ -101,62 +153,14 @@ constexpr int32_t Determinant(::Pellum::Mathematics::Int4x4 m) noexcept { return
 
 // --- inverses ---
 
-// g = One / (c0.x*c1.y - c1.x*c0.y); c0 = (c1.y*g, (-c0.y)*g), c1 = ((-c1.x)*g, c0.x*g).
 constexpr ::Pellum::Mathematics::Float2X2 Inverse(::Pellum::Mathematics::Float2X2 m) noexcept {
-    using ::Pellum::Mathematics::Float2;
-    using ::Pellum::Mathematics::SoftFloat;
-    const SoftFloat g = SoftFloat::One() / ProductRules::Determinant2(m);
-    return ::Pellum::Mathematics::Float2X2(Float2(m.c1.y * g, (-m.c0.y) * g), Float2((-m.c1.x) * g, m.c0.x * g));
+    return ProductRules::Inverse2(m);
 }
-
-// The columns of cofactors t0, t1, t2, scaled by One / (c0.x*t0.x + c1.x*t0.y + c2.x*t0.z).
 constexpr ::Pellum::Mathematics::Float3X3 Inverse(::Pellum::Mathematics::Float3X3 m) noexcept {
-    using ::Pellum::Mathematics::Float3;
-    using ::Pellum::Mathematics::SoftFloat;
-    const Float3 c0 = m.c0;
-    const Float3 c1 = m.c1;
-    const Float3 c2 = m.c2;
-    const Float3 t0(c1.y * c2.z - c2.y * c1.z, c2.y * c0.z - c0.y * c2.z, c0.y * c1.z - c1.y * c0.z);
-    const Float3 t1(c2.x * c1.z - c1.x * c2.z, c0.x * c2.z - c2.x * c0.z, c1.x * c0.z - c0.x * c1.z);
-    const Float3 t2(c1.x * c2.y - c2.x * c1.y, c2.x * c0.y - c0.x * c2.y, c0.x * c1.y - c1.x * c0.y);
-    const SoftFloat d = ProductRules::Product(Float3(c0.x, c1.x, c2.x), t0);
-    const SoftFloat g = SoftFloat::One() / d;
-    return ::Pellum::Mathematics::Float3X3(t0 * g, t1 * g, t2 * g);
+    return ProductRules::Inverse3(m);
 }
-
-// A lane-parallel cofactor method: three vectors of 2x2 minors (P, Q, S), the rows in reversed column order,
-// four minor vectors M0..M3 whose lanes z and w come out negated, and a reciprocal G whose lanes z and w are
-// those of the negated determinant, so the two flips cancel.
 constexpr ::Pellum::Mathematics::Float4X4 Inverse(::Pellum::Mathematics::Float4X4 m) noexcept {
-    using ::Pellum::Mathematics::Float4;
-    using ::Pellum::Mathematics::SoftFloat;
-    const Float4 c0 = m.c0;
-    const Float4 c1 = m.c1;
-    const Float4 c2 = m.c2;
-    const Float4 c3 = m.c3;
-
-    const Float4 p = Float4(c1.y, c1.z, c0.y, c0.z) * Float4(c2.z, c2.w, c3.z, c3.w) -
-                     Float4(c2.y, c2.z, c3.y, c3.z) * Float4(c1.z, c1.w, c0.z, c0.w);
-    const Float4 q = Float4(c1.x, c1.y, c0.x, c0.y) * Float4(c2.z, c2.w, c3.z, c3.w) -
-                     Float4(c2.x, c2.y, c3.x, c3.y) * Float4(c1.z, c1.w, c0.z, c0.w);
-    const Float4 s = Float4(c2.w, c2.x, c3.w, c3.x) * Float4(c1.x, c1.y, c0.x, c0.y) -
-                     Float4(c1.w, c1.x, c0.w, c0.x) * Float4(c2.x, c2.y, c3.x, c3.y);
-
-    const Float4 rx(c3.x, c2.x, c1.x, c0.x);
-    const Float4 ry(c3.y, c2.y, c1.y, c0.y);
-    const Float4 rz(c3.z, c2.z, c1.z, c0.z);
-    const Float4 rw(c3.w, c2.w, c1.w, c0.w);
-
-    const Float4 m0 = (rw * p.xzzx() - rz * q.ywwy()) + ry * p.ywwy();
-    const Float4 d = Float4(c0.x, c1.x, c2.x, c3.x) * m0;
-    const Float4 e = d + d.yxwz();
-    const Float4 f = e - e.zzxx();
-    const Float4 g = SoftFloat::One() / f;
-
-    const Float4 m1 = (rz * s.xzzx() - rx * p.ywwy()) - rw * q.xzzx();
-    const Float4 m2 = (rx * q.ywwy() - ry * s.xzzx()) - rw * s.ywwy();
-    const Float4 m3 = (ry * q.xzzx() - rx * p.xzzx()) + rz * s.ywwy();
-    return ::Pellum::Mathematics::Float4X4(m0 * g, m1 * g, m2 * g, m3 * g);
+    return ProductRules::Inverse4(m);
 }
 
 // The inverse of a rigid matrix (an orthonormal upper-left 3x3 and the last row (0, 0, 0, 1)): the rotation
