@@ -62,3 +62,7 @@
 #include <Pellum/Mathematics/Float4x2.h>
 #include <Pellum/Mathematics/Float4x3.h>
 #include <Pellum/Mathematics/Float4x4.h>
+
+// Math: products, determinants and inverses
+#include <Pellum/Mathematics/MathProducts.h>
+#include <Pellum/Mathematics/MathInverse.h>
