@@ -55,8 +55,6 @@ void EquipSlotsPanel::BuildItems(std::shared_ptr<const ItemEquipDatabase> gearDa
             OnSlotFilled(number, std::move(data), std::move(provider), record);
         });
     }
-    for (auto& [record, token] : _bestTokens) record->OnSaveUpdated.Remove(token);
-    _bestTokens.clear();
     _list.Build(_scrollContent.Get(), _toggleGroup.Get(), *_gearDatabase, save, _assetProvider,
                 [this](int index, bool isOn) { OnEntrySelected(index, isOn); });
     const std::size_t count = std::min(_gearDatabase->EquipDatas.size(), save.size());
@@ -65,13 +63,11 @@ void EquipSlotsPanel::BuildItems(std::shared_ptr<const ItemEquipDatabase> gearDa
             if (EquipSlotButton* slot = Slot(save[j].EquipSlot))
                 slot->SetInfo(_gearDatabase->EquipDatas[j], _assetProvider, save[j]);
         }
-        if (checkBest) {
-            _bestTokens.emplace_back(&save[j], save[j].OnSaveUpdated.Add(Lifetime(), [this](EquipItemSaveData&) {
-                CheckBest();
-            }));
-        }
     }
-    if (checkBest) CheckBest();
+    if (checkBest) {
+        _list.FollowBest(save, Lifetime(), [this] { CheckBest(); });
+        CheckBest();
+    }
 
     if (MainUI* ui = _mainUI.Get()) {
         if (PlayerQuests* quests = ui->GetPanel<MainGameplayPanel>().Quests())

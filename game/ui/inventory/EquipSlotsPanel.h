@@ -104,7 +104,6 @@ private:
     engine::Handle<engine::Button> _cancelEquipButton;
     EquipItemList _list;
     bool _inEquipMode = false;
-    std::vector<std::pair<EquipItemSaveData*, engine::EventToken>> _bestTokens;
     std::vector<engine::EventToken> _slotTokens;
 };
 

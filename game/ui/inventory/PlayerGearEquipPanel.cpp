@@ -36,8 +36,6 @@ void PlayerGearEquipPanel::InitGearItems(std::shared_ptr<const ItemEquipDatabase
     if (engine::Label* title = _gearTypeNameText.Get()) title->text(gearTypeName);
     if (!_gearDatabase) return;
 
-    for (auto& [record, token] : _bestTokens) record->OnSaveUpdated.Remove(token);
-    _bestTokens.clear();
     _list.Build(_allGearScrollContent.Get(), _toggleGroup.Get(), *_gearDatabase, save, _assetProvider,
                 [this](int index, bool isOn) { OnEntrySelected(index, isOn); });
     const std::size_t count = std::min(_gearDatabase->EquipDatas.size(), save.size());
@@ -45,10 +43,8 @@ void PlayerGearEquipPanel::InitGearItems(std::shared_ptr<const ItemEquipDatabase
         EquipItemInfo* slot = SlotCard();
         if (save[i].EquipSlot == 0 && slot != nullptr && _assetProvider)
             ShowItem(*slot, *_gearDatabase->EquipDatas[i], *_assetProvider);
-        _bestTokens.emplace_back(&save[i], save[i].OnSaveUpdated.Add(Lifetime(), [this](EquipItemSaveData&) {
-            CheckBest();
-        }));
     }
+    _list.FollowBest(save, Lifetime(), [this] { CheckBest(); });
     if (count > 0) ShowDetails(0);
     if (engine::Button* close = _closeButton.Get()) {
         close->onClick.Clear();

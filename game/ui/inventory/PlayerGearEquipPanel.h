@@ -101,7 +101,6 @@ private:
     EquipItemList _list;
     std::vector<EquipItemSaveData>* _saves = nullptr;
     std::shared_ptr<const ItemEquipDatabase> _gearDatabase;
-    std::vector<std::pair<EquipItemSaveData*, engine::EventToken>> _bestTokens;
 };
 
 class PlayerWeaponsEquipPanel final : public PlayerGearEquipPanel {};

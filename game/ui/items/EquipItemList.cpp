@@ -73,6 +73,14 @@ void EquipItemList::CheckBest(const ItemEquipDatabase& database, const std::vect
     }
 }
 
+void EquipItemList::FollowBest(std::vector<EquipItemSaveData>& saves, std::weak_ptr<const void> owner,
+                               const std::function<void()>& checkBest) {
+    for (auto& [record, token] : _bestTokens) record->OnSaveUpdated.Remove(token);
+    _bestTokens.clear();
+    for (EquipItemSaveData& record : saves)
+        _bestTokens.emplace_back(&record, record.OnSaveUpdated.Add(owner, [checkBest](EquipItemSaveData&) { checkBest(); }));
+}
+
 EquipItemScrollToggle* EquipItemList::Entry(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= _toggles.size()) return nullptr;
     return _toggles[static_cast<std::size_t>(index)].Get();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
@@ -31,6 +32,10 @@ public:
                const SelectHandler& onSelect);
     // Shows the best badge on the best item's entry and hides every other.
     void CheckBest(const ItemEquipDatabase& database, const std::vector<EquipItemSaveData>& saves) const;
+    // From now on every change of a saved state in `saves` runs `checkBest` (while `owner` lives); replaces the
+    // subscriptions of an earlier call.
+    void FollowBest(std::vector<EquipItemSaveData>& saves, std::weak_ptr<const void> owner,
+                    const std::function<void()>& checkBest);
     // The index of the first item with the greatest equipped effect at its saved level; -1 for none.
     static int BestIndex(const ItemEquipDatabase& database, const std::vector<EquipItemSaveData>& saves);
 
@@ -40,6 +45,7 @@ public:
 
 private:
     std::vector<engine::Handle<EquipItemScrollToggle>> _toggles;
+    std::vector<std::pair<EquipItemSaveData*, engine::EventToken>> _bestTokens;
 };
 
 }  // namespace Vexmoor
