@@ -1,5 +1,6 @@
 #include "ui/panels/MainCharacterPanel.h"
 
+#include "level/LevelScreenHooks.h"
 #include "ui/MainGameplayPanel.h"
 #include "ui/MainUI.h"
 #include "ui/inventory/PlayerGearEquipPanel.h"
@@ -8,6 +9,13 @@
 #include "ui/tutorial/ITutorial.h"
 
 namespace Vexmoor {
+
+namespace {
+// The narrator's message of the current stage, when the tutorial has a narrator.
+void ShowNarrator(ITutorial& tutorial) {
+    if (auto* narrator = dynamic_cast<ITutorialNarrator*>(&tutorial)) narrator->ShowTutorialNarator();
+}
+}  // namespace
 
 void MainCharacterPanel::InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
                                    MainUI& ui, std::shared_ptr<GameConfig> config) {
@@ -33,7 +41,7 @@ void MainCharacterPanel::OnShieldSlotClicked() { _mainUI->GetPanel<PlayerShields
 void MainCharacterPanel::OnWeaponInventoryClosed() {
     ITutorial* tutorial = TutorialAtStage(static_cast<int>(TutorialMainStages::equipWeapon));
     if (tutorial == nullptr) return;
-    tutorial->ShowTutorialNarator();
+    ShowNarrator(*tutorial);
     if (const engine::Button* shield = _shieldSlotButton.Get()) tutorial->ShowTutorialFinger(ScreenFinger(*shield));
 }
 
@@ -72,7 +80,7 @@ void MainCharacterPanel::DisablePanel() {
     if (stage == static_cast<int>(TutorialMainStages::equipShield)) {
         tutorial->HideTutorialFinger();
     } else if (stage == static_cast<int>(TutorialMainStages::equipSkills)) {
-        tutorial->ShowTutorialNarator();
+        ShowNarrator(*tutorial);
         MainGameplayPanel& display = _mainUI->GetPanel<MainGameplayPanel>();
         if (engine::Toggle* autoUse = display.AutoUseToggle()) {
             tutorial->ShowTutorialFinger(ScreenFinger(*autoUse, false, true));

@@ -63,8 +63,6 @@ public:
     virtual void HideTutorialFinger() = 0;
     // The finger shown two frames later (screens call it right after showing themselves).
     virtual void TutorialFingerDelay(const TutorialFingerRequest& request) { (void)request; }
-    // The narrator's message of the current stage.
-    virtual void ShowTutorialNarator() {}
 
 protected:
     ITutorial() = default;

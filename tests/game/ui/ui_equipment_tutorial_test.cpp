@@ -12,6 +12,7 @@
 #include "core/PrefsSaver.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Toggle.h"
+#include "level/LevelScreenHooks.h"
 #include "level/level_game_world.h"
 #include "ui/FooterNavigationBar.h"
 #include "ui/FooterToggle.h"
@@ -31,16 +32,18 @@ namespace {
 using namespace Vexmoor;
 
 // The stand-in tutorial, also recording the delayed fingers and the narrator's messages.
-class RecordingTutorial : public uipanels::FakeTutorial {
+class RecordingTutorial : public uipanels::FakeTutorial, public ITutorialNarrator {
 public:
     using FakeTutorial::FakeTutorial;
     void TutorialFingerDelay(const TutorialFingerRequest& request) override { delayed.push_back(request); }
+    engine::Event<>& OnNarratorContinuePressed() override { return continuePressed; }
     void ShowTutorialNarator() override {
         ++narrations;
         IsOnMainStage(true);
     }
     std::vector<TutorialFingerRequest> delayed;
     int narrations = 0;
+    engine::Event<> continuePressed;
 };
 
 class EquipmentTutorialTest : public level_test::LevelGameWorld {
