@@ -137,6 +137,45 @@ TEST_F(EquipmentScreensTest, AWeaponAndAShieldEquippedThroughTheInventoriesChang
     EXPECT_FALSE(Badge(*entry.ItemInfo(), "EquippedBadge"));
 }
 
+TEST_F(EquipmentScreensTest, TheSummonShortcutClosesTheInventoryAndTheTabReopensOnTheCharacterView) {
+    auto& tab = Panel<MainCharacterPanel>();
+    auto& weapons = Panel<PlayerWeaponsEquipPanel>();
+    int closed = 0;
+    Press(Footer().CharacterToggle().Toggle());
+    Press(*tab.WeaponSlotButton());
+    weapons.OnGearPanelClosed.Add([&closed] { ++closed; });
+    Press(*weapons.SummonButton());
+    EXPECT_FALSE(Shown(weapons));
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(Footer().SummonToggle().Toggle().isOn());
+    EXPECT_FALSE(Shown(tab)) << "the summon tab replaced the character tab";
+
+    // The skills sub-tab shown, the tab left and opened again: the character view is back.
+    Press(Footer().CharacterToggle().Toggle());
+    Press(*tab.SkillsToggle());
+    EXPECT_TRUE(Shown(Panel<PlayerSkillsPanel>()));
+    Press(Footer().SummonToggle().Toggle());
+    Press(Footer().CharacterToggle().Toggle());
+    EXPECT_TRUE(tab.CharacterToggle()->isOn());
+    EXPECT_FALSE(tab.SkillsToggle()->isOn());
+    EXPECT_TRUE(Shown(*tab.WeaponSlotButton()));
+    EXPECT_FALSE(Shown(Panel<PlayerSkillsPanel>()));
+}
+
+TEST_F(EquipmentScreensTest, AListEntryShowsTheCopiesTowardTheNextLevelAndSixteenPastTheLastRow) {
+    auto& weapons = Panel<PlayerWeaponsEquipPanel>();
+    auto& record = Records(EquipItemType::Weapon)[0];
+    EquipItemScrollToggle& entry = *weapons.Entry(0);
+    record.UpdateAmount(3);  // next row's merge cost is 2
+    EXPECT_EQ(entry.AmountBar()->Text()->text(), "3");
+    EXPECT_FLOAT_EQ(entry.AmountBar()->BarSlider()->value(), 1.0f) << "3 of 2: a full bar";
+    const int last = weapons.GearDatabase()->EquipDatas[0]->LastLevel();
+    record.UpdateLevel(last, kMergeCostPastLastRow);
+    record.UpdateAmount(4);
+    EXPECT_EQ(entry.LevelText()->text(), "LVL. " + std::to_string(last + 1));
+    EXPECT_FLOAT_EQ(entry.AmountBar()->BarSlider()->value(), 4.0f / 16.0f);
+}
+
 TEST(EquipItemListTest, TheBestItemIsTheFirstWithTheGreatestEquippedEffectAtItsSavedLevel) {
     const auto item = [](std::vector<float> effects) {
         auto data = std::make_shared<EquipItemData>();
