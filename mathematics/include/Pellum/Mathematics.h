@@ -62,3 +62,13 @@
 #include <Pellum/Mathematics/Float4x2.h>
 #include <Pellum/Mathematics/Float4x3.h>
 #include <Pellum/Mathematics/Float4x4.h>
+
+// The function library Math: constants, reinterpretations and predicates, component-wise arithmetic,
+// elementary functions, geometry and reductions
+#include <Pellum/Mathematics/MathConstants.h>
+#include <Pellum/Mathematics/MathReinterpret.h>
+#include <Pellum/Mathematics/MathPredicates.h>
+#include <Pellum/Mathematics/MathArithmetic.h>
+#include <Pellum/Mathematics/MathElementary.h>
+#include <Pellum/Mathematics/MathReductions.h>
+#include <Pellum/Mathematics/MathGeometry.h>

@@ -1,4 +1,4 @@
-// Prints a few SoftFloat results through the installed headers and library.
+// Prints a few SoftFloat and Math results through the installed headers and library.
 #include <Pellum/Mathematics.h>
 
 #include <text/Culture.h>
@@ -6,12 +6,24 @@
 #include <cstdio>
 
 int main() {
-    using Pellum::Mathematics::SoftFloat;
+    namespace M = Pellum::Mathematics;
+    using M::SoftFloat;
     const SoftFloat sum = SoftFloat::FromRaw(0x3DCCCCCDu) + SoftFloat::FromRaw(0x3E4CCCCDu);
     const SoftFloat quotient = SoftFloat::One() / SoftFloat(3);
     const SoftFloat remainder = SoftFloat(7) % SoftFloat(4);
     std::printf("sum=%08X quotient=%08X remainder=%08X one=%s\n", static_cast<unsigned>(sum.RawValue()),
                 static_cast<unsigned>(quotient.RawValue()), static_cast<unsigned>(remainder.RawValue()),
                 SoftFloat::One().ToString({}, &text::Culture::Invariant()).c_str());
+
+    // One function of each group of the Math library: bits, arithmetic, elementary functions, geometry.
+    const M::Float3 a(SoftFloat(1), SoftFloat(2), SoftFloat(3));
+    const M::Float3 b(SoftFloat(4), SoftFloat(5), SoftFloat(6));
+    const uint32_t pi = M::Math::AsUInt(M::Math::PI);
+    const SoftFloat dot = M::Math::Dot(a, b);
+    const SoftFloat exp2 = M::Math::Exp2(SoftFloat::Zero());
+    const SoftFloat length = M::Math::Length(M::Float3(SoftFloat(3), SoftFloat(0), SoftFloat(4)));
+    std::printf("pi=%08X dot=%08X exp2=%08X length=%08X\n", static_cast<unsigned>(pi),
+                static_cast<unsigned>(dot.RawValue()), static_cast<unsigned>(exp2.RawValue()),
+                static_cast<unsigned>(length.RawValue()));
     return 0;
 }
