@@ -72,3 +72,12 @@
 #include <Pellum/Mathematics/MathElementary.h>
 #include <Pellum/Mathematics/MathReductions.h>
 #include <Pellum/Mathematics/MathGeometry.h>
+
+// The function library Math: bit operations and buffer hashing, wide hashes, construction shortcuts,
+// shuffles and transposes
+#include <Pellum/Mathematics/MathBitOps.h>
+#include <Pellum/Mathematics/MathBufferHash.h>
+#include <Pellum/Mathematics/MathHashWide.h>
+#include <Pellum/Mathematics/MathShortcuts.h>
+#include <Pellum/Mathematics/MathShuffle.h>
+#include <Pellum/Mathematics/MathTranspose.h>
