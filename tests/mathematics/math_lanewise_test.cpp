@@ -84,11 +84,17 @@ const auto kRealFamilies = std::make_tuple(
         return Math::Select(a, b, Math::IsNaN(c));  // a mask for vectors, a bool for scalars
     }));
 
-template <class IntType>
 auto IntegerFamilies() {
     return std::make_tuple(
         Fn<2>("Min", MATH_CALL(Min)), Fn<2>("Max", MATH_CALL(Max)), Fn<3>("Clamp", MATH_CALL(Clamp)),
-        Fn<3>("Mad", MATH_CALL(Mad)), Fn<1>("IsPow2", MATH_CALL(IsPow2)), Fn<1>("AsFloat", MATH_CALL(AsFloat)));
+        Fn<3>("Mad", MATH_CALL(Mad)), Fn<1>("IsPow2", MATH_CALL(IsPow2)), Fn<1>("AsFloat", MATH_CALL(AsFloat)),
+        Fn<1>("CountBits", MATH_CALL(CountBits)), Fn<1>("LeadingZeroesCount", MATH_CALL(LeadingZeroesCount)),
+        Fn<1>("TrailingZeroesCount", MATH_CALL(TrailingZeroesCount)), Fn<1>("ReverseBits", MATH_CALL(ReverseBits)),
+        Fn<1>("CeilPow2", MATH_CALL(CeilPow2)), Fn<1>("CeilLog2", MATH_CALL(CeilLog2)),
+        Fn<1>("FloorLog2", MATH_CALL(FloorLog2)),
+        Fn<1>("RotateBitsLeft", [](const auto& x) { return Math::RotateBitsLeft(x, 13); }),
+        Fn<1>("RotateBitsRight", [](const auto& x) { return Math::RotateBitsRight(x, -7); }),
+        Fn<2>("Select", [](const auto& a, const auto& b) { return Math::Select(a, b, Math::IsPow2(b)); }));
 }
 
 TEST(MathLanewise, RealVectorsApplyTheScalarRulePerLane) {
@@ -98,12 +104,12 @@ TEST(MathLanewise, RealVectorsApplyTheScalarRulePerLane) {
 }
 
 TEST(MathLanewise, IntegerVectorsApplyTheScalarRulePerLane) {
-    const auto signed_table = std::tuple_cat(IntegerFamilies<int32_t>(), std::make_tuple(
+    const auto signed_table = std::tuple_cat(IntegerFamilies(), std::make_tuple(
         Fn<1>("Abs", MATH_CALL(Abs)), Fn<1>("AsUInt", MATH_CALL(AsUInt))));
     CheckEvery<PM::Int2>(signed_table);
     CheckEvery<PM::Int3>(signed_table);
     CheckEvery<PM::Int4>(signed_table);
-    const auto unsigned_table = std::tuple_cat(IntegerFamilies<uint32_t>(), std::make_tuple(
+    const auto unsigned_table = std::tuple_cat(IntegerFamilies(), std::make_tuple(
         Fn<1>("AsInt", MATH_CALL(AsInt))));
     CheckEvery<PM::UInt2>(unsigned_table);
     CheckEvery<PM::UInt3>(unsigned_table);
