@@ -49,7 +49,7 @@ run_step("configuring the outside project"
 run_step("building the outside project" "${CMAKE_COMMAND}" --build "${consumer_build}")
 
 execute_process(COMMAND "${consumer_build}/consumer" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(expected "sum=3E999999 quotient=3EAAAAAA remainder=40400000 one=1\npi=40490FDB dot=42000000 exp2=3F317218 length=40A00000\n")
+set(expected "sum=3E999999 quotient=3EAAAAAA remainder=40400000 one=1\npi=40490FDB dot=42000000 exp2=3F317218 length=40A00000\nhash=550D7456 wide=212AF6DE lz=31 t=4 pick=8\n")
 if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
   message(FATAL_ERROR "the outside project printed \"${out}\" (status ${status}, ${err}), expected \"${expected}\"")
 endif()
