@@ -243,7 +243,8 @@ class Type:
         self.base = int(table["hash"]["base"], 16)
         self.terms = [int(t, 16) for t in table["hash"]["terms"]]
         wide = table["hash_wide"]
-        self.wide_base = [int(b, 16) for b in wide["base"]] if isinstance(wide["base"], list) else int(wide["base"], 16)
+        base = wide["base"]
+        self.wide_base = [int(b, 16) for b in base] if isinstance(base, list) else int(base, 16)
         self.wide_terms = [int(t, 16) for t in wide["terms"]]
         self.text = table["text"]
         self.conversions = table.get("conversions", {})

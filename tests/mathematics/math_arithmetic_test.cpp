@@ -131,7 +131,8 @@ TEST(MathMad, IntegersWrap) {
     EXPECT_EQ(v.y, 13);
     EXPECT_EQ(v.z, -5);
     // The real vectors: (a * b) + c per lane in SoftFloat.
-    const PM::Float2 f = Math::Mad(PM::Float2(R(0x3F800800u)), PM::Float2(R(0x3F800800u)), PM::Float2(R(0xBF801000u)));
+    const PM::Float2 f =
+        Math::Mad(PM::Float2(R(0x3F800800u)), PM::Float2(R(0x3F800800u)), PM::Float2(R(0xBF801000u)));
     const SoftFloat lane = R(0x3F800800u) * R(0x3F800800u) + R(0xBF801000u);
     EXPECT_EQ(f.x.RawValue(), lane.RawValue());
 }

@@ -16,8 +16,9 @@ namespace Math = PM::Math;
 namespace Tables = PM::MathTables;
 
 TEST(MathBitTables, HoldTheDocumentedSlotOrder) {
-    EXPECT_EQ(Tables::s_debruijn32, (std::array<int32_t, 32>{0, 31, 9, 30, 3, 8, 13, 29, 2, 5, 7, 21, 12, 24, 28, 19,
-                                                              1, 10, 4, 14, 6, 22, 25, 20, 11, 15, 23, 26, 16, 27, 17, 18}));
+    EXPECT_EQ(Tables::s_debruijn32,
+              (std::array<int32_t, 32>{0, 31, 9, 30, 3, 8, 13, 29, 2, 5, 7, 21, 12, 24, 28, 19,
+                                       1, 10, 4, 14, 6, 22, 25, 20, 11, 15, 23, 26, 16, 27, 17, 18}));
     EXPECT_EQ(Tables::s_debruijnCtz32,
               (std::array<int32_t, 32>{31, 0, 27, 1, 28, 13, 23, 2, 29, 21, 19, 14, 24, 16, 3, 7,
                                        30, 26, 12, 22, 20, 18, 15, 6, 25, 11, 17, 5, 10, 4, 9, 8}));
@@ -55,7 +56,8 @@ int RefTrailingZeroes(U v) {
 template <class U>
 U RefReverse(U v) {
     U r = 0;
-    for (unsigned bit = 0; bit < sizeof(U) * 8; ++bit) r |= static_cast<U>((v >> bit) & 1u) << (sizeof(U) * 8 - 1 - bit);
+    for (unsigned bit = 0; bit < sizeof(U) * 8; ++bit)
+        r |= static_cast<U>(static_cast<U>((v >> bit) & 1u) << (sizeof(U) * 8 - 1 - bit));
     return r;
 }
 template <class U>

@@ -76,8 +76,8 @@ constexpr T Remap(T a, T b, T c, T d, T x) noexcept { return Lerp(c, d, Unlerp(a
 template <class T>
     requires MathLanes::ScalarInteger<T> || MathLanes::IntegerVector<T>
 constexpr T Mad(T a, T b, T c) noexcept {
-    return MathLanes::Lanewise<T>([](auto la, auto lb, auto lc) { return MathLanes::Add(MathLanes::Mul(la, lb), lc); },
-                                  a, b, c);
+    return MathLanes::Lanewise<T>(
+        [](auto la, auto lb, auto lc) { return MathLanes::Add(MathLanes::Mul(la, lb), lc); }, a, b, c);
 }
 template <MathLanes::RealVector V>
 constexpr V Mad(V a, V b, V c) noexcept {

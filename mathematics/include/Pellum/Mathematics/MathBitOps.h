@@ -130,8 +130,10 @@ constexpr int32_t TrailingZeroesCount(T x) noexcept {
     const U v = static_cast<U>(x);
     const U lowest = v & static_cast<U>(U{0} - v);
     const int32_t zero = v == 0u ? 1 : 0;
-    if constexpr (sizeof(U) == 4) return MathTables::s_debruijnCtz32[(lowest * MathTables::kDebruijnCtz32) >> 27] + zero;
-    else return MathTables::s_debruijnCtz64[(lowest * MathTables::kDebruijnCtz64) >> 58] + zero;
+    if constexpr (sizeof(U) == 4)
+        return MathTables::s_debruijnCtz32[(lowest * MathTables::kDebruijnCtz32) >> 27] + zero;
+    else
+        return MathTables::s_debruijnCtz64[(lowest * MathTables::kDebruijnCtz64) >> 58] + zero;
 }
 
 // --- bit reversal and rotation (logical shifts also for the signed types) ---

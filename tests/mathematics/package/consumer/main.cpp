@@ -30,8 +30,9 @@ int main() {
     const uint32_t hash = M::Math::Hash("a", 1);
     const M::UInt2 wide = M::Math::HashWide(M::Int2(1, -1));
     const M::Int3x2 transposed = M::Math::Transpose(M::Math::Int2x3(1, 2, 3, 4, 5, 6));
-    const int32_t picked = M::Math::Shuffle(M::Int4(1, 2, 3, 4), M::Int4(5, 6, 7, 8), M::Math::ShuffleComponent::RightW);
-    std::printf("hash=%08X wide=%08X lz=%d t=%d pick=%d\n", static_cast<unsigned>(hash), static_cast<unsigned>(wide.x),
-                M::Math::LeadingZeroesCount(1u), transposed.c1.x, picked);
+    const int32_t picked =
+        M::Math::Shuffle(M::Int4(1, 2, 3, 4), M::Int4(5, 6, 7, 8), M::Math::ShuffleComponent::RightW);
+    std::printf("hash=%08X wide=%08X lz=%d t=%d pick=%d\n", static_cast<unsigned>(hash),
+                static_cast<unsigned>(wide.x), M::Math::LeadingZeroesCount(1u), transposed.c1.x, picked);
     return 0;
 }
