@@ -62,6 +62,8 @@ public:
     virtual engine::GameObject* Isolation() const = 0;
     virtual void ShowTutorialFinger(const TutorialFingerRequest& request) = 0;
     virtual void HideTutorialFinger() = 0;
+    // The finger shown two frames later (screens call it right after showing themselves).
+    virtual void TutorialFingerDelay(const TutorialFingerRequest& request) { (void)request; }
 
     // The hooks below do nothing unless the tutorial provides them.
     // Stores the stage and saves it ("CurrentTutorialStage").
@@ -72,8 +74,6 @@ public:
     // The swipe finger, moving from the request's position to its tween position (world points), and its hide.
     virtual void ShowTutorialSwipeFinger(const TutorialFingerRequest& request) { (void)request; }
     virtual void HideTutorialSwipeFinger() {}
-    // The pointing finger two frames from now (for screens that have just shown themselves).
-    virtual void TutorialFingerDelay(const TutorialFingerRequest& request) { (void)request; }
 
 protected:
     ITutorial() = default;
