@@ -1,10 +1,8 @@
 #include "ui/canvas/SummonBuilders.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Factory.h"
@@ -16,7 +14,6 @@
 #include "ui/canvas/PanelBuilders.h"
 #include "ui/canvas/UiLook.h"
 #include "ui/canvas/WidgetBuilders.h"
-#include "ui/items/EquipItemInfo.h"
 #include "ui/panels/SummonPanel.h"
 #include "ui/summon/RewardButton.h"
 #include "ui/summon/SummonButton.h"
@@ -110,18 +107,8 @@ SummonResultPanel& BuildSummonResultPanel(const UiLook& look, std::string_view k
     SummonButton& big = BuildSummonButton(look, Join(windowKey, "BigButton"), windowRect);
     engine::Button& close = LookButton(look, Join(windowKey, "CloseButton"), windowRect);
 
-    // An item card from the same look, whole (the card is the copy's root).
-    auto cardLook = std::make_shared<const UiLook>(look);
-    engine::Template cardTemplate("SummonResultCard", [cardLook, cardKey]() -> engine::GameObject& {
-        engine::GameObject& holder = engine::GameObject::Create("SummonResultCardHolder");
-        EquipItemInfo& info = BuildEquipItemInfo(*cardLook, cardKey, engine::RectOf(holder));
-        info.transform().SetParent(nullptr, false);
-        engine::Destroy(holder);
-        return info.gameObject();
-    });
-
     SummonResultPanel& panel = node.gameObject().AddComponent<SummonResultPanel>();
-    panel.Wire(content, close, small, big, std::move(cardTemplate));
+    panel.Wire(content, close, small, big);
     return panel;
 }
 

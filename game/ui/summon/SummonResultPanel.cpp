@@ -121,9 +121,7 @@ void SummonResultPanel::InitResult(const std::vector<EquipItemRef>& data, const 
         old.transform().SetParent(nullptr, false);
         engine::Destroy(old);
     }
-    const engine::Template card = assetProvider.EquipItemInfoPrefab.empty()
-                                      ? _cardTemplate
-                                      : RequireTemplate(assetProvider.EquipItemInfoPrefab, "AssetProvider.EquipItemInfoPrefab");
+    const engine::Template card = RequireTemplate(assetProvider.EquipItemInfoPrefab, "AssetProvider.EquipItemInfoPrefab");
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (!data[i]) continue;
         EquipItemInfo& info = engine::Instantiate<EquipItemInfo>(card, &content->transform());

@@ -10,7 +10,6 @@
 #include "characters/equip/SquadEquipment.h"
 #include "configs/ConfigEnums.h"
 #include "engine/Handle.h"
-#include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIPanel.h"
@@ -38,8 +37,8 @@ public:
     // shown in `resultPanel`.
     void InitSummonButtons(SummonResultPanel& resultPanel, std::shared_ptr<const AssetProvider> assetProvider,
                            CharacterSquad& squad, EquipItemType type);
-    // Replaces the cards by one per item of `data`, growing in one after the other, and plays the soft haptic.
-    // `types` (the kind of each item) is not shown.
+    // Replaces the cards by one per item of `data` (made from the asset provider's item card template), growing
+    // in one after the other, and plays the soft haptic. `types` (the kind of each item) is not shown.
     void InitResult(const std::vector<EquipItemRef>& data, const std::vector<EquipItemType>& types,
                     const AssetProvider& assetProvider);
     // The draw of `amount` items of `type` by the squad, shown in the dialog, which is then enabled.
@@ -52,14 +51,12 @@ public:
     engine::Button* CloseButton() const noexcept { return _closeButton.Get(); }
 
     // ---- template wiring ----
-    // `cardTemplate` makes an item card when the asset provider names no card template.
     void Wire(engine::Handle<engine::RectTransform> scrollContent, engine::Handle<engine::Button> closeButton,
-              engine::Handle<SummonButton> small, engine::Handle<SummonButton> big, engine::Template cardTemplate) {
+              engine::Handle<SummonButton> small, engine::Handle<SummonButton> big) noexcept {
         _scrollContent = scrollContent;
         _closeButton = closeButton;
         _summonSmallButton = small;
         _summonBigButton = big;
-        _cardTemplate = std::move(cardTemplate);
     }
 
 private:
@@ -67,7 +64,6 @@ private:
     engine::Handle<engine::Button> _closeButton;
     engine::Handle<SummonButton> _summonSmallButton;
     engine::Handle<SummonButton> _summonBigButton;
-    engine::Template _cardTemplate;
 };
 
 }  // namespace Vexmoor
