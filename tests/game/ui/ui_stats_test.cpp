@@ -25,6 +25,11 @@
 #include "ui/stats/PlayerStatsPanel.h"
 #include "ui/stats/PowerChangePanel.h"
 #include "ui/stats/WorldStats.h"
+#include "configs/AssetProvider.h"
+#include "configs/ConfigAssets.h"
+#include "configs/quests/QuestData.h"
+#include "engine/Resources.h"
+#include "ui/quests/PlayerQuests.h"
 #include "ui_fake_tutorial.h"
 
 namespace {
@@ -264,6 +269,66 @@ TEST_F(StatScreens, TheTutorialsSelectedRowOutOfViewBringsTheSwipeFingerAndBackI
     ASSERT_EQ(tutorial.swipes.size(), 1u);
     EXPECT_LT(tutorial.swipes[0].position.y, tutorial.swipes[0].tweenPosition.y);
     EXPECT_EQ(tutorial.swipes[0].parent, nullptr);
+}
+
+// The game started with one quest: raise ATK to level 2.
+class StatTutorial : public StatScreens {
+protected:
+    void BeforeBoot() override {
+        auto quests = std::make_shared<QuestDatabase>();
+        auto stat = std::make_shared<StatQuestData>();
+        stat->QuestType = QuestType::enhanceStat;
+        stat->StatType = StatType::ATK;
+        stat->TargetQuestValue = 2;
+        quests->Quests = {stat};
+        engine::Resources::Register<QuestDatabase>("Test/StatQuests", quests);
+        auto provider = std::make_shared<AssetProvider>(
+            *engine::Resources::Load<AssetProvider>(std::string(ConfigPaths::AssetProvider)));
+        provider->QuestDatabase = AssetRef<QuestDatabase>("Test/StatQuests");
+        engine::Resources::Register<AssetProvider>(std::string(ConfigPaths::AssetProvider), provider);
+        StatScreens::BeforeBoot();
+    }
+    void TearDown() override {
+        StatScreens::TearDown();
+        engine::Resources::Register<AssetProvider>(std::string(ConfigPaths::AssetProvider), nullptr);
+        engine::Resources::Register<QuestDatabase>("Test/StatQuests", nullptr);
+    }
+};
+
+TEST_F(StatTutorial, InTheFirstStagesTheQuestsStatRowGetsTheFingerWhileItCanBeBoughtAndTheQuestIsOpen) {
+    tutorialStage = 1;
+    StartCalmGame();
+    uipanels::FakeTutorial& tutorial = *engine::FindFirstObjectOfType<uipanels::FakeTutorial>();
+    tutorial.IsOnMainStage(false);
+    ASSERT_NE(Panel().Quests()->CurrentQuest(), nullptr);
+    tutorial.fingers.clear();
+
+    SetSoft(10);
+    ASSERT_EQ(tutorial.fingers.size(), 1u) << "the ATK row, affordable now, and only it";
+    EXPECT_EQ(tutorial.fingers[0].parent, &Row(StatType::ATK).UpgradeButton()->transform());
+    EXPECT_FALSE(tutorial.fingers[0].isolationEnabled);
+    EXPECT_EQ(tutorial.selectedStat.Get(), &Row(StatType::ATK).transform());
+
+    const int hidesBefore = tutorial.hides;
+    SetSoft(5);
+    EXPECT_EQ(tutorial.hides, hidesBefore + 1) << "not affordable: the finger goes";
+
+    SetSoft(10 + 11 + 100);
+    Press(Row(StatType::ATK));
+    Frames(8);
+    Release(Row(StatType::ATK));
+    ASSERT_EQ(Player().CharacterStats().AttackDamage.StatLevel(), 2);
+    ASSERT_TRUE(Panel().Quests()->QuestReadyToComplete());
+    const int hides = tutorial.hides;
+    SetSoft(500);
+    EXPECT_EQ(tutorial.hides, hides + 1) << "the quest is ready: the finger goes";
+
+    // On a main stage the rows leave the finger alone.
+    tutorial.IsOnMainStage(true);
+    const std::size_t shown = tutorial.fingers.size();
+    SetSoft(10);
+    EXPECT_EQ(tutorial.fingers.size(), shown);
+    EXPECT_EQ(tutorial.hides, hides + 1);
 }
 
 }  // namespace
