@@ -217,13 +217,15 @@ TEST_F(StatScreens, TheWorldButtonsShowTheLevelPlusOneAndSellThroughTheSameRule)
     EXPECT_EQ(world->AtkStat()->LevelText(), "LVL. 1");
     EXPECT_EQ(Row(StatType::ATK).LevelText(), "LVL. 0");
 
-    SetSoft(10);
+    SetSoft(20);
     Press(Row(StatType::ATK));
-    Frames(6);
+    Frames(4);
     Release(Row(StatType::ATK));
+    ASSERT_EQ(Currency().SoftCurrencyAmount(), 10);
     EXPECT_EQ(world->AtkStat()->LevelText(), "LVL. 2") << "both screens follow the one stat";
     EXPECT_EQ(Row(StatType::ATK).LevelText(), "LVL. 1");
-    EXPECT_FALSE(world->AtkStat()->IsUpgradeAffordable()) << "0 left: the world button follows the new price too";
+    EXPECT_FALSE(world->AtkStat()->IsUpgradeAffordable())
+        << "10 left covers the old price, not the new 11: the world button follows the new price too";
 }
 
 TEST_F(StatScreens, ALevelBoughtMidWaveIsWrittenToTheStatsFileAtOnce) {

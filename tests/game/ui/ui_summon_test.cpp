@@ -301,4 +301,18 @@ TEST_F(SummonScreens, ClosingTheSkillsResultMovesTheTutorialToItsEquipStageAndPo
               &UI().GetPanel<MainGameplayPanel>().Footer()->CharacterToggle().transform());
 }
 
+TEST_F(SummonScreens, TheDialogsButtonsBoundAfterEverySummonStillSummonOncePerPress) {
+    Start(2000);
+    OpenSummonTab();
+    SummonTypeScrollItem& skills = *Summon().SkillCard();
+    input->Click(*skills.SmallSummonButton()->Button());
+    input->Click(*Result().CloseButton());
+    input->Click(*skills.SmallSummonButton()->Button());
+    ASSERT_EQ(PrefsSaver::SkillsItemsSummoned(), 22);
+    ASSERT_EQ(Currency().HardCurrencyAmount(), 1000);
+    input->Click(*Result().SmallButton()->Button());
+    EXPECT_EQ(PrefsSaver::SkillsItemsSummoned(), 33) << "one summon per press, however often the dialog was bound";
+    EXPECT_EQ(Currency().HardCurrencyAmount(), 500);
+}
+
 }  // namespace
