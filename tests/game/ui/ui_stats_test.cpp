@@ -1,7 +1,7 @@
 // The stat upgrade screens in the running game, driven through the input driver: the stat list shown at the end of
 // the gameplay state's entry, holding a row to buy levels at the 0.05 s rhythm until the soft currency runs out,
 // the power pop-up for the power stats only, the world stat buttons beside the list, and a level bought mid-wave
-// written to the stats file at once.
+// kept in the stats file through a restart.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "level/Car.h"
 #include "level/level_game_world.h"
 #include "ottaro/Ottaro.h"
+#include "ottaro/privacypolicy/PrivacyPolicyConstants.h"
 #include "ui/panels/MapPanel.h"
 #include "ui/stats/PlayerStatsItem.h"
 #include "ui/stats/PlayerStatsPanel.h"
@@ -36,6 +37,7 @@ namespace {
 
 using namespace Vexmoor;
 using level_test::LevelGameWorld;
+using level_test::kFrame;
 
 class StatScreens : public LevelGameWorld {
 protected:
@@ -54,6 +56,19 @@ protected:
         // The map over the screen fades out before anything below takes presses.
         ASSERT_TRUE(RunUntil([this] { return !UI().GetPanel<MapPanel>().gameObject().activeSelf(); }, 120));
         input.emplace(*runtime);
+    }
+
+    // Ends the game and starts it again in a fresh runtime on the same data folder (the consent kept).
+    void Restart() {
+        input.reset();
+        runtime.reset();
+        ServiceContainer::Clear();
+        OttaroSDK::Ottaro::ResetStaticState();
+        clients::AppMetrica::ResetCurrent();
+        engine::PlayerPrefs::Close();
+        engine::PlayerPrefs::SetInt(OttaroSDK::Module::PrivacyPolicy::PrivacyPolicyConstants::GdprKey, 1);
+        engine::Random::ResetSource();
+        StartGame();
     }
 
     PlayerStatsPanel& Panel() const { return UI().GetPanel<PlayerStatsPanel>(); }
@@ -228,10 +243,9 @@ TEST_F(StatScreens, TheWorldButtonsShowTheLevelPlusOneAndSellThroughTheSameRule)
         << "10 left covers the old price, not the new 11: the world button follows the new price too";
 }
 
-TEST_F(StatScreens, ALevelBoughtMidWaveIsWrittenToTheStatsFileAtOnce) {
+TEST_F(StatScreens, ALevelBoughtMidWaveIsInTheStatsFileAfterARestart) {
     StartCalmGame();
     RunUntilStarted();
-    const std::string name = Player().CharacterData->Name;
     SetSoft(10 + 11);
     Press(Row(StatType::ATK));
     Frames(12);
@@ -239,15 +253,12 @@ TEST_F(StatScreens, ALevelBoughtMidWaveIsWrittenToTheStatsFileAtOnce) {
     ASSERT_EQ(Player().CharacterStats().AttackDamage.StatLevel(), 2);
     EXPECT_EQ(Level()->CurrentWaveNumber(), 0) << "no wave has ended, so nothing else wrote the file";
 
-    // What the squad reads at the next start: a fresh read of the file.
-    SaveService saves;
-    const std::optional<Dulm::CharacterStats::CharacterStats> stored =
-        saves.LoadCharacterStats<Dulm::CharacterStats::CharacterStats>(name);
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->AttackDamage.StatLevel(), 2);
-    EXPECT_EQ(stored->AttackDamage.StatUpgradeCost, 12);
-    EXPECT_FLOAT_EQ(stored->AttackDamage.BaseValue(), 30.0f);
-    EXPECT_EQ(PrefsSaver::SoftCurrency(), 0) << "and the price paid is gone from the saved balance";
+    Restart();
+    EXPECT_EQ(Player().CharacterStats().AttackDamage.StatLevel(), 2);
+    EXPECT_FLOAT_EQ(Player().CharacterStats().AttackDamage.BaseValue(), 30.0f);
+    EXPECT_EQ(Row(StatType::ATK).LevelText(), "LVL. 2");
+    EXPECT_EQ(Row(StatType::ATK).CostText(), "12");
+    EXPECT_EQ(Panel().PowerText(), "42");
 }
 
 TEST_F(StatScreens, TheTutorialsSelectedRowOutOfViewBringsTheSwipeFingerAndBackInViewHidesIt) {
