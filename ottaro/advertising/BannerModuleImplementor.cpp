@@ -1,10 +1,18 @@
 #include "ottaro/advertising/BannerModuleImplementor.h"
 
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/core/MainThreadDispatcher.h"
 
 namespace OttaroSDK::Module::Core::Data::Advertising {
+
+namespace {
+// Unscaled seconds of the running runtime (0 outside one).
+double UnscaledNow() {
+    return engine::Runtime::TryCurrent() ? engine::Time::unscaledTimeAsDouble() : 0.0;
+}
+}  // namespace
 
 void BannerModuleImplementor::ShowBanner(std::string_view placementName) {
     cachedPlacement = placementName;
@@ -34,7 +42,7 @@ void BannerModuleImplementor::Invoke_OnAdRespond(const AdActionParamsPtr& params
     EventAdsImplementor::Invoke_OnAdRespond(params);
     if (params->ActionResultType() != AdActionResultType::Success)
         return;
-    _lastSuccessfulResponseTime = engine::Time::unscaledTimeAsDouble();
+    _lastSuccessfulResponseTime = UnscaledNow();
     if (_impressionEventWaiter)
         _impressionEventWaiter->End();
     if (_isBannerShowInvoked)
@@ -55,7 +63,7 @@ void BannerModuleImplementor::Invoke_OnImpressionDataReceive(const AdActionParam
 }
 
 void BannerModuleImplementor::ReportImpression(const AdActionParamsPtr& params) {
-    const double sinceResponse = engine::Time::unscaledTimeAsDouble() - _lastSuccessfulResponseTime;
+    const double sinceResponse = UnscaledNow() - _lastSuccessfulResponseTime;
     engine::Component* runner = runner_.Get();
     if (sinceResponse <= ImpressionMaxWaitingThreshold || runner == nullptr ||
         !runner->gameObject().activeInHierarchy()) {
