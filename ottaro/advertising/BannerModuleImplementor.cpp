@@ -43,8 +43,7 @@ void BannerModuleImplementor::Invoke_OnAdRespond(const AdActionParamsPtr& params
     if (params->ActionResultType() != AdActionResultType::Success)
         return;
     _lastSuccessfulResponseTime = UnscaledNow();
-    if (_impressionEventWaiter)
-        _impressionEventWaiter->End();
+    _impressionEventWaiter.End();
     if (_isBannerShowInvoked)
         Invoke_OnAdShow(params);
 }
@@ -64,23 +63,10 @@ void BannerModuleImplementor::Invoke_OnImpressionDataReceive(const AdActionParam
 
 void BannerModuleImplementor::ReportImpression(const AdActionParamsPtr& params) {
     const double sinceResponse = UnscaledNow() - _lastSuccessfulResponseTime;
-    engine::Component* runner = runner_.Get();
-    if (sinceResponse <= ImpressionMaxWaitingThreshold || runner == nullptr ||
-        !runner->gameObject().activeInHierarchy()) {
-        EventAdsImplementor::Invoke_OnImpressionDataReceive(params);
-        return;
-    }
-    engine::WaitForSecondsRealtime wait(static_cast<float>(ImpressionMaxWaitingThreshold));
-    _impressionEventWaiter = wait;
-    const std::uint64_t waitNumber = ++waitCount_;
-    runner->StartRoutine([this, alive = Lifetime(), wait, params, waitNumber]() -> engine::Routine {
-        co_await wait;
-        if (alive.expired())
-            co_return;
-        if (waitNumber == waitCount_)
-            _impressionEventWaiter.reset();
-        EventAdsImplementor::Invoke_OnImpressionDataReceive(params);
-    });
+    const auto report = [this, params] { EventAdsImplementor::Invoke_OnImpressionDataReceive(params); };
+    if (sinceResponse <= ImpressionMaxWaitingThreshold ||
+        !_impressionEventWaiter.Start(runner_, static_cast<float>(ImpressionMaxWaitingThreshold), Lifetime(), report))
+        report();
 }
 
 }  // namespace OttaroSDK::Module::Core::Data::Advertising
