@@ -1,12 +1,14 @@
 #include "AppSession.h"
 
 #include "AdEventLog.h"
+#include "autoplay/AutoPlayer.h"
 
 #include <fmt/format.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -78,6 +80,8 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
     const AdEventLog adEventLog;
     RegisterShellContent(runtime);
     runtime.LoadScene(kFirstSceneName);
+    std::optional<AutoPlayer> autoPlayer;
+    if (options.autoplay) autoPlayer.emplace(runtime, seed);
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point next = Clock::now();
@@ -88,6 +92,7 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
         ++frames;
         if (options.acceptConsent && OttaroSDK::Module::PrivacyPolicy::PressPrivacyPolicyAcceptButton(runtime))
             engine::Log::Info("--accept-consent: pressed the consent dialog's accept button");
+        if (autoPlayer) autoPlayer->Step();
         if (!options.frames) {
             // Keep to real time; after a long stall, start counting again from now instead of catching up.
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta));
@@ -102,6 +107,7 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
         std::fputs(engine::UiSnapshot::Dump(runtime, dump).c_str(), stdout);
         std::fflush(stdout);
     }
+    if (autoPlayer) engine::Log::Info(autoPlayer->Summary());
     const std::string scene = runtime.activeSceneName();
     runtime.Shutdown();
     engine::Log::Info(fmt::format("Vexmoor session ended after {} frames in the scene \"{}\"", frames, scene));
