@@ -38,6 +38,7 @@ constexpr std::string_view kStatRows = "GameCanvas/Display/StatsPanel/PlayerStat
 constexpr std::string_view kSoftCurrency = "GameCanvas/Display/SoftCurrencyBar/Text";
 constexpr std::string_view kHardCurrency = "GameCanvas/Display/HardCurrencyBar/Text";
 
+constexpr std::string_view kAutoSkillToggle = "GameCanvas/Display/SkillBar/AutoSkillToggle";
 constexpr std::string_view kFooter = "GameCanvas/Display/Footer";
 constexpr std::string_view kCharacterTab = "Character";
 constexpr std::string_view kCompanionsTab = "Companions";
@@ -55,10 +56,6 @@ constexpr std::string_view kListEntry = "EquipItemScrollToggle";
 // The preferences the summary reads.
 constexpr std::string_view kLevelKey = "CurrentLevelID";
 constexpr std::string_view kTutorialStageKey = "CurrentTutorialStage";
-
-// A screen stays open for at most this many presses before the player closes it (a safety net against a screen
-// that does not react as expected).
-constexpr int kPressesPerScreen = 16;
 
 std::string Join(std::string_view a, std::string_view b) {
     std::string out(a);
@@ -195,13 +192,43 @@ void AutoPlayer::Step() {
 
 bool AutoPlayer::Act(const Screen& screen) {
     if (ActOnTutorial(screen) || ActOnDialogs(screen)) return true;
-    if (screen.Shown(kSummonPanel)) return ActOnSummonPanel(screen);
-    if (screen.Shown(kCharacterPanel)) return ActOnCharacterPanel(screen);
-    if (screen.Shown(kCompanionsPanel))
-        return ActOnMultiSlotPanel(screen, std::string(kCompanionsPanel), std::string(kCompanionSelected),
-                                   _pendingCompanions);
-    if (screen.Shown(kBonusPanel)) return ActOnBonusPanel(screen);
-    return OpenInventoryTabs(screen) || ActOnStats(screen) || OpenSummonTab(screen);
+    // The footer tab whose screen is open, if any.
+    struct TabScreen {
+        std::string_view panel, tab;
+    };
+    static constexpr TabScreen kTabScreens[] = {{kSummonPanel, kSummonTab},
+                                                {kCharacterPanel, kCharacterTab},
+                                                {kCompanionsPanel, kCompanionsTab},
+                                                {kBonusPanel, kBonusTab}};
+    const TabScreen* open = nullptr;
+    for (const TabScreen& entry : kTabScreens)
+        if (screen.Shown(entry.panel)) open = &entry;
+    if (open == nullptr) {
+        _visitPresses = 0;
+        _doneThisVisit.clear();
+        return OpenInventoryTabs(screen) || SwitchAutoSkillsOn(screen) || ActOnStats(screen) ||
+               OpenSummonTab(screen);
+    }
+    // A screen that keeps taking presses without leading anywhere is left.
+    if (_visitPresses >= PressesPerScreen) return Press(screen, TabToggle(open->tab), "leave the screen");
+    bool pressed = false;
+    if (open->panel == kSummonPanel)
+        pressed = ActOnSummonPanel(screen);
+    else if (open->panel == kCharacterPanel)
+        pressed = ActOnCharacterPanel(screen);
+    else if (open->panel == kCompanionsPanel)
+        pressed = ActOnMultiSlotPanel(screen, std::string(kCompanionsPanel), std::string(kCompanionSelected),
+                                      _pendingCompanions);
+    else
+        pressed = ActOnBonusPanel(screen);
+    if (pressed) ++_visitPresses;
+    return pressed;
+}
+
+bool AutoPlayer::PressOncePerVisit(const Screen& screen, const std::string& path, std::string_view what) {
+    if (_doneThisVisit.count(path) != 0 || !Press(screen, path, what)) return false;
+    _doneThisVisit.insert(path);
+    return true;
 }
 
 bool AutoPlayer::ActOnTutorial(const Screen& screen) {
@@ -285,6 +312,7 @@ bool AutoPlayer::ActOnCharacterPanel(const Screen& screen) {
 }
 
 bool AutoPlayer::ActOnGearPanel(const Screen& screen, const std::string& panel) {
+    if (PressOncePerVisit(screen, Join(panel, "EnhanceButton"), "enhance the items")) return true;
     for (const std::string& entry : screen.Children(Join(panel, "List"), kListEntry)) {
         const std::string toggle = Join(entry, "Toggle");
         if (!screen.Shown(Join(toggle, "Card/BestBadge"))) continue;
@@ -326,6 +354,7 @@ bool AutoPlayer::ActOnMultiSlotPanel(const Screen& screen, const std::string& pa
             if (Press(screen, Join(slot, "Button"), "put the item into the slot")) return true;
         return Press(screen, Join(panel, "EquipMode/CancelButton"), "cancel the equipping");
     }
+    if (PressOncePerVisit(screen, Join(panel, "EnhanceButton"), "enhance the items")) return true;
     // The list: the best unequipped item first, then the others in list order, while a slot is free.
     if (pending && !freeSlots.empty()) {
         std::vector<std::string> candidates;
@@ -390,6 +419,11 @@ bool AutoPlayer::OpenInventoryTabs(const Screen& screen) {
         Press(screen, TabToggle(kCharacterTab), "open the hero tab"))
         return true;
     return _pendingCompanions && Press(screen, TabToggle(kCompanionsTab), "open the squad tab");
+}
+
+bool AutoPlayer::SwitchAutoSkillsOn(const Screen& screen) {
+    const std::string toggle(kAutoSkillToggle);
+    return screen.StateHas(toggle, "on=false") && Press(screen, toggle, "switch the automatic skills on");
 }
 
 bool AutoPlayer::OpenSummonTab(const Screen& screen) {

@@ -13,10 +13,12 @@
 //   6. the boss button while the level loops;
 //   7. on an open screen: the summon screen's rewarded summons (while enabled) and affordable summons, the
 //      inventory screens' best item into each slot (select it, equip it, tap a free slot), a bonus level
-//      while keys allow; then the screen's close button or its footer tab;
-//   8. the cheapest affordable stat upgrade (held until a level is bought), scrolling the list to it;
-//   9. a footer tab worth a look: the summon tab every while, the hero and squad tabs after a summon of their
-//      kind, the bonus tab when it shows a key.
+//      while keys allow, the enhance button when items are ready; then the screen's close button or its
+//      footer tab;
+//   8. the hero and squad tabs after a summon of their kind;
+//   9. the skill bar's automatic use, when it is off and open;
+//  10. the cheapest affordable stat upgrade (held until a level is bought), swiping the list to it;
+//  11. the summon tab, every while.
 //
 // Each press writes one log line "autoplay: <what> <node path>". It never touches the publisher's consent dialog
 // (that stays --accept-consent): while it is shown the player waits. Everything it does follows from the frames
@@ -52,6 +54,9 @@ public:
     // How long the summon screen is left alone for a rewarded video to end and its summon to come.
     static constexpr float RewardWaitSeconds = 15.0f;
     static constexpr float AdCloseSeconds = 2.0f;
+    // A footer tab's screen is left after this many presses on it (a safety net against a screen that does not
+    // react as expected).
+    static constexpr int PressesPerScreen = 24;
 
     AutoPlayer(engine::Runtime& runtime, std::uint32_t seed);
 
@@ -81,10 +86,13 @@ private:
     bool ActOnBonusPanel(const Screen& screen);
     bool ActOnStats(const Screen& screen);
     bool OpenInventoryTabs(const Screen& screen);
+    bool SwitchAutoSkillsOn(const Screen& screen);
     bool OpenSummonTab(const Screen& screen);
 
     // Presses (down and up) at the node's centre when the node is pressable; logs "autoplay: <what> <path>".
     bool Press(const Screen& screen, const std::string& path, std::string_view what);
+    // Press, at most once while the current footer tab's screen stays open.
+    bool PressOncePerVisit(const Screen& screen, const std::string& path, std::string_view what);
     // Holds the node down until its `watch` label changes or MaxHoldSeconds pass.
     bool Hold(const Screen& screen, const std::string& path, const std::string& watch, std::string_view what);
     void StepHold();
@@ -115,6 +123,8 @@ private:
     bool _pendingSkills = false;
     bool _pendingCompanions = false;
     bool _bonusLooked = false;
+    int _visitPresses = 0;
+    std::set<std::string> _doneThisVisit;
 };
 
 }  // namespace Vexmoor
