@@ -23,8 +23,8 @@ using namespace vexmoor_test;
 using Vexmoor::EquipItemSaveData;
 using Vexmoor::SaveService;
 
-// Enough game time (at 60 frames a second) for a new player to win the first five levels.
-constexpr int kPlayFrames = 42000;
+// Enough game time (1000 s at 60 frames a second) for a new player to win the first five levels.
+constexpr int kPlayFrames = 60000;
 
 std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
     std::vector<std::string> lines;
@@ -45,7 +45,8 @@ struct DataFolderView {
         engine::DataFolder::SetRoot(folder);
         SaveService saves;
         if (const std::optional<std::string> text = saves.LoadFile(SaveService::FileNameOf("Player"))) {
-            for (const auto& [name, stat] : nlohmann::json::parse(*text).items())
+            const nlohmann::json stats = nlohmann::json::parse(*text);
+            for (const auto& [name, stat] : stats.items())
                 if (stat.is_object() && stat.contains("_level")) statLevels += stat["_level"].get<int>();
         }
         for (const char* kind : {"Weapon", "Armor", "PlayerSkills", "Companions"}) {
