@@ -73,7 +73,9 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
     if (options.autoSkills) PrefsSaver::IsAutoSkillUse(true);
 
     engine::Runtime runtime;
-    RegisterShellContent(runtime);
+    ShellOptions shell;
+    shell.useDebug = options.debug;
+    RegisterShellContent(runtime, shell);
     runtime.LoadScene(kFirstSceneName);
 
     using Clock = std::chrono::steady_clock;

@@ -431,6 +431,8 @@ void Ottaro::ResetStaticState() {
     state.isInitializationFailed = false;
     state.initializationError.clear();
     OnInitialized.Clear();
+    CleanLog();
+    OnLogMessage.Clear();
     Module::Core::ModuleSettings::AnalyticsSettings::ActiveAnalyticsService().clear();
     Module::Core::ModuleSettings::AdvertisingSettings::ActiveAdvertisingService().clear();
 }

@@ -1,0 +1,59 @@
+#include "ottaro/debug/DisplayWidgets.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Platform.h"
+#include "engine/Time.h"
+#include "ottaro/Ottaro.h"
+
+namespace OttaroSDK {
+
+engine::Label& LabelWidget::OwnLabel() {
+    engine::Label* label = GetComponent<engine::Label>();
+    if (label == nullptr) throw std::logic_error("the widget \"" + name() + "\" has no label");
+    return *label;
+}
+
+void AppVersionComponent::OnEnable() { OwnLabel().text("Version\n" + engine::Application::version()); }
+
+void SdkVersionComponent::OnEnable() { OwnLabel().text("Ottaro SDK\n" + std::string(Ottaro::SDK_VERSION)); }
+
+void EngineVersionComponent::OnEnable() {
+    OwnLabel().text("Engine Version\n" + engine::Application::engineVersion());
+}
+
+void FpsCounter::OnEnable() { OwnLabel(); }
+
+void FpsCounter::Update() {
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now <= _timer) return;
+    const float frame = engine::Time::unscaledDeltaTime();
+    if (frame > 0.0f) OwnLabel().text(std::to_string(static_cast<long long>(std::floor(1.0f / frame))));
+    _timer = now + RefreshRate;
+}
+
+void OttaroConsole::OnEnable() {
+    _token = Ottaro::OnLogMessage.Add(this, &OttaroConsole::LogMessage);
+    OwnLabel().text(Ottaro::LOG());
+}
+
+void OttaroConsole::OnDisable() {
+    Ottaro::OnLogMessage.Remove(_token);
+    _token = {};
+}
+
+void OttaroConsole::LogMessage(const std::string&) { OwnLabel().text(Ottaro::LOG()); }
+
+void OttaroConsole::CleanConsole() {
+    Ottaro::CleanLog();
+    OwnLabel().text(Ottaro::LOG());
+}
+
+void DevelopmentBuild::OnEnable() { gameObject().SetActive(false); }
+
+void DevelopmentBuild::Start() { gameObject().SetActive(false); }
+
+}  // namespace OttaroSDK
