@@ -95,11 +95,14 @@ engine::GameObject& BuildPanel() {
 
     // Ads.
     engine::RectTransform& ads = *views.transform().Find("Ads")->gameObject().GetComponent<engine::RectTransform>();
-    Button(ads, "ShowRewarded", "Show rewarded", {-160.0f, -20.0f});
-    Button(ads, "ShowInterstitial", "Show interstitial", {160.0f, -20.0f});
-    Button(ads, "DisplayBanner", "Show banner", {-160.0f, -130.0f});
-    Button(ads, "HideBanner", "Hide banner", {160.0f, -130.0f});
-    Button(ads, "Validate", "Validate integration", {0.0f, -240.0f}, {620.0f, kButtonHeight});
+    Button(ads, "ShowRewarded", "Show rewarded", {-160.0f, -20.0f}).onClick.Add(&panel, &OttaroDebugPanel::ShowRewarded);
+    Button(ads, "ShowInterstitial", "Show interstitial", {160.0f, -20.0f})
+        .onClick.Add(&panel, &OttaroDebugPanel::ShowInterstitial);
+    Button(ads, "DisplayBanner", "Show banner", {-160.0f, -130.0f})
+        .onClick.Add(&panel, &OttaroDebugPanel::DisplayBanner);
+    Button(ads, "HideBanner", "Hide banner", {160.0f, -130.0f}).onClick.Add(&panel, &OttaroDebugPanel::HiddeBanner);
+    Button(ads, "Validate", "Validate integration", {0.0f, -240.0f}, {620.0f, kButtonHeight})
+        .onClick.Add(&panel, &OttaroDebugPanel::IronSourceValidation);
     engine::Button& autoUpdate = Button(ads, "AutoUpdate", "Auto-update status", {0.0f, -350.0f}, {620.0f, kButtonHeight});
     ToggleButton& autoToggle = autoUpdate.gameObject().AddComponent<ToggleButton>(true);
     autoToggle.OnIsEnabledChanged.Add(&panel, &OttaroDebugPanel::ToggleAdsStatusAutoUpdate);

@@ -25,6 +25,16 @@ std::string OttaroDebugPanel::Placement() const {
     return std::string(PlacementPrefix) + std::to_string(engine::PlayerPrefs::GetInt(_levelPreferenceKey, 1));
 }
 
+void OttaroDebugPanel::ShowInterstitial() { Ottaro::ShowInterstitialVideo(Placement()); }
+
+void OttaroDebugPanel::ShowRewarded() { Ottaro::ShowRewardVideo(Placement()); }
+
+void OttaroDebugPanel::DisplayBanner() { Ottaro::DisplayBanner(Placement()); }
+
+void OttaroDebugPanel::HiddeBanner() { Ottaro::HideBanner(); }
+
+void OttaroDebugPanel::IronSourceValidation() { Ottaro::ValidateIntegration(); }
+
 void OttaroDebugPanel::ToggleAdsStatusAutoUpdate(bool value) {
     if (value == AutoUpdate()) return;
     AutoUpdate() = value;
@@ -57,7 +67,8 @@ void OttaroDebugPanel::Start() {
         if (ToggleButton* toggle = _wiring.adsStatusAutoUpdateToggle.Get()) toggle->IsEnabled(AutoUpdate());
         AvailabilityLabel* label = entry.Label.Get();
         if (label == nullptr) continue;
-        label->Initialize({}, AutoUpdate());
+        const Core::Data::Advertising::AdType type = entry.AdType;
+        label->Initialize([this, type] { return Ottaro::IsAdAvailable(type, Placement()); }, AutoUpdate());
     }
 }
 

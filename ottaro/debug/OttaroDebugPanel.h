@@ -30,6 +30,13 @@ public:
     // "debug_panel_" followed by the integer stored under "Ottaro.Level" (default 1).
     std::string Placement() const;
 
+    void ShowInterstitial();
+    void ShowRewarded();
+    void DisplayBanner();
+    void HiddeBanner();
+    // Validates every available ad service.
+    void IronSourceValidation();
+
     // A new value is kept for the process and handed to every label.
     void ToggleAdsStatusAutoUpdate(bool value);
     // The sub-view at `id` shown, every other hidden (all hidden for an index outside the list).
