@@ -28,6 +28,8 @@ TEST(AppOptions, DefaultsAndEveryOption) {
     EXPECT_TRUE(Parse({"--dump-ui"}).dumpUi);
     EXPECT_FALSE(none.autoSkills);
     EXPECT_TRUE(Parse({"--auto-skills"}).autoSkills);
+    EXPECT_FALSE(none.debug);
+    EXPECT_TRUE(Parse({"--debug"}).debug);
 
     const AppOptions all = Parse({"--headless", "--frames", "600", "--seed=-42", "--data-dir", "/tmp/v d", "--help"});
     EXPECT_TRUE(all.headless);
@@ -50,6 +52,7 @@ TEST(AppOptions, UnknownOptionsAndBadValuesAreRefusedWithOneLine) {
         {"--seed", "2147483648"}, {"--seed", "x"},  {"--seed", "--frames"},
         {"--data-dir"},        {"--data-dir="},     {"--headless=yes"},
         {"--help=1"},          {"--dump-ui=yes"}, {"--auto-skills=1"},
+        {"--debug=1"},
     };
     for (const auto& args : bad) {
         std::string joined;
