@@ -9,6 +9,7 @@
 #include "AppOptions.h"
 #include "AppSession.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 
 namespace {
 
@@ -93,6 +94,15 @@ TEST(AppSession, RunsTheFrameBudgetOrUntilStopped) {
     AppOptions unbounded;
     int asked = 0;
     EXPECT_EQ(Vexmoor::RunSession(unbounded, [&] { return ++asked > 3; }), 3);
+    // A quit the game asks for ends the session before the next frame.
+    asked = 0;
+    EXPECT_EQ(Vexmoor::RunSession(unbounded, [&] {
+                  if (++asked == 3) engine::Application::Quit();
+                  return false;
+              }),
+              2);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    engine::Application::ClearQuitRequest();
     options.frames = 0;
     EXPECT_EQ(Vexmoor::RunSession(options, [] { return false; }), 0);
     // The session made the data folder it was given and kept its preferences there.
