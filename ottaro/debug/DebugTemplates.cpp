@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
 #include "ottaro/debug/DebugControls.h"
 #include "ottaro/debug/DebugWidget.h"
 #include "ottaro/debug/DisplayWidgets.h"
@@ -85,13 +86,24 @@ engine::GameObject& BuildPanel() {
     engine::ui::Stretch(views, engine::RectOffset{0, 0, 240, 0});
     const std::vector<std::string> viewNames{"Ads", "Settings", "Info", "Console"};
     OttaroDebugPanel::Wiring wiring;
+    std::vector<engine::Handle<engine::Button>> tabButtons;
     for (std::size_t i = 0; i < viewNames.size(); ++i) {
         const int id = static_cast<int>(i);
         engine::Button& tab = Button(tabs, viewNames[i], viewNames[i], {-360.0f + 240.0f * static_cast<float>(i), 0.0f},
                                      {230.0f, kButtonHeight});
         tab.onClick.Add(panel.Lifetime(), [&panel, id] { panel.OpenView(id); });
+        tabButtons.emplace_back(tab);
         wiring.panels.emplace_back(View(views, viewNames[i], i == 0).gameObject());
     }
+    // The tab bar marks the tab pressed last.
+    auto tabSprites = std::vector<std::shared_ptr<const engine::Sprite>>{
+        engine::Sprite::Create("DebugTab", engine::Color(0.35f, 0.35f, 0.4f, 1.0f)),
+        engine::Sprite::Create("DebugTabSelected", engine::Color(0.95f, 0.6f, 0.2f, 1.0f))};
+    for (const engine::Handle<engine::Button>& tab : tabButtons) {
+        static_cast<engine::Image*>(tab->targetGraphic())->sprite(tabSprites[0]);
+    }
+    static_cast<engine::Image*>(tabButtons[0]->targetGraphic())->sprite(tabSprites[1]);
+    tabs.gameObject().AddComponent<ButtonsComponent>(std::move(tabButtons), std::move(tabSprites));
 
     // Ads.
     engine::RectTransform& ads = *views.transform().Find("Ads")->gameObject().GetComponent<engine::RectTransform>();

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "ottaro/Ottaro.h"
 
 namespace OttaroSDK {
@@ -55,5 +56,33 @@ void OttaroConsole::CleanConsole() {
 void DevelopmentBuild::OnEnable() { gameObject().SetActive(false); }
 
 void DevelopmentBuild::Start() { gameObject().SetActive(false); }
+
+void ButtonsComponent::OnEnable() {
+    _tokens.assign(_buttons.size(), engine::EventToken{});
+    for (std::size_t i = 0; i < _buttons.size(); ++i) {
+        if (engine::Button* button = _buttons[i].Get()) {
+            const int index = static_cast<int>(i);
+            _tokens[i] = button->onClick.Add(Lifetime(), [this, index] { OnClick(index); });
+        }
+    }
+}
+
+void ButtonsComponent::OnDisable() {
+    for (std::size_t i = 0; i < _buttons.size() && i < _tokens.size(); ++i) {
+        if (engine::Button* button = _buttons[i].Get()) button->onClick.Remove(_tokens[i]);
+    }
+    _tokens.clear();
+}
+
+void ButtonsComponent::OnClick(int index) {
+    if (_images.size() < 2) throw std::logic_error("ButtonsComponent \"" + name() + "\" needs two sprites");
+    for (std::size_t i = 0; i < _buttons.size(); ++i) {
+        engine::Button* button = _buttons[i].Get();
+        if (button == nullptr) continue;
+        if (auto* image = dynamic_cast<engine::Image*>(button->targetGraphic())) {
+            image->sprite(static_cast<int>(i) == index ? _images[1] : _images[0]);
+        }
+    }
+}
 
 }  // namespace OttaroSDK

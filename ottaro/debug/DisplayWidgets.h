@@ -1,10 +1,15 @@
 #pragma once
 // The display widgets of the package's debug panel: the application, package and engine versions, the frame rate,
-// the console and the development-build marker.
+// the console, the development-build marker and the tab bar.
+
+#include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Label.h"
 
 namespace OttaroSDK {
@@ -65,6 +70,26 @@ class DevelopmentBuild : public engine::Component {
 protected:
     void OnEnable() override;
     void Start() override;
+};
+
+// A row of buttons of which the last pressed shows the second sprite and the others the first. Its click handlers
+// live while it is active.
+class ButtonsComponent : public engine::Component {
+public:
+    ButtonsComponent(std::vector<engine::Handle<engine::Button>> buttons,
+                     std::vector<std::shared_ptr<const engine::Sprite>> images)
+        : _buttons(std::move(buttons)), _images(std::move(images)) {}
+
+    void OnClick(int index);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::vector<engine::Handle<engine::Button>> _buttons;
+    std::vector<std::shared_ptr<const engine::Sprite>> _images;
+    std::vector<engine::EventToken> _tokens;
 };
 
 }  // namespace OttaroSDK

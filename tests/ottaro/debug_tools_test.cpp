@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -124,8 +125,18 @@ TEST_F(DebugToolsTest, ThePlacementFollowsTheStoredLevelAndTheTabsShowOneViewAtA
     };
     UseSettings();
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
+    const auto selected = [&] {
+        std::vector<std::string> out;
+        for (const std::string& view : views) {
+            const auto* image = PanelNode("Window/Tabs/" + view).GetComponent<engine::Image>();
+            if (image->sprite()->name() == "DebugTabSelected") out.push_back(view);
+        }
+        return out;
+    };
+    EXPECT_EQ(selected(), (std::vector<std::string>{"Ads"}));
     input->Click(PanelNode("Window/Tabs/Info"));
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(selected(), (std::vector<std::string>{"Info"})) << "the tab bar marks the pressed tab";
     input->Click(PanelNode("Window/Tabs/Console"));
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true}));
     panel.OpenView(9);
