@@ -61,7 +61,7 @@ AvailabilityLabelByAdType Availability(engine::RectTransform& parent, AdType typ
     engine::ui::Place(caption.rectTransform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {400.0f, 60.0f}, {0.0f, 0.5f});
     engine::Image& image = engine::ui::CreateImage("Status", row);
     engine::ui::Place(image.rectTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {50.0f, 50.0f});
-    engine::Label& text = engine::ui::CreateLabel("Text", row);
+    engine::Label& text = engine::ui::CreateLabel("Text", row, "unknown");
     engine::ui::Place(text.rectTransform(), {1.0f, 0.5f}, {0.0f, 0.0f}, {400.0f, 60.0f}, {1.0f, 0.5f});
     AvailabilityLabel& label = row.gameObject().AddComponent<AvailabilityLabel>();
     label.Wire(image, text);

@@ -111,6 +111,20 @@ TEST_F(DebugPanelTest, WithTheFlagThePanelStartsClosedWithItsPagesAndThePackages
     EXPECT_EQ(engine::FindObjectsOfType<DebugVariableItemLevel>(true).size(), MainLevels().size());
 }
 
+TEST_F(DebugPanelTest, ATapOnThePackagesWidgetOpensThePackagesPanelOverTheGame) {
+    StartWithDebug();
+    OttaroSDK::DebugWidget& widget = *engine::FindFirstObjectOfType<OttaroSDK::DebugWidget>();
+    input->Click(widget);
+    Frames(1);
+    const auto panels = engine::FindObjectsOfType<OttaroSDK::Module::Debug::OttaroDebugPanel>(true);
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]->Placement(), "debug_panel_1");
+    EXPECT_EQ(input->Click(*Controls().debugPanelToggle), nullptr) << "the package's panel lies over the game's tools";
+    panels[0]->ClosePanel();
+    Frames(1);
+    EXPECT_NE(input->Click(*Controls().debugPanelToggle), nullptr);
+}
+
 TEST_F(DebugPanelTest, TheLevelFieldClampsToTheMainLevelsAndSavesTheIndex) {
     StartWithDebug();
     Open();
