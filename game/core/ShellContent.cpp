@@ -23,6 +23,7 @@
 #include "ui/MainUI.h"
 #include "ui/canvas/DebugCanvas.h"
 #include "ui/canvas/GameCanvas.h"
+#include "ui/canvas/ItemScreenBuilders.h"
 
 namespace Vexmoor {
 
@@ -74,6 +75,7 @@ engine::GameObject& BuildGameCanvas() { return canvas::BuildGameCanvas(); }
 void RegisterShellContent(engine::Runtime& runtime, const ShellOptions& options) {
     runtime.RegisterTemplate(std::string(ShellNames::CameraRigTemplate), BuildCameraRig);
     runtime.RegisterTemplate(std::string(ShellNames::AudioServiceTemplate), BuildAudioService);
+    canvas::RegisterItemTemplates(runtime);
     const engine::Template gameCanvas =
         runtime.RegisterTemplate(std::string(ShellNames::GameCanvasTemplate), BuildGameCanvas);
     const engine::Template debugCanvas =
