@@ -44,7 +44,6 @@ public:
         engine::Handle<engine::Button> killEnemiesButton;
         engine::Handle<engine::Button> killPlayerButton;
         engine::Handle<engine::GameObject> gamePlayDebug;  // holds the two kill buttons
-        engine::Handle<engine::GameObject> creoDebug;
     };
     // The row templates and the page button template with its parent.
     struct Prefabs {
