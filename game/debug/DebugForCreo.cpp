@@ -17,7 +17,8 @@ void DebugForCreo::Init(MainUI& ui, DebugPanel& debugPanel) {
 void DebugForCreo::Update() {
     MainUI* ui = _mainUI.Get();
     DebugPanel* panel = _debugPanel.Get();
-    if (ui == nullptr || panel == nullptr) return;
+    if (ui == nullptr || panel == nullptr)
+        return;
     if (engine::Input::GetKeyDown(engine::KeyCode::Alpha0)) {
         ui->SwitchUI();
         panel->SwitchDebugUI();

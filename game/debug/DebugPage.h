@@ -1,7 +1,8 @@
 #pragma once
 // The pages of the debug panel: each fills its scroll container with rows made from the panel's row templates
-// when the panel is initialised. The game-configuration page edits the live game configuration (saved when the
-// panel closes); the level page edits the data the main level templates are built from (kept in memory only).
+// when the panel is initialised. The game-configuration page edits the live game configuration (saved when
+// the panel closes); the level page edits the data the main level templates are built from (kept in memory
+// only).
 
 #include <memory>
 #include <vector>

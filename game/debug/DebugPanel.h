@@ -1,12 +1,12 @@
 #pragma once
 // The game's debug panel for testers (only in a game started with the debug flag): changes the main level and
-// restarts it, hands out currencies and keys, stores the ads flag, kills the enemies or the player character of
-// the running level, and edits tuning values through its pages. Closing it (deactivating its object) saves the
-// game configuration: the only place where "gameConfig.yqd" is written.
+// restarts it, hands out currencies and keys, stores the ads flag, kills the enemies or the player character
+// of the running level, and edits tuning values through its pages. Closing it (deactivating its object) saves
+// the game configuration: the only place where "gameConfig.yqd" is written.
 //
 // The panel's object is shown and hidden by the debug toggle (a control outside it, in the debug canvas); the
-// toggle's own object is shown and hidden by SwitchDebugUI (the recording shortcut). The kill buttons stay bound
-// to the level that was wired last.
+// toggle's own object is shown and hidden by SwitchDebugUI (the recording shortcut). The kill buttons stay
+// bound to the level that was wired last.
 
 #include <string>
 #include <vector>
@@ -59,20 +59,20 @@ public:
     // What the panel and its pages edit (the UI root hands it over when it creates the debug canvas).
     void SetAssets(const DebugAssets& assets);
 
-    // Initialises the pages whose objects are active (each gets a page button named after it, side by side; the
-    // first page is shown), binds the level field (showing the saved "CurrentLevelID" + 1) and the other
+    // Initialises the pages whose objects are active (each gets a page button named after it, side by side;
+    // the first page is shown), binds the level field (showing the saved "CurrentLevelID" + 1) and the other
     // controls; the debug toggle opens and closes the panel.
     void Init(StateMachine& stateMachine);
 
-    // The level field's change: the typed number clamped to 1..the number of main levels, shown again and saved as
-    // "CurrentLevelID" = number - 1. A text that is not a number changes nothing.
+    // The level field's change: the typed number clamped to 1..the number of main levels, shown again and
+    // saved as "CurrentLevelID" = number - 1. A text that is not a number changes nothing.
     void ChangeLevel(const std::string& text);
     // Saves the field's level, builds it behind the map transition and closes the panel.
     void RestartLevel();
     // Page `id` shown, every other page hidden.
     void EnablePage(int id);
-    // With true: the kill buttons act on the running level from now on. The gameplay block is shown when `state`
-    // is true and the debug toggle is shown, hidden otherwise.
+    // With true: the kill buttons act on the running level from now on. The gameplay block is shown when
+    // `state` is true and the debug toggle is shown, hidden otherwise.
     void SwitchGameplayDebug(bool state) override;
     // Shows or hides the debug toggle, and the gameplay block with the opposite of its current visibility.
     void SwitchDebugUI();

@@ -12,9 +12,12 @@ namespace {
 
 std::string_view Trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
     return text;
 }
 
@@ -24,12 +27,14 @@ std::optional<T> ParseWhole(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
     return value;
 }
 
 void SetLabel(const engine::Handle<engine::Label>& label, const std::string& text) {
-    if (engine::Label* l = label.Get()) l->text(text);
+    if (engine::Label* l = label.Get())
+        l->text(text);
 }
 
 // A number field bound with the text it starts from.
@@ -43,23 +48,32 @@ void InitNumberField(engine::TextInput& field, const std::string& text, DebugNum
 std::optional<float> ParseDebugReal(std::string_view text) {
     const std::optional<float> value = ParseWhole<float>(text);
     // "inf" and "nan" are not tuning values.
-    if (value && (*value != *value || *value > 3.4028235e38f || *value < -3.4028235e38f)) return std::nullopt;
+    if (value && (*value != *value || *value > 3.4028235e38f || *value < -3.4028235e38f))
+        return std::nullopt;
     return value;
 }
 
-std::optional<int> ParseDebugInteger(std::string_view text) { return ParseWhole<int>(text); }
+std::optional<int> ParseDebugInteger(std::string_view text) {
+    return ParseWhole<int>(text);
+}
 
-std::string DebugRealText(float value) { return text::ToStringInv(value); }
+std::string DebugRealText(float value) {
+    return text::ToStringInv(value);
+}
 
 void BindDebugNumberField(engine::TextInput& field, std::function<bool(const std::string&)> onValid) {
     auto lastValid = std::make_shared<std::string>(field.text());
     engine::Handle<engine::TextInput> self(field);
-    field.onValueChanged.Add(field.Lifetime(), [lastValid, onValid = std::move(onValid)](const std::string& text) {
-        if (onValid && onValid(text)) *lastValid = text;
-    });
+    field.onValueChanged.Add(field.Lifetime(),
+                             [lastValid, onValid = std::move(onValid)](const std::string& text) {
+                                 if (onValid && onValid(text))
+                                     *lastValid = text;
+                             });
     field.onEndEdit.Add(field.Lifetime(), [lastValid, self](const std::string& text) {
-        if (text == *lastValid) return;
-        if (engine::TextInput* input = self.Get()) input->SetTextWithoutNotify(*lastValid);
+        if (text == *lastValid)
+            return;
+        if (engine::TextInput* input = self.Get())
+            input->SetTextWithoutNotify(*lastValid);
     });
 }
 
@@ -69,11 +83,13 @@ void DebugVariableItemNum::Init(const std::string& name, const std::string& defa
     InitNumberField(*_inputField, defaultValue, std::move(onValueChange));
 }
 
-void DebugVariableItemBool::Init(const std::string& name, bool defaultValue, std::function<void(bool)> onValueChange) {
+void DebugVariableItemBool::Init(const std::string& name, bool defaultValue,
+                                 std::function<void(bool)> onValueChange) {
     SetLabel(_nameText, name);
     engine::Toggle& toggle = *_inputField;
     toggle.SetIsOnWithoutNotify(defaultValue);
-    if (onValueChange) toggle.onValueChanged.Add(toggle.Lifetime(), std::move(onValueChange));
+    if (onValueChange)
+        toggle.onValueChanged.Add(toggle.Lifetime(), std::move(onValueChange));
 }
 
 void DebugVariableItemVector3::Init(const std::string& name, const glm::vec3& defaultValue,
@@ -90,10 +106,12 @@ namespace Vexmoor {
 namespace {
 
 // A handler that parses a real into `field` of the level data.
-DebugNumberHandler RealSetter(const std::shared_ptr<LevelTemplateData>& level, float LevelTemplateData::*field) {
+DebugNumberHandler RealSetter(const std::shared_ptr<LevelTemplateData>& level,
+                              float LevelTemplateData::*field) {
     return [level, field](const std::string& text) {
         const std::optional<float> value = ParseDebugReal(text);
-        if (!value) return false;
+        if (!value)
+            return false;
         (*level).*field = *value;
         return true;
     };
@@ -102,7 +120,8 @@ DebugNumberHandler RealSetter(const std::shared_ptr<LevelTemplateData>& level, f
 }  // namespace
 
 void DebugVariableItemLevel::Init(std::shared_ptr<LevelTemplateData> levelData) {
-    if (!levelData) throw std::invalid_argument("DebugVariableItemLevel: no level data");
+    if (!levelData)
+        throw std::invalid_argument("DebugVariableItemLevel: no level data");
     const std::shared_ptr<LevelTemplateData>& level = levelData;
     SetLabel(_nameText, level->LevelName);
     InitNumberField(*_inputFieldEnemyHealth, DebugRealText(level->EnemyHealth),
@@ -110,9 +129,10 @@ void DebugVariableItemLevel::Init(std::shared_ptr<LevelTemplateData> levelData) 
     InitNumberField(*_inputFieldEnemiesInWave, std::to_string(level->EnemiesPerWave),
                     [level](const std::string& text) {
                         const std::optional<int> value = ParseDebugInteger(text);
-                        if (!value) return false;
+                        if (!value)
+                            return false;
                         level->EnemiesPerWave = *value;
-                                        return true;
+                        return true;
                     });
     InitNumberField(*_inputFieldBossHealth, DebugRealText(level->BossHealth),
                     RealSetter(level, &LevelTemplateData::BossHealth));

@@ -1,7 +1,7 @@
 #pragma once
-// The editable rows of the debug pages. Each row shows a name and one or more text fields (or a toggle); a change
-// of a field hands the new text to the row's listener. Number fields keep their last valid text: when an edit
-// ends on a text that does not parse, the field shows the last text that did.
+// The editable rows of the debug pages. Each row shows a name and one or more text fields (or a toggle); a
+// change of a field hands the new text to the row's listener. Number fields keep their last valid text: when
+// an edit ends on a text that does not parse, the field shows the last text that did.
 
 #include <functional>
 #include <memory>
@@ -28,10 +28,9 @@ std::optional<int> ParseDebugInteger(std::string_view text);
 // A real in its default text form ("12.5", "8").
 std::string DebugRealText(float value);
 
-// Binds a number field: every change that parses goes to `onValid` and becomes the field's last valid text; at
-// the end of an edit a text that does not parse is replaced by the last valid one (without notification).
+// Binds a number field: every change that parses goes to `onValid` and becomes the field's last valid text;
+// at the end of an edit a text that does not parse is replaced by the last valid one (without notification).
 void BindDebugNumberField(engine::TextInput& field, std::function<bool(const std::string&)> onValid);
-
 
 // The listener of a number field: takes the new text and answers whether it was a valid number (and taken).
 using DebugNumberHandler = std::function<bool(const std::string&)>;
@@ -108,8 +107,9 @@ private:
 
 namespace Vexmoor {
 
-// One level template's tuning: enemy and boss health and damage and the enemies per wave. A change that parses is
-// stored into the level data the template is built from, so the next copy of the level takes the new values.
+// One level template's tuning: enemy and boss health and damage and the enemies per wave. A change that
+// parses is stored into the level data the template is built from, so the next copy of the level takes the
+// new values.
 class DebugVariableItemLevel : public engine::Component {
 public:
     void Init(std::shared_ptr<LevelTemplateData> level);

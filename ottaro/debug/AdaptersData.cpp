@@ -12,10 +12,13 @@ std::shared_ptr<const AdaptersData> AdaptersData::Load() {
             const nlohmann::json json = nlohmann::json::parse(text);
             auto data = std::make_shared<AdaptersData>();
             const auto list = json.find("Data");
-            if (list == json.end()) return data;
-            if (!list->is_array()) throw std::runtime_error("AdaptersData: \"Data\" is not a list");
+            if (list == json.end())
+                return data;
+            if (!list->is_array())
+                throw std::runtime_error("AdaptersData: \"Data\" is not a list");
             for (const nlohmann::json& entry : *list) {
-                data->Data.push_back(AdapterInfo{entry.value("Name", std::string()), entry.value("Version", std::string())});
+                data->Data.push_back(
+                    AdapterInfo{entry.value("Name", std::string()), entry.value("Version", std::string())});
             }
             return data;
         });

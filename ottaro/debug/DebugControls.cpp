@@ -8,23 +8,30 @@ namespace OttaroSDK {
 void ToggleButton::Awake() {
     _button = GetComponent<engine::Button>();
     Paint();
-    if (engine::Button* button = _button.Get()) button->onClick.Add(this, &ToggleButton::Invert);
+    if (engine::Button* button = _button.Get())
+        button->onClick.Add(this, &ToggleButton::Invert);
 }
 
-void ToggleButton::Invert() { IsEnabled(!_isEnabled); }
+void ToggleButton::Invert() {
+    IsEnabled(!_isEnabled);
+}
 
 void ToggleButton::IsEnabled(bool value) {
-    if (value == _isEnabled) return;
+    if (value == _isEnabled)
+        return;
     _isEnabled = value;
     Paint();
-    if (OnIsEnabledChanged.HasListeners()) OnIsEnabledChanged.Raise(value);
+    if (OnIsEnabledChanged.HasListeners())
+        OnIsEnabledChanged.Raise(value);
 }
 
 void ToggleButton::Paint() {
     engine::Button* button = _button.Get();
-    if (button == nullptr) return;
+    if (button == nullptr)
+        return;
     if (engine::Graphic* image = button->targetGraphic()) {
-        image->color(_isEnabled ? engine::Color(0.0f, 1.0f, 0.0f, 1.0f) : engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+        image->color(_isEnabled ? engine::Color(0.0f, 1.0f, 0.0f, 1.0f)
+                                : engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     }
 }
 
@@ -42,17 +49,20 @@ void AvailabilityLabel::Initialize(Checker checker, bool autoUpdate) {
 }
 
 void AvailabilityLabel::AvailabilityStatus(std::optional<bool> status) {
-    if (status == _availabilityStatus) return;
+    if (status == _availabilityStatus)
+        return;
     _availabilityStatus = status;
     Redraw();
 }
 
 void AvailabilityLabel::Update() {
-    if (AutoUpdatingEnabled) AvailabilityStatus(Ask());
+    if (AutoUpdatingEnabled)
+        AvailabilityStatus(Ask());
 }
 
 std::optional<bool> AvailabilityLabel::Ask() const {
-    if (!_availabilityCheckerAction) return std::nullopt;
+    if (!_availabilityCheckerAction)
+        return std::nullopt;
     return _availabilityCheckerAction();
 }
 

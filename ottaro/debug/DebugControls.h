@@ -1,6 +1,6 @@
 #pragma once
-// Small controls of the package's debug tools: the on/off ToggleButton, the ad AvailabilityLabel and the BoolData
-// indicator of the settings views.
+// Small controls of the package's debug tools: the on/off ToggleButton, the ad AvailabilityLabel and the
+// BoolData indicator of the settings views.
 
 #include <functional>
 #include <optional>
@@ -53,8 +53,8 @@ public:
     static constexpr engine::Color AvailableColor{0.0f, 1.0f, 0.0f, 1.0f};
     static constexpr engine::Color NotAvailableColor{1.0f, 0.0f, 0.0f, 1.0f};
 
-    // Keeps the checker; with `autoUpdate` the status becomes its answer at once and is asked again every frame;
-    // without it the status becomes unknown.
+    // Keeps the checker; with `autoUpdate` the status becomes its answer at once and is asked again every
+    // frame; without it the status becomes unknown.
     void Initialize(Checker checker, bool autoUpdate);
 
     // nullopt: unknown.
@@ -91,7 +91,8 @@ public:
     void Initialize(bool value);
 
     // ---- template wiring ----
-    void Wire(engine::Handle<engine::GameObject> active, engine::Handle<engine::GameObject> inactive) noexcept {
+    void Wire(engine::Handle<engine::GameObject> active,
+              engine::Handle<engine::GameObject> inactive) noexcept {
         _activeElement = active;
         _inActiveElement = inactive;
     }

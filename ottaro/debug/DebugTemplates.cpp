@@ -54,7 +54,8 @@ engine::RectTransform& View(engine::RectTransform& views, const std::string& nam
     return view;
 }
 
-AvailabilityLabelByAdType Availability(engine::RectTransform& parent, AdType type, const std::string& name, float y) {
+AvailabilityLabelByAdType Availability(engine::RectTransform& parent, AdType type, const std::string& name,
+                                       float y) {
     engine::RectTransform& row = engine::ui::CreateNode(name, parent);
     engine::ui::Place(row, {0.5f, 1.0f}, {0.0f, y}, {900.0f, 60.0f}, {0.5f, 1.0f});
     engine::Label& caption = engine::ui::CreateLabel("Caption", row, name);
@@ -69,16 +70,18 @@ AvailabilityLabelByAdType Availability(engine::RectTransform& parent, AdType typ
 }
 
 engine::GameObject& BuildPanel() {
-    engine::Canvas& canvas = engine::ui::CreateCanvas(std::string(DebugPanelTemplateName),
-                                                      engine::RenderMode::ScreenSpaceOverlay, kPanelSortingOrder);
+    engine::Canvas& canvas = engine::ui::CreateCanvas(
+        std::string(DebugPanelTemplateName), engine::RenderMode::ScreenSpaceOverlay, kPanelSortingOrder);
     engine::RectTransform& root = canvas.rectTransform();
     OttaroDebugPanel& panel = canvas.gameObject().AddComponent<OttaroDebugPanel>();
     engine::ui::CreateBackdrop("Backdrop", root);
-    engine::Image& window = engine::ui::CreateImage("Window", root, nullptr, engine::Color(0.1f, 0.1f, 0.12f, 0.95f));
+    engine::Image& window =
+        engine::ui::CreateImage("Window", root, nullptr, engine::Color(0.1f, 0.1f, 0.12f, 0.95f));
     engine::ui::Stretch(window.rectTransform(), engine::RectOffset{40, 40, 120, 120});
     engine::RectTransform& w = window.rectTransform();
     Text(w, "Title", {0.0f, -20.0f}).text("Ottaro SDK debug");
-    Button(w, "CloseButton", "X", {400.0f, -10.0f}, {100.0f, 100.0f}).onClick.Add(&panel, &OttaroDebugPanel::ClosePanel);
+    Button(w, "CloseButton", "X", {400.0f, -10.0f}, {100.0f, 100.0f})
+        .onClick.Add(&panel, &OttaroDebugPanel::ClosePanel);
 
     engine::RectTransform& tabs = engine::ui::CreateNode("Tabs", w);
     engine::ui::Place(tabs, {0.5f, 1.0f}, {0.0f, -130.0f}, {960.0f, kButtonHeight}, {0.5f, 1.0f});
@@ -89,8 +92,9 @@ engine::GameObject& BuildPanel() {
     std::vector<engine::Handle<engine::Button>> tabButtons;
     for (std::size_t i = 0; i < viewNames.size(); ++i) {
         const int id = static_cast<int>(i);
-        engine::Button& tab = Button(tabs, viewNames[i], viewNames[i], {-360.0f + 240.0f * static_cast<float>(i), 0.0f},
-                                     {230.0f, kButtonHeight});
+        engine::Button& tab =
+            Button(tabs, viewNames[i], viewNames[i], {-360.0f + 240.0f * static_cast<float>(i), 0.0f},
+                   {230.0f, kButtonHeight});
         tab.onClick.Add(panel.Lifetime(), [&panel, id] { panel.OpenView(id); });
         tabButtons.emplace_back(tab);
         wiring.panels.emplace_back(View(views, viewNames[i], i == 0).gameObject());
@@ -106,21 +110,27 @@ engine::GameObject& BuildPanel() {
     tabs.gameObject().AddComponent<ButtonsComponent>(std::move(tabButtons), std::move(tabSprites));
 
     // Ads.
-    engine::RectTransform& ads = *views.transform().Find("Ads")->gameObject().GetComponent<engine::RectTransform>();
-    Button(ads, "ShowRewarded", "Show rewarded", {-160.0f, -20.0f}).onClick.Add(&panel, &OttaroDebugPanel::ShowRewarded);
+    engine::RectTransform& ads =
+        *views.transform().Find("Ads")->gameObject().GetComponent<engine::RectTransform>();
+    Button(ads, "ShowRewarded", "Show rewarded", {-160.0f, -20.0f})
+        .onClick.Add(&panel, &OttaroDebugPanel::ShowRewarded);
     Button(ads, "ShowInterstitial", "Show interstitial", {160.0f, -20.0f})
         .onClick.Add(&panel, &OttaroDebugPanel::ShowInterstitial);
     Button(ads, "DisplayBanner", "Show banner", {-160.0f, -130.0f})
         .onClick.Add(&panel, &OttaroDebugPanel::DisplayBanner);
-    Button(ads, "HideBanner", "Hide banner", {160.0f, -130.0f}).onClick.Add(&panel, &OttaroDebugPanel::HiddeBanner);
+    Button(ads, "HideBanner", "Hide banner", {160.0f, -130.0f})
+        .onClick.Add(&panel, &OttaroDebugPanel::HiddeBanner);
     Button(ads, "Validate", "Validate integration", {0.0f, -240.0f}, {620.0f, kButtonHeight})
         .onClick.Add(&panel, &OttaroDebugPanel::IronSourceValidation);
-    engine::Button& autoUpdate = Button(ads, "AutoUpdate", "Auto-update status", {0.0f, -350.0f}, {620.0f, kButtonHeight});
+    engine::Button& autoUpdate =
+        Button(ads, "AutoUpdate", "Auto-update status", {0.0f, -350.0f}, {620.0f, kButtonHeight});
     ToggleButton& autoToggle = autoUpdate.gameObject().AddComponent<ToggleButton>(true);
     autoToggle.OnIsEnabledChanged.Add(&panel, &OttaroDebugPanel::ToggleAdsStatusAutoUpdate);
     wiring.adsStatusAutoUpdateToggle = autoToggle;
-    wiring.availabilityLabelsByType.push_back(Availability(ads, AdType::RewardedVideo, "RewardedVideo", -470.0f));
-    wiring.availabilityLabelsByType.push_back(Availability(ads, AdType::Interstitial, "Interstitial", -540.0f));
+    wiring.availabilityLabelsByType.push_back(
+        Availability(ads, AdType::RewardedVideo, "RewardedVideo", -470.0f));
+    wiring.availabilityLabelsByType.push_back(
+        Availability(ads, AdType::Interstitial, "Interstitial", -540.0f));
     wiring.availabilityLabelsByType.push_back(Availability(ads, AdType::Banner, "Banner", -610.0f));
 
     // Settings: the settings view makes fresh panels in the list's content each time it is shown.
@@ -129,10 +139,12 @@ engine::GameObject& BuildPanel() {
     engine::ScrollRect& list = engine::ui::CreateScrollView("List", settings);
     engine::ui::Stretch(list.rectTransform());
     settings.gameObject().AddComponent<Module::Debug::SettingsDebugInfo>(
-        engine::Handle<engine::Transform>(list.content()->transform()), Module::Debug::SettingsPanelTemplates());
+        engine::Handle<engine::Transform>(list.content()->transform()),
+        Module::Debug::SettingsPanelTemplates());
 
     // Info.
-    engine::RectTransform& info = *views.transform().Find("Info")->gameObject().GetComponent<engine::RectTransform>();
+    engine::RectTransform& info =
+        *views.transform().Find("Info")->gameObject().GetComponent<engine::RectTransform>();
     Text(info, "AppVersion", {0.0f, -20.0f}).gameObject().AddComponent<AppVersionComponent>();
     Text(info, "SdkVersion", {0.0f, -110.0f}).gameObject().AddComponent<SdkVersionComponent>();
     Text(info, "EngineVersion", {0.0f, -200.0f}).gameObject().AddComponent<EngineVersionComponent>();
@@ -152,7 +164,8 @@ engine::GameObject& BuildPanel() {
     consoleText.alignment(engine::TextAnchor::UpperLeft);
     OttaroConsole& consoleWidget = consoleText.gameObject().AddComponent<OttaroConsole>();
     engine::Button& clean = engine::ui::CreateButton("Clean", console, "Clean");
-    engine::ui::Place(clean.rectTransform(), {0.5f, 0.0f}, {0.0f, 20.0f}, {300.0f, kButtonHeight}, {0.5f, 0.0f});
+    engine::ui::Place(clean.rectTransform(), {0.5f, 0.0f}, {0.0f, 20.0f}, {300.0f, kButtonHeight},
+                      {0.5f, 0.0f});
     clean.onClick.Add(&consoleWidget, &OttaroConsole::CleanConsole);
 
     // The confirmation of reset saves.
@@ -162,7 +175,8 @@ engine::GameObject& BuildPanel() {
     Text(confirmation, "Message", {0.0f, -700.0f}).text("Delete every saved preference and quit?");
     Button(confirmation, "Confirm", "Delete and quit", {-180.0f, -820.0f})
         .onClick.Add(&panel, &OttaroDebugPanel::ConfirmResetSaves);
-    Button(confirmation, "Cancel", "Cancel", {180.0f, -820.0f}).onClick.Add(&panel, &OttaroDebugPanel::CancelResetSaves);
+    Button(confirmation, "Cancel", "Cancel", {180.0f, -820.0f})
+        .onClick.Add(&panel, &OttaroDebugPanel::CancelResetSaves);
     confirmation.gameObject().SetActive(false);
     wiring.resetConfirmation = confirmation.gameObject();
 
@@ -172,19 +186,21 @@ engine::GameObject& BuildPanel() {
 
 }  // namespace
 
-engine::Template DebugPanelTemplate() { return engine::Template(std::string(DebugPanelTemplateName), BuildPanel); }
+engine::Template DebugPanelTemplate() {
+    return engine::Template(std::string(DebugPanelTemplateName), BuildPanel);
+}
 
 DebugWidget& CreateDebugWidget(engine::Transform* parent) {
-    engine::Canvas& canvas = engine::ui::CreateCanvas(std::string(DebugWidgetObjectName),
-                                                      engine::RenderMode::ScreenSpaceOverlay, kWidgetSortingOrder, parent);
+    engine::Canvas& canvas =
+        engine::ui::CreateCanvas(std::string(DebugWidgetObjectName), engine::RenderMode::ScreenSpaceOverlay,
+                                 kWidgetSortingOrder, parent);
     engine::Image& node = engine::ui::CreateImage("Widget", canvas.rectTransform(), nullptr,
                                                   engine::Color(0.9f, 0.4f, 0.1f, 0.9f));
     engine::ui::Place(node.rectTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
     engine::ui::Stretch(engine::ui::CreateLabel("Text", node.rectTransform(), "SDK").rectTransform());
     static const glm::vec2 defaultPosition{440.0f, 600.0f};
-    return node.gameObject().AddComponent<DebugWidget>(DebugPanelTemplate(),
-                                                       engine::Handle<engine::RectTransform>(node.rectTransform()),
-                                                       defaultPosition);
+    return node.gameObject().AddComponent<DebugWidget>(
+        DebugPanelTemplate(), engine::Handle<engine::RectTransform>(node.rectTransform()), defaultPosition);
 }
 
 }  // namespace OttaroSDK

@@ -23,9 +23,13 @@ void DebugWidget::OnEnable() {
     }
 }
 
-void DebugWidget::ResetPosition() { _panel->anchoredPosition(_defaultPosition); }
+void DebugWidget::ResetPosition() {
+    _panel->anchoredPosition(_defaultPosition);
+}
 
-void DebugWidget::OnPointerDown(engine::PointerEventData&) { _isDrag = false; }
+void DebugWidget::OnPointerDown(engine::PointerEventData&) {
+    _isDrag = false;
+}
 
 void DebugWidget::OnBeginDrag(engine::PointerEventData&) {}
 
@@ -43,7 +47,8 @@ void DebugWidget::OnEndDrag(engine::PointerEventData&) {
 }
 
 void DebugWidget::OnPointerUp(engine::PointerEventData&) {
-    if (!_isDrag) engine::Instantiate(_debugPanel);
+    if (!_isDrag)
+        engine::Instantiate(_debugPanel);
 }
 
 }  // namespace OttaroSDK

@@ -1,6 +1,6 @@
 #pragma once
-// The package's debug widget: a small draggable button that opens a copy of the package's debug panel when tapped
-// without moving. Its position is kept in the preferences "Ottaro.DebugWidgetPositionX" and "...Y".
+// The package's debug widget: a small draggable button that opens a copy of the package's debug panel when
+// tapped without moving. Its position is kept in the preferences "Ottaro.DebugWidgetPositionX" and "...Y".
 
 #include <string_view>
 

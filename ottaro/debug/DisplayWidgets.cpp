@@ -14,25 +14,34 @@ namespace OttaroSDK {
 
 engine::Label& LabelWidget::OwnLabel() {
     engine::Label* label = GetComponent<engine::Label>();
-    if (label == nullptr) throw std::logic_error("the widget \"" + name() + "\" has no label");
+    if (label == nullptr)
+        throw std::logic_error("the widget \"" + name() + "\" has no label");
     return *label;
 }
 
-void AppVersionComponent::OnEnable() { OwnLabel().text("Version\n" + engine::Application::version()); }
+void AppVersionComponent::OnEnable() {
+    OwnLabel().text("Version\n" + engine::Application::version());
+}
 
-void SdkVersionComponent::OnEnable() { OwnLabel().text("Ottaro SDK\n" + std::string(Ottaro::SDK_VERSION)); }
+void SdkVersionComponent::OnEnable() {
+    OwnLabel().text("Ottaro SDK\n" + std::string(Ottaro::SDK_VERSION));
+}
 
 void EngineVersionComponent::OnEnable() {
     OwnLabel().text("Engine Version\n" + engine::Application::engineVersion());
 }
 
-void FpsCounter::OnEnable() { OwnLabel(); }
+void FpsCounter::OnEnable() {
+    OwnLabel();
+}
 
 void FpsCounter::Update() {
     const float now = engine::Time::realtimeSinceStartup();
-    if (now <= _timer) return;
+    if (now <= _timer)
+        return;
     const float frame = engine::Time::unscaledDeltaTime();
-    if (frame > 0.0f) OwnLabel().text(std::to_string(static_cast<long long>(std::floor(1.0f / frame))));
+    if (frame > 0.0f)
+        OwnLabel().text(std::to_string(static_cast<long long>(std::floor(1.0f / frame))));
     _timer = now + RefreshRate;
 }
 
@@ -46,16 +55,22 @@ void OttaroConsole::OnDisable() {
     _token = {};
 }
 
-void OttaroConsole::LogMessage(const std::string&) { OwnLabel().text(Ottaro::LOG()); }
+void OttaroConsole::LogMessage(const std::string&) {
+    OwnLabel().text(Ottaro::LOG());
+}
 
 void OttaroConsole::CleanConsole() {
     Ottaro::CleanLog();
     OwnLabel().text(Ottaro::LOG());
 }
 
-void DevelopmentBuild::OnEnable() { gameObject().SetActive(false); }
+void DevelopmentBuild::OnEnable() {
+    gameObject().SetActive(false);
+}
 
-void DevelopmentBuild::Start() { gameObject().SetActive(false); }
+void DevelopmentBuild::Start() {
+    gameObject().SetActive(false);
+}
 
 void ButtonsComponent::OnEnable() {
     _tokens.assign(_buttons.size(), engine::EventToken{});
@@ -69,16 +84,19 @@ void ButtonsComponent::OnEnable() {
 
 void ButtonsComponent::OnDisable() {
     for (std::size_t i = 0; i < _buttons.size() && i < _tokens.size(); ++i) {
-        if (engine::Button* button = _buttons[i].Get()) button->onClick.Remove(_tokens[i]);
+        if (engine::Button* button = _buttons[i].Get())
+            button->onClick.Remove(_tokens[i]);
     }
     _tokens.clear();
 }
 
 void ButtonsComponent::OnClick(int index) {
-    if (_images.size() < 2) throw std::logic_error("ButtonsComponent \"" + name() + "\" needs two sprites");
+    if (_images.size() < 2)
+        throw std::logic_error("ButtonsComponent \"" + name() + "\" needs two sprites");
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
         engine::Button* button = _buttons[i].Get();
-        if (button == nullptr) continue;
+        if (button == nullptr)
+            continue;
         if (auto* image = dynamic_cast<engine::Image*>(button->targetGraphic())) {
             image->sprite(static_cast<int>(i) == index ? _images[1] : _images[0]);
         }

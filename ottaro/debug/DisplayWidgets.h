@@ -1,16 +1,16 @@
 #pragma once
-// The display widgets of the package's debug panel: the application, package and engine versions, the frame rate,
-// the console, the development-build marker and the tab bar.
+// The display widgets of the package's debug panel: the application, package and engine versions, the frame
+// rate, the console, the development-build marker and the tab bar.
 
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Handle.h"
 #include "engine/Event.h"
+#include "engine/Handle.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
 namespace OttaroSDK {
 
@@ -72,8 +72,8 @@ protected:
     void Start() override;
 };
 
-// A row of buttons of which the last pressed shows the second sprite and the others the first. Its click handlers
-// live while it is active.
+// A row of buttons of which the last pressed shows the second sprite and the others the first. Its click
+// handlers live while it is active.
 class ButtonsComponent : public engine::Component {
 public:
     ButtonsComponent(std::vector<engine::Handle<engine::Button>> buttons,

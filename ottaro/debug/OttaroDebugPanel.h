@@ -1,10 +1,11 @@
 #pragma once
-// The package's debug panel: a copy of its template is opened by the debug widget. Its buttons show and hide ads
-// through the facade, its availability labels show whether each kind of ad can be shown now (asked once per frame
-// while auto-update is on; the choice lasts for the process), and it switches between its sub-views.
+// The package's debug panel: a copy of its template is opened by the debug widget. Its buttons show and hide
+// ads through the facade, its availability labels show whether each kind of ad can be shown now (asked once
+// per frame while auto-update is on; the choice lasts for the process), and it switches between its
+// sub-views.
 //
-// Reset saves asks first: the first press opens the confirmation, whose confirm button deletes every preference of
-// the application, writes the store and quits; its cancel button closes the confirmation.
+// Reset saves asks first: the first press opens the confirmation, whose confirm button deletes every
+// preference of the application, writes the store and quits; its cancel button closes the confirmation.
 
 #include <string>
 #include <vector>

@@ -39,15 +39,20 @@ engine::Label& RowLabel(engine::RectTransform& row, std::string text) {
 }  // namespace
 
 std::string MaskedValue(std::string_view value, bool secret) {
-    if (value.empty()) return "not set";
-    if (secret || value.size() <= 4) return "set";
+    if (value.empty())
+        return "not set";
+    if (secret || value.size() <= 4)
+        return "set";
     // Whole characters only: step back over UTF-8 continuation bytes.
     std::size_t start = value.size() - 4;
-    while (start > 0 && (static_cast<unsigned char>(value[start]) & 0xC0u) == 0x80u) --start;
+    while (start > 0 && (static_cast<unsigned char>(value[start]) & 0xC0u) == 0x80u)
+        --start;
     return "set (..." + std::string(value.substr(start)) + ")";
 }
 
-const Settings& AbstractDebugSettingsPanel::PackageSettings() { return Ottaro::RequiredSettings(); }
+const Settings& AbstractDebugSettingsPanel::PackageSettings() {
+    return Ottaro::RequiredSettings();
+}
 
 void AbstractDebugSettingsPanel::AddText(const std::string& name, const std::string& value) {
     RowLabel(NewRow(*_rows, name), name + ": " + value);
@@ -73,13 +78,16 @@ void AbstractDebugSettingsPanel::AddFlag(const std::string& name, bool value) {
 std::vector<std::string> AbstractDebugSettingsPanel::RowTexts() const {
     std::vector<std::string> out;
     const engine::RectTransform* rows = _rows.Get();
-    if (rows == nullptr) return out;
+    if (rows == nullptr)
+        return out;
     for (int i = 0; i < rows->transform().childCount(); ++i) {
         engine::Transform* child = &rows->transform().GetChild(i);
         engine::GameObject& row = child->gameObject();
-        if (!row.activeSelf()) continue;
+        if (!row.activeSelf())
+            continue;
         std::string text;
-        if (auto* label = row.GetComponentInChildren<engine::Label>(true)) text = label->text();
+        if (auto* label = row.GetComponentInChildren<engine::Label>(true))
+            text = label->text();
         if (row.GetComponent<BoolData>() != nullptr) {
             engine::Transform* on = child->Find("On");
             text += (on != nullptr && on->gameObject().activeSelf()) ? ": on" : ": off";
@@ -92,16 +100,19 @@ std::vector<std::string> AbstractDebugSettingsPanel::RowTexts() const {
 void SettingsDebugInfo::OnEnable() {
     _createdSettingsPanel.clear();
     for (const engine::Template& panelTemplate : _debugSettingsPanels) {
-        if (!panelTemplate) continue;
+        if (!panelTemplate)
+            continue;
         engine::GameObject& copy = engine::Instantiate(panelTemplate, _spawnTransform.Get());
         _createdSettingsPanel.emplace_back(copy);
-        if (auto* panel = copy.GetComponent<AbstractDebugSettingsPanel>()) panel->Initialize();
+        if (auto* panel = copy.GetComponent<AbstractDebugSettingsPanel>())
+            panel->Initialize();
     }
 }
 
 void SettingsDebugInfo::OnDisable() {
     for (const engine::Handle<engine::GameObject>& created : _createdSettingsPanel) {
-        if (engine::GameObject* object = created.Get()) engine::Destroy(*object);
+        if (engine::GameObject* object = created.Get())
+            engine::Destroy(*object);
     }
     _createdSettingsPanel.clear();
 }
@@ -117,7 +128,8 @@ engine::Template PanelTemplate(std::string title) {
         engine::RectTransform& rect = root.AddComponent<engine::RectTransform>();
         rect.sizeDelta({kPanelWidth, kTitleHeight});
         engine::Label& label = engine::ui::CreateLabel("Title", rect, title);
-        engine::ui::Place(label.rectTransform(), {0.0f, 1.0f}, {0.0f, 0.0f}, {kPanelWidth, kTitleHeight}, {0.0f, 1.0f});
+        engine::ui::Place(label.rectTransform(), {0.0f, 1.0f}, {0.0f, 0.0f}, {kPanelWidth, kTitleHeight},
+                          {0.0f, 1.0f});
         engine::RectTransform& rows = engine::ui::CreateNode("Rows", rect);
         engine::ui::Place(rows, {0.0f, 1.0f}, {0.0f, -kTitleHeight}, {kPanelWidth, 0.0f}, {0.0f, 1.0f});
         root.AddComponent<T>(engine::Handle<engine::RectTransform>(rows));
@@ -155,7 +167,8 @@ void PrivacyPolicy::PrivacyPolicyDebugPanel::Initialize() {
     const Settings& settings = PackageSettings();
     const bool enabled = settings.CoreSettings().IsPrivacyPolicyEnabled();
     AddFlag("Privacy Policy", enabled);
-    if (!enabled) return;
+    if (!enabled)
+        return;
     AddHeader("Android");
     AddText("Privacy Policy Link", settings.PrivacyPolicySettings().AndroidPrivacyPolicyLink());
 }
@@ -198,7 +211,8 @@ void Advertising::AdvertisingSettingsDebugPanel::Initialize() {
     AddFlag("Editor", advertising.IsEditorAdsEnabled());
     AddFlag("IronSource", advertising.IsIronSourceEnabled());
     AddFlag("AppLovin", advertising.IsAppLovinEnabled());
-    if (!advertising.IsAnyAdsEnabled()) return;
+    if (!advertising.IsAnyAdsEnabled())
+        return;
     const AdType modules = advertising.SupportedAdModules();
     AddHeader("Modules");
     AddFlag("Banner", Core::Data::Advertising::HasAll(modules, AdType::Banner));
@@ -218,7 +232,8 @@ void AppLovinSDK::AppLovinSettingsDebugPanel::Initialize() {
     const auto& adMob = appLovin.AdMobAppLovinSettings();
     AddText("AdMob Android App Id", Debug::MaskedValue(adMob ? adMob->ADMobAndroidAppId() : std::string()));
     AddHeader("Adapters");
-    for (const AdapterInfo& adapter : AdaptersData::Load()->Data) AddText(adapter.Name, adapter.Version);
+    for (const AdapterInfo& adapter : AdaptersData::Load()->Data)
+        AddText(adapter.Name, adapter.Version);
 }
 
 }  // namespace OttaroSDK::Module

@@ -1,7 +1,7 @@
 #pragma once
-// The settings view of the package's debug panel and its settings panels, one per settings block. Keys, secrets,
-// tokens and ids are never shown in full: a value reads "not set", "set" (secrets and tokens) or "set (...abcd)"
-// with its last four characters (keys and ids).
+// The settings view of the package's debug panel and its settings panels, one per settings block. Keys,
+// secrets, tokens and ids are never shown in full: a value reads "not set", "set" (secrets and tokens) or
+// "set (...abcd)" with its last four characters (keys and ids).
 
 #include <string>
 #include <string_view>
@@ -21,7 +21,8 @@ class Settings;
 
 namespace OttaroSDK::Module::Debug {
 
-// "not set" for an empty value; "set" for a secret; else "set (..." followed by the last four characters and ")"
+// "not set" for an empty value; "set" for a secret; else "set (..." followed by the last four characters and
+// ")"
 // ("set" alone for a value of four characters or fewer).
 std::string MaskedValue(std::string_view value, bool secret = false);
 
@@ -32,7 +33,8 @@ public:
     explicit AbstractDebugSettingsPanel(engine::Handle<engine::RectTransform> rows) : _rows(rows) {}
     virtual void Initialize() = 0;
 
-    // The rows as "name: value" texts (indicators as "name: on" / "name: off", headers as their name), in order.
+    // The rows as "name: value" texts (indicators as "name: on" / "name: off", headers as their name), in
+    // order.
     std::vector<std::string> RowTexts() const;
 
 protected:
@@ -46,7 +48,8 @@ private:
     engine::Handle<engine::RectTransform> _rows;
 };
 
-// Creates a fresh copy of every settings-panel template when it becomes active and destroys them when inactive.
+// Creates a fresh copy of every settings-panel template when it becomes active and destroys them when
+// inactive.
 class SettingsDebugInfo : public engine::Component {
 public:
     SettingsDebugInfo(engine::Handle<engine::Transform> spawnTransform, std::vector<engine::Template> panels)
@@ -69,13 +72,13 @@ private:
 }  // namespace OttaroSDK::Module::Debug
 
 // The panels, in the namespaces of their modules.
-#define OTTARO_SETTINGS_DEBUG_PANEL(NS, NAME)                                            \
-    namespace OttaroSDK::NS {                                                            \
-    class NAME : public Module::Debug::AbstractDebugSettingsPanel {                      \
-    public:                                                                              \
-        using AbstractDebugSettingsPanel::AbstractDebugSettingsPanel;                    \
-        void Initialize() override;                                                      \
-    };                                                                                   \
+#define OTTARO_SETTINGS_DEBUG_PANEL(NS, NAME)                         \
+    namespace OttaroSDK::NS {                                         \
+    class NAME : public Module::Debug::AbstractDebugSettingsPanel {   \
+    public:                                                           \
+        using AbstractDebugSettingsPanel::AbstractDebugSettingsPanel; \
+        void Initialize() override;                                   \
+    };                                                                \
     }
 OTTARO_SETTINGS_DEBUG_PANEL(Module::Core::Logging, LoggingSettingsDebugPanel)
 OTTARO_SETTINGS_DEBUG_PANEL(Module::PrivacyPolicy, PrivacyPolicyDebugPanel)

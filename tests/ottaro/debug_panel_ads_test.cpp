@@ -38,14 +38,16 @@ protected:
     }
     engine::GameObject& Node(const std::string& path) {
         engine::Transform* node = panel_->transform().Find(path);
-        if (node == nullptr) throw std::logic_error("no node " + path);
+        if (node == nullptr)
+            throw std::logic_error("no node " + path);
         return node->gameObject();
     }
     std::string Status(const std::string& type) {
         return Node("Window/Views/Ads/" + type + "/Text").GetComponent<engine::Label>()->text();
     }
     engine::InputDriver& input() {
-        if (!input_) input_ = std::make_unique<engine::InputDriver>(runtime());
+        if (!input_)
+            input_ = std::make_unique<engine::InputDriver>(runtime());
         return *input_;
     }
 
@@ -62,7 +64,8 @@ TEST_F(DebugPanelAdsTest, TheRewardedLabelFollowsTheLoadAndTheButtonShowsAVideoA
     Strings seen{Status("RewardedVideo")};
     for (int frame = 0; frame < 90; ++frame) {
         Frames(1);
-        if (Status("RewardedVideo") != seen.back()) seen.push_back(Status("RewardedVideo"));
+        if (Status("RewardedVideo") != seen.back())
+            seen.push_back(Status("RewardedVideo"));
     }
     EXPECT_EQ(seen, (Strings{"not available", "available"}));
     TakeEvents();
@@ -74,7 +77,8 @@ TEST_F(DebugPanelAdsTest, TheRewardedLabelFollowsTheLoadAndTheButtonShowsAVideoA
     EXPECT_EQ(Status("RewardedVideo"), "not available") << "while the video is on screen";
     Seconds(8.0);  // shown, rewarded, closed and loaded again
     const Strings events = TakeEvents();
-    EXPECT_NE(std::find(events.begin(), events.end(), "Rewarded"), events.end()) << ::testing::PrintToString(events);
+    EXPECT_NE(std::find(events.begin(), events.end(), "Rewarded"), events.end())
+        << ::testing::PrintToString(events);
     EXPECT_EQ(Status("RewardedVideo"), "available");
 }
 

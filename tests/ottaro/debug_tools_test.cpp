@@ -1,6 +1,6 @@
-// The package's debug tools through the UI tree and the input driver: the widget (tap, drag, stored position),
-// the panel's views, reset saves behind its confirmation, the availability labels and their shared auto-update,
-// the settings view with its masked values, the display widgets and the facade's console.
+// The package's debug tools through the UI tree and the input driver: the widget (tap, drag, stored
+// position), the panel's views, reset saves behind its confirmation, the availability labels and their shared
+// auto-update, the settings view with its masked values, the display widgets and the facade's console.
 
 #include <algorithm>
 #include <string>
@@ -55,9 +55,11 @@ protected:
     // A node of the only open panel.
     engine::GameObject& PanelNode(const std::string& path) const {
         const std::vector<OttaroDebugPanel*> panels = Panels();
-        if (panels.size() != 1) throw std::logic_error("expected one panel, found " + std::to_string(panels.size()));
+        if (panels.size() != 1)
+            throw std::logic_error("expected one panel, found " + std::to_string(panels.size()));
         engine::Transform* node = panels[0]->transform().Find(path);
-        if (node == nullptr) throw std::logic_error("no node " + path);
+        if (node == nullptr)
+            throw std::logic_error("no node " + path);
         return node->gameObject();
     }
     // Opens a panel by a tap on a new widget.
@@ -120,7 +122,8 @@ TEST_F(DebugToolsTest, ThePlacementFollowsTheStoredLevelAndTheTabsShowOneViewAtA
     const std::vector<std::string> views{"Ads", "Settings", "Info", "Console"};
     const auto shown = [&] {
         std::vector<bool> out;
-        for (const std::string& view : views) out.push_back(PanelNode("Window/Views/" + view).activeSelf());
+        for (const std::string& view : views)
+            out.push_back(PanelNode("Window/Views/" + view).activeSelf());
         return out;
     };
     UseSettings();
@@ -129,7 +132,8 @@ TEST_F(DebugToolsTest, ThePlacementFollowsTheStoredLevelAndTheTabsShowOneViewAtA
         std::vector<std::string> out;
         for (const std::string& view : views) {
             const auto* image = PanelNode("Window/Tabs/" + view).GetComponent<engine::Image>();
-            if (image->sprite()->name() == "DebugTabSelected") out.push_back(view);
+            if (image->sprite()->name() == "DebugTabSelected")
+                out.push_back(view);
         }
         return out;
     };
@@ -140,7 +144,8 @@ TEST_F(DebugToolsTest, ThePlacementFollowsTheStoredLevelAndTheTabsShowOneViewAtA
     input->Click(PanelNode("Window/Tabs/Console"));
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true}));
     panel.OpenView(9);
-    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false})) << "an index outside the views hides all";
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}))
+        << "an index outside the views hides all";
 }
 
 TEST_F(DebugToolsTest, ResetSavesAsksFirstThenDeletesEveryPreferenceAndQuits) {
@@ -264,7 +269,8 @@ TEST_F(DebugToolsTest, TheSettingsViewShowsFreshPanelsEachTimeWithMaskedKeys) {
 
     // Closing the view destroys its copies; opening it again makes new ones.
     std::vector<engine::GameObject*> firstCopies;
-    for (const auto& created : info->CreatedPanels()) firstCopies.push_back(created.Get());
+    for (const auto& created : info->CreatedPanels())
+        firstCopies.push_back(created.Get());
     input->Click(PanelNode("Window/Tabs/Ads"));
     runtime->Step(kFrame);
     EXPECT_TRUE(info->CreatedPanels().empty());

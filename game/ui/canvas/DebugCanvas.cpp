@@ -64,8 +64,8 @@ engine::Template NumberRowTemplate() {
     return engine::Template("DebugVariableItemNum", []() -> engine::GameObject& {
         engine::Label* name = nullptr;
         engine::RectTransform& row = Row("DebugVariableItemNum", name);
-        engine::TextInput& field =
-            Field(row, "Input", {1.0f, 0.5f}, {500.0f, kRowHeight - 10.0f}, engine::InputContentType::DecimalNumber);
+        engine::TextInput& field = Field(row, "Input", {1.0f, 0.5f}, {500.0f, kRowHeight - 10.0f},
+                                         engine::InputContentType::DecimalNumber);
         row.gameObject().AddComponent<DebugVariableItemNum>().Wire(field, *name);
         return row.gameObject();
     });
@@ -90,11 +90,13 @@ engine::Template Vector3RowTemplate() {
         const char* names[3] = {"X", "Y", "Z"};
         for (int i = 0; i < 3; ++i) {
             fields[i] = &engine::ui::CreateTextInput(names[i], row);
-            engine::ui::Place(fields[i]->rectTransform(), {1.0f, 0.5f}, {-170.0f * static_cast<float>(2 - i), 0.0f},
-                              {160.0f, kRowHeight - 10.0f}, {1.0f, 0.5f});
+            engine::ui::Place(fields[i]->rectTransform(), {1.0f, 0.5f},
+                              {-170.0f * static_cast<float>(2 - i), 0.0f}, {160.0f, kRowHeight - 10.0f},
+                              {1.0f, 0.5f});
             fields[i]->contentType(engine::InputContentType::DecimalNumber);
         }
-        row.gameObject().AddComponent<DebugVariableItemVector3>().Wire(*fields[0], *fields[1], *fields[2], *name);
+        row.gameObject().AddComponent<DebugVariableItemVector3>().Wire(*fields[0], *fields[1], *fields[2],
+                                                                       *name);
         return row.gameObject();
     });
 }
@@ -111,13 +113,14 @@ engine::Template LevelRowTemplate() {
         engine::TextInput* fields[5] = {};
         for (int i = 0; i < 5; ++i) {
             fields[i] = &engine::ui::CreateTextInput(names[i], row, names[i]);
-            engine::ui::Place(fields[i]->rectTransform(), {0.0f, 0.0f}, {200.0f * static_cast<float>(i), 0.0f},
-                              {190.0f, kRowHeight - 10.0f}, {0.0f, 0.0f});
+            engine::ui::Place(fields[i]->rectTransform(), {0.0f, 0.0f},
+                              {200.0f * static_cast<float>(i), 0.0f}, {190.0f, kRowHeight - 10.0f},
+                              {0.0f, 0.0f});
             fields[i]->contentType(i == 4 ? engine::InputContentType::IntegerNumber
                                           : engine::InputContentType::DecimalNumber);
         }
-        row.gameObject().AddComponent<DebugVariableItemLevel>().Wire(*fields[0], *fields[1], *fields[2], *fields[3],
-                                                                     *fields[4], *name);
+        row.gameObject().AddComponent<DebugVariableItemLevel>().Wire(*fields[0], *fields[1], *fields[2],
+                                                                     *fields[3], *fields[4], *name);
         return row.gameObject();
     });
 }
@@ -149,15 +152,17 @@ TPage& Page(engine::RectTransform& pages, const std::string& name, bool shown) {
 }  // namespace
 
 engine::GameObject& BuildDebugCanvas() {
-    engine::Canvas& canvas = engine::ui::CreateCanvas(std::string(DebugCanvasName),
-                                                      engine::RenderMode::ScreenSpaceOverlay, kDebugSortingOrder);
+    engine::Canvas& canvas = engine::ui::CreateCanvas(
+        std::string(DebugCanvasName), engine::RenderMode::ScreenSpaceOverlay, kDebugSortingOrder);
     engine::RectTransform& root = canvas.rectTransform();
 
     engine::Toggle& debugToggle = engine::ui::CreateToggle("DebugToggle", root, false);
-    engine::ui::Place(debugToggle.rectTransform(), {0.0f, 1.0f}, {20.0f, -300.0f}, {100.0f, 100.0f}, {0.0f, 1.0f});
+    engine::ui::Place(debugToggle.rectTransform(), {0.0f, 1.0f}, {20.0f, -300.0f}, {100.0f, 100.0f},
+                      {0.0f, 1.0f});
     engine::ui::Stretch(engine::ui::CreateLabel("Label", debugToggle.rectTransform(), "DBG").rectTransform());
 
-    engine::Image& window = engine::ui::CreateImage("DebugPanel", root, nullptr, engine::Color(0.0f, 0.0f, 0.0f, 0.85f));
+    engine::Image& window =
+        engine::ui::CreateImage("DebugPanel", root, nullptr, engine::Color(0.0f, 0.0f, 0.0f, 0.85f));
     engine::ui::Stretch(window.rectTransform(), engine::RectOffset{20, 20, 420, 60});
     engine::RectTransform& w = window.rectTransform();
     DebugPanel::Controls controls;
@@ -189,8 +194,10 @@ engine::GameObject& BuildDebugCanvas() {
     // Built shown so that the panel takes it up; the page buttons show one page at a time.
     Page<LevelConfigDebugPage>(pages, "LevelConfig", true);
 
-    DebugPanel::Prefabs prefabs{NumberRowTemplate(), Vector3RowTemplate(), BoolRowTemplate(), LevelRowTemplate(),
-                                PageButtonTemplate(), engine::Handle<engine::Transform>(pageButtons.transform())};
+    DebugPanel::Prefabs prefabs{
+        NumberRowTemplate(),  Vector3RowTemplate(),
+        BoolRowTemplate(),    LevelRowTemplate(),
+        PageButtonTemplate(), engine::Handle<engine::Transform>(pageButtons.transform())};
     DebugPanel& panel = window.gameObject().AddComponent<DebugPanel>();
     panel.Wire(std::move(controls), std::move(prefabs));
     window.gameObject().SetActive(false);

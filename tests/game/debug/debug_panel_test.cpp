@@ -1,7 +1,8 @@
-// The game's debug tools in the whole game, driven through the UI tree and the input driver: they exist only with
-// the debug flag; the level field clamps and saves; restart builds the typed level behind the map transition and
-// closes the panel (which saves the game configuration); the currency buttons, the ads flag, the kill buttons
-// (bound to the level wired last), the tuning pages (with their last valid value) and the recording shortcut.
+// The game's debug tools in the whole game, driven through the UI tree and the input driver: they exist only
+// with the debug flag; the level field clamps and saves; restart builds the typed level behind the map
+// transition and closes the panel (which saves the game configuration); the currency buttons, the ads flag,
+// the kill buttons (bound to the level wired last), the tuning pages (with their last valid value) and the
+// recording shortcut.
 
 #include <nlohmann/json.hpp>
 
@@ -49,24 +50,30 @@ protected:
     // Empties the focused field with backspaces, then types `text` into it.
     void Retype(engine::TextInput& field, const std::string& text) {
         input->Click(field);
-        for (std::size_t i = field.text().size(); i > 0; --i) input->PressKey(engine::KeyCode::Backspace);
-        if (!text.empty()) input->Type(text);
+        for (std::size_t i = field.text().size(); i > 0; --i)
+            input->PressKey(engine::KeyCode::Backspace);
+        if (!text.empty())
+            input->Type(text);
     }
     // The number row of the game-configuration page labelled `name`.
     DebugVariableItemNum& Row(const std::string& name) const {
         for (DebugVariableItemNum* row : engine::FindObjectsOfType<DebugVariableItemNum>(true)) {
-            if (row->NameText()->text() == name) return *row;
+            if (row->NameText()->text() == name)
+                return *row;
         }
         throw std::logic_error("no row " + name);
     }
     // The saved game configuration file as JSON; null when it does not exist.
     static nlohmann::json SavedConfig() {
         const std::optional<std::string> bytes = engine::DataFolder::ReadAll(SaveService::GameConfigFileName);
-        if (!bytes) return nullptr;
+        if (!bytes)
+            return nullptr;
         return nlohmann::json::parse(SaveFileFormat::Decode(*bytes));
     }
     static std::vector<std::string> MainLevels() {
-        return engine::Resources::Load<AssetProvider>(ConfigPaths::AssetProvider)->LevelDatabase.Get()->Levels;
+        return engine::Resources::Load<AssetProvider>(ConfigPaths::AssetProvider)
+            ->LevelDatabase.Get()
+            ->Levels;
     }
 
     std::unique_ptr<engine::InputDriver> input;
@@ -81,7 +88,8 @@ TEST_F(DebugPanelTest, WithoutTheDebugFlagNoDebugObjectExists) {
     EXPECT_TRUE(engine::FindObjectsOfType<DebugPanel>(true).empty());
     EXPECT_TRUE(engine::FindObjectsOfType<DebugForCreo>(true).empty());
     EXPECT_TRUE(engine::FindObjectsOfType<DebugPage>(true).empty());
-    EXPECT_TRUE(engine::FindObjectsOfType<OttaroSDK::DebugWidget>(true).empty()) << "nor the package's widget";
+    EXPECT_TRUE(engine::FindObjectsOfType<OttaroSDK::DebugWidget>(true).empty())
+        << "nor the package's widget";
     EXPECT_TRUE(engine::FindObjectsOfType<OttaroSDK::Module::Debug::OttaroDebugPanel>(true).empty());
     Frames(2);
     EXPECT_FALSE(engine::DataFolder::Exists(SaveService::GameConfigFileName));
@@ -94,7 +102,8 @@ TEST_F(DebugPanelTest, WithTheFlagThePanelStartsClosedWithItsPagesAndThePackages
     EXPECT_EQ(engine::FindObjectsOfType<OttaroSDK::DebugWidget>(true).size(), 1u);
     ASSERT_EQ(Panel().Pages().size(), 2u);
     std::vector<std::string> buttons;
-    for (engine::Label* label : Panel().transform().Find("PageButtons")->gameObject().GetComponentsInChildren<engine::Label>(true))
+    for (engine::Label* label :
+         Panel().transform().Find("PageButtons")->gameObject().GetComponentsInChildren<engine::Label>(true))
         buttons.push_back(label->text());
     EXPECT_EQ(buttons, (std::vector<std::string>{"GameConfig", "LevelConfig"}));
     EXPECT_EQ(LevelField().text(), "1") << "the saved CurrentLevelID + 1";
@@ -105,7 +114,8 @@ TEST_F(DebugPanelTest, WithTheFlagThePanelStartsClosedWithItsPagesAndThePackages
     engine::GameObject& levelConfig = Panel().Pages()[1]->gameObject();
     EXPECT_TRUE(gameConfig.activeSelf());
     EXPECT_FALSE(levelConfig.activeSelf());
-    input->Click(*Panel().transform().Find("PageButtons")->GetChild(1).gameObject().GetComponent<engine::Button>());
+    input->Click(
+        *Panel().transform().Find("PageButtons")->GetChild(1).gameObject().GetComponent<engine::Button>());
     EXPECT_FALSE(gameConfig.activeSelf());
     EXPECT_TRUE(levelConfig.activeSelf());
     EXPECT_EQ(engine::FindObjectsOfType<DebugVariableItemLevel>(true).size(), MainLevels().size());
@@ -119,7 +129,8 @@ TEST_F(DebugPanelTest, ATapOnThePackagesWidgetOpensThePackagesPanelOverTheGame) 
     const auto panels = engine::FindObjectsOfType<OttaroSDK::Module::Debug::OttaroDebugPanel>(true);
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0]->Placement(), "debug_panel_1");
-    EXPECT_EQ(input->Click(*Controls().debugPanelToggle), nullptr) << "the package's panel lies over the game's tools";
+    EXPECT_EQ(input->Click(*Controls().debugPanelToggle), nullptr)
+        << "the package's panel lies over the game's tools";
     panels[0]->ClosePanel();
     Frames(1);
     EXPECT_NE(input->Click(*Controls().debugPanelToggle), nullptr);
@@ -135,7 +146,8 @@ TEST_F(DebugPanelTest, TheLevelFieldClampsToTheMainLevelsAndSavesTheIndex) {
     Retype(LevelField(), "999");
     EXPECT_EQ(LevelField().text(), std::to_string(count));
     EXPECT_EQ(PrefsSaver::CurrentLevelID(), count - 1);
-    // Every edit applies: backspacing "10" away passes through "1"; an empty field and a lone sign change nothing.
+    // Every edit applies: backspacing "10" away passes through "1"; an empty field and a lone sign change
+    // nothing.
     Retype(LevelField(), "");
     EXPECT_EQ(PrefsSaver::CurrentLevelID(), 0);
     PrefsSaver::CurrentLevelID(5);
@@ -151,7 +163,8 @@ TEST_F(DebugPanelTest, RestartBuildsTheTypedLevelBehindTheMapAndClosesThePanelWh
     Open();
     Retype(LevelField(), "3");
     Retype(*Row("Car Speed").InputField(), "12.5");
-    EXPECT_FALSE(engine::DataFolder::Exists(SaveService::GameConfigFileName)) << "written only when the panel closes";
+    EXPECT_FALSE(engine::DataFolder::Exists(SaveService::GameConfigFileName))
+        << "written only when the panel closes";
 
     Vexmoor::Level* old = Level();
     input->Click(*Controls().restartLevelButton);
@@ -166,7 +179,8 @@ TEST_F(DebugPanelTest, RestartBuildsTheTypedLevelBehindTheMapAndClosesThePanelWh
     const auto data = engine::Resources::Load<LevelTemplateData>(LevelDataPath(MainLevels()[2]));
     EXPECT_EQ(Level()->LevelName, data->LevelName);
     EXPECT_EQ(State()->CurrentLevelNumber(), 2);
-    EXPECT_TRUE(log.Contains("Level built: \"" + Level()->DisplayName() + "\" from the template \"" + MainLevels()[2]))
+    EXPECT_TRUE(log.Contains("Level built: \"" + Level()->DisplayName() + "\" from the template \"" +
+                             MainLevels()[2]))
         << ::testing::PrintToString(log.Texts());
 
     // The kill buttons now act on the new level.
@@ -176,7 +190,8 @@ TEST_F(DebugPanelTest, RestartBuildsTheTypedLevelBehindTheMapAndClosesThePanelWh
     const std::vector<engine::Handle<Enemy>> enemies = Level()->CurrentEnemies();
     ASSERT_FALSE(enemies.empty());
     input->Click(*Controls().killEnemiesButton);
-    for (const engine::Handle<Enemy>& enemy : enemies) EXPECT_FALSE(enemy.Get() != nullptr && enemy->IsAlive());
+    for (const engine::Handle<Enemy>& enemy : enemies)
+        EXPECT_FALSE(enemy.Get() != nullptr && enemy->IsAlive());
 }
 
 TEST_F(DebugPanelTest, TheCurrencyButtonsTheAdsToggleAndTheKillPlayerButton) {
@@ -223,7 +238,8 @@ TEST_F(DebugPanelTest, TuningRowsKeepTheirLastValidValueAndTheLevelPageAppliesTo
     EXPECT_EQ(PrefsSaver::CameraSetupID(), 2);
 
     // The first main level's enemy health, applied the next time it is built.
-    input->Click(*Panel().transform().Find("PageButtons")->GetChild(1).gameObject().GetComponent<engine::Button>());
+    input->Click(
+        *Panel().transform().Find("PageButtons")->GetChild(1).gameObject().GetComponent<engine::Button>());
     DebugVariableItemLevel& first = *engine::FindObjectsOfType<DebugVariableItemLevel>(true).at(0);
     Retype(*first.EnemyHealthField(), "777");
     Retype(*first.EnemiesInWaveField(), "2");

@@ -30,11 +30,18 @@ TEST(DebugNumbers, RealsAndWholeNumbersParseOrAreRefused) {
         std::optional<int> whole;
     };
     const std::vector<Case> cases = {
-        {"12.5", 12.5f, std::nullopt}, {"8", 8.0f, 8},          {" -3 ", -3.0f, -3},
-        {"+4", 4.0f, 4},               {"", std::nullopt, std::nullopt}, {"-", std::nullopt, std::nullopt},
-        {"abc", std::nullopt, std::nullopt}, {"1.5.2", std::nullopt, std::nullopt},
-        {"inf", std::nullopt, std::nullopt}, {"nan", std::nullopt, std::nullopt},
-        {"1e40", std::nullopt, std::nullopt}, {"99999999999", 99999999999.0f, std::nullopt},
+        {"12.5", 12.5f, std::nullopt},
+        {"8", 8.0f, 8},
+        {" -3 ", -3.0f, -3},
+        {"+4", 4.0f, 4},
+        {"", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt},
+        {"1.5.2", std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt},
+        {"nan", std::nullopt, std::nullopt},
+        {"1e40", std::nullopt, std::nullopt},
+        {"99999999999", 99999999999.0f, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseDebugReal(c.text), c.real) << c.text;
@@ -69,7 +76,8 @@ TEST_F(DebugRowsTest, ANumberRowTakesValidEditsAndRestoresTheLastOneWhenAnEditEn
     row.Wire(field, NewLabel());
     std::vector<std::string> taken;
     row.Init("Car Speed", "10", [&](const std::string& text) {
-        if (!ParseDebugReal(text)) return false;
+        if (!ParseDebugReal(text))
+            return false;
         taken.push_back(text);
         return true;
     });
@@ -83,7 +91,8 @@ TEST_F(DebugRowsTest, ANumberRowTakesValidEditsAndRestoresTheLastOneWhenAnEditEn
     EXPECT_EQ(field.text(), "10.5");
 
     input.Click(field);
-    for (int i = 0; i < 4; ++i) input.PressKey(engine::KeyCode::Backspace);  // "10.", "10", "1", ""
+    for (int i = 0; i < 4; ++i)
+        input.PressKey(engine::KeyCode::Backspace);  // "10.", "10", "1", ""
     input.Type("-");
     input.PressKey(engine::KeyCode::Return);
     EXPECT_EQ(field.text(), "1") << "the last text that parsed";
@@ -113,7 +122,8 @@ TEST_F(DebugRowsTest, TheBoolAndVectorRowsShowTheirValuesAndCallTheirListeners) 
     const auto setter = [&](int lane) {
         return [&value, lane](const std::string& text) {
             const std::optional<float> parsed = ParseDebugReal(text);
-            if (parsed) value[lane] = *parsed;
+            if (parsed)
+                value[lane] = *parsed;
             return parsed.has_value();
         };
     };
@@ -133,7 +143,8 @@ TEST(DebugProbe, TheBuildProbeWritesAwakeTwiceThenStartTwice) {
     runtime.Step(kFrame);
     std::vector<std::string> lines;
     for (const std::string& text : log.Texts()) {
-        if (text == "Awake" || text == "Start") lines.push_back(text);
+        if (text == "Awake" || text == "Start")
+            lines.push_back(text);
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"Awake", "Awake", "Start", "Start"}));
 }
