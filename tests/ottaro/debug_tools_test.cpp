@@ -3,6 +3,7 @@
 // auto-update, the settings view with its masked values, the display widgets and the facade's console.
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ottaro/debug/AdaptersData.h"
 #include "ottaro/debug/DebugControls.h"
 #include "ottaro/debug/DebugTemplates.h"
 #include "ottaro/debug/DebugWidget.h"
@@ -317,6 +319,49 @@ TEST_F(DebugToolsTest, TheConsoleShowsTheFacadesLastFiveThousandCharactersAndCle
     input->Click(PanelNode("Window/Views/Console/Clean"));
     EXPECT_EQ(Ottaro::LOG(), "");
     EXPECT_EQ(console.text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class AdaptersListTest : public DebugToolsTest {
+protected:
+    void SetUp() override {
+        DebugToolsTest::SetUp();
+        OttaroSDK::Module::AppLovinSDK::AdaptersData::ResetInstance();
+    }
+    void TearDown() override {
+        OttaroSDK::Module::AppLovinSDK::AdaptersData::ResetInstance();
+        DebugToolsTest::TearDown();
+    }
+    std::vector<std::string> AppLovinRows() {
+        input->Click(PanelNode("Window/Tabs/Settings"));
+        for (auto* panel : engine::FindObjectsOfType<Module::AppLovinSDK::AppLovinSettingsDebugPanel>(true))
+            return panel->RowTexts();
+        return {};
+    }
+};
+
+TEST_F(AdaptersListTest, TheAppLovinPanelListsTheBuildsAdaptersFromTheirResource) {
+    std::ofstream(content_.path() / "AdaptersData.json")
+        << R"({"Data": [{"Name": "Facebook", "Version": "6.16.0.0"}, {"Name": "Mintegral", "Version": "7.5.1"}]})";
+    UseSettings();
+    Start();
+    OpenPanel();
+    const std::vector<std::string> rows = AppLovinRows();
+    const std::vector<std::string> tail(rows.end() - 3, rows.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"Adapters", "Facebook: 6.16.0.0", "Mintegral: 7.5.1"}))
+        << ::testing::PrintToString(rows);
+    EXPECT_TRUE(LinesWith("No instance of").empty());
+}
+
+TEST_F(AdaptersListTest, WithoutTheResourceTheListIsEmptyAfterOneWarning) {
+    UseSettings();
+    Start();
+    OpenPanel();
+    EXPECT_EQ(AppLovinRows().back(), "Adapters");
+    EXPECT_EQ(LinesWith("No instance of AdaptersData found, using default values").size(), 1u);
 }
 
 }  // namespace
