@@ -1,5 +1,7 @@
 #include "AppSession.h"
 
+#include "AdEventLog.h"
+
 #include <fmt/format.h>
 
 #include <chrono>
@@ -74,6 +76,7 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
     if (options.autoSkills) PrefsSaver::IsAutoSkillUse(true);
 
     engine::Runtime runtime;
+    const AdEventLog adEventLog;
     ShellOptions shell;
     shell.useDebug = options.debug;
     RegisterShellContent(runtime, shell);
