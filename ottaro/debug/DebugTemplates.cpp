@@ -198,7 +198,7 @@ DebugWidget& CreateDebugWidget(engine::Transform* parent) {
                                                   engine::Color(0.9f, 0.4f, 0.1f, 0.9f));
     engine::ui::Place(node.rectTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
     engine::ui::Stretch(engine::ui::CreateLabel("Text", node.rectTransform(), "SDK").rectTransform());
-    static const glm::vec2 defaultPosition{440.0f, 600.0f};
+    static const glm::vec2 defaultPosition{440.0f, 300.0f};
     return node.gameObject().AddComponent<DebugWidget>(
         DebugPanelTemplate(), engine::Handle<engine::RectTransform>(node.rectTransform()), defaultPosition);
 }

@@ -81,7 +81,7 @@ TEST_F(DebugToolsTest, ATapOpensOnePanelPerTapADragMovesTheWidgetAndItsPlaceSurv
     Start();
     DebugWidget& widget = CreateDebugWidget();
     runtime->Step(kFrame);
-    EXPECT_EQ(widget.Panel()->anchoredPosition(), glm::vec2(440.0f, 600.0f)) << "the default place";
+    EXPECT_EQ(widget.Panel()->anchoredPosition(), glm::vec2(440.0f, 300.0f)) << "the default place";
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(DebugWidget::POSITION_X));
 
     // Each tap opens one copy; the open panel lies over the widget until it is closed.
@@ -101,7 +101,7 @@ TEST_F(DebugToolsTest, ATapOpensOnePanelPerTapADragMovesTheWidgetAndItsPlaceSurv
     EXPECT_TRUE(Panels().empty()) << "a drag opens nothing";
     const glm::vec2 moved = widget.Panel()->anchoredPosition();
     EXPECT_NEAR(moved.x, 440.0f - 300.0f, 1.0f);
-    EXPECT_NEAR(moved.y, 600.0f - 200.0f, 1.0f);
+    EXPECT_NEAR(moved.y, 300.0f - 200.0f, 1.0f);
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(DebugWidget::POSITION_X), moved.x);
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(DebugWidget::POSITION_Y), moved.y);
     EXPECT_NE(input->ScreenPointOf(widget), from);

@@ -157,8 +157,9 @@ engine::GameObject& BuildDebugCanvas() {
     engine::RectTransform& root = canvas.rectTransform();
 
     engine::Toggle& debugToggle = engine::ui::CreateToggle("DebugToggle", root, false);
-    engine::ui::Place(debugToggle.rectTransform(), {0.0f, 1.0f}, {20.0f, -300.0f}, {100.0f, 100.0f},
-                      {0.0f, 1.0f});
+    // On the left edge, clear of the display's bars and buttons.
+    engine::ui::Place(debugToggle.rectTransform(), {0.0f, 0.5f}, {10.0f, 300.0f}, {100.0f, 100.0f},
+                      {0.0f, 0.5f});
     engine::ui::Stretch(engine::ui::CreateLabel("Label", debugToggle.rectTransform(), "DBG").rectTransform());
 
     engine::Image& window =
@@ -201,6 +202,8 @@ engine::GameObject& BuildDebugCanvas() {
     DebugPanel& panel = window.gameObject().AddComponent<DebugPanel>();
     panel.Wire(std::move(controls), std::move(prefabs));
     window.gameObject().SetActive(false);
+    // The toggle stays above the open panel.
+    debugToggle.transform().SetAsLastSibling();
 
     canvas.gameObject().AddComponent<DebugForCreo>();
     OttaroSDK::CreateDebugWidget(&canvas.transform());

@@ -237,6 +237,16 @@ TEST_F(DebugPanelTest, TuningRowsKeepTheirLastValidValueAndTheLevelPageAppliesTo
     Retype(*Row("Camera Setup ID").InputField(), "2");
     EXPECT_EQ(PrefsSaver::CameraSetupID(), 2);
 
+    // Closing the panel with its toggle saves the edited configuration.
+    EXPECT_FALSE(engine::DataFolder::Exists(SaveService::GameConfigFileName));
+    input->Click(*Controls().debugPanelToggle);
+    EXPECT_FALSE(Panel().gameObject().activeSelf());
+    const nlohmann::json saved = SavedConfig();
+    ASSERT_FALSE(saved.is_null());
+    EXPECT_FLOAT_EQ(saved.at("BulletProjectileSpeed").get<float>(), 31.25f);
+    EXPECT_EQ(saved.at("CurrentCameraSetupID").get<int>(), 2);
+    Open();
+
     // The first main level's enemy health, applied the next time it is built.
     input->Click(
         *Panel().transform().Find("PageButtons")->GetChild(1).gameObject().GetComponent<engine::Button>());
