@@ -10,6 +10,7 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
@@ -107,6 +108,7 @@ engine::GameObject& BuildPanel() {
         static_cast<engine::Image*>(tab->targetGraphic())->sprite(tabSprites[0]);
     }
     static_cast<engine::Image*>(tabButtons[0]->targetGraphic())->sprite(tabSprites[1]);
+    tabButtons[0]->gameObject().AddComponent<SelectButton>();
     tabs.gameObject().AddComponent<ButtonsComponent>(std::move(tabButtons), std::move(tabSprites));
 
     // Ads.
@@ -154,6 +156,11 @@ engine::GameObject& BuildPanel() {
     development.gameObject().AddComponent<DevelopmentBuild>();
     Button(info, "ResetSaves", "Reset saves", {0.0f, -470.0f}, {620.0f, kButtonHeight})
         .onClick.Add(&panel, &OttaroDebugPanel::ResetSaves);
+    // One full-width row per widget.
+    engine::GridLayoutGroup& grid = info.gameObject().AddComponent<engine::GridLayoutGroup>();
+    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 1;
+    info.gameObject().AddComponent<GridLayoutComponent>();
 
     // Console.
     engine::RectTransform& console =

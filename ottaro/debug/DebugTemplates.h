@@ -9,7 +9,8 @@
 //   toggle
 //        button and the availability labels "RewardedVideo", "Interstitial" and "Banner";
 //   Settings: the settings view (SettingsDebugInfo) with every settings panel in its "Content";
-//   Info: "AppVersion", "SdkVersion", "EngineVersion", "Fps", "DevelopmentBuild" and "ResetSaves";
+//   Info: "AppVersion", "SdkVersion", "EngineVersion", "Fps", "DevelopmentBuild" and "ResetSaves", one
+//         full-width row each;
 //   Console: the console "Text" and "Clean".
 // Over it, hidden until reset saves is pressed, the "ResetConfirmation" with its "Confirm" and "Cancel"
 // buttons.

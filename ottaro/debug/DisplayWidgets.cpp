@@ -7,7 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
 #include "engine/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "ottaro/Ottaro.h"
 
 namespace OttaroSDK {
@@ -70,6 +73,20 @@ void DevelopmentBuild::OnEnable() {
 
 void DevelopmentBuild::Start() {
     gameObject().SetActive(false);
+}
+
+void GridLayoutComponent::Start() {
+    const float width = GetComponent<engine::RectTransform>()->rect().width;
+    engine::GridLayoutGroup* grid = GetComponent<engine::GridLayoutGroup>();
+    if (grid == nullptr)
+        throw std::logic_error("GridLayoutComponent \"" + name() + "\" has no grid layout");
+    grid->cellSize = {width, CellHeight};
+}
+
+void SelectButton::Start() {
+    if (GetComponent<engine::Button>() == nullptr)
+        throw std::logic_error("SelectButton \"" + name() + "\" has no button");
+    engine::EventSystem::Current().SetSelectedGameObject(&gameObject());
 }
 
 void ButtonsComponent::OnEnable() {

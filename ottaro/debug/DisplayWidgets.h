@@ -72,6 +72,21 @@ protected:
     void Start() override;
 };
 
+// Makes the grid layout on its object one column of full-width cells, CellHeight tall.
+class GridLayoutComponent : public engine::Component {
+public:
+    static constexpr float CellHeight = 150.0f;
+
+protected:
+    void Start() override;
+};
+
+// Makes the button on its object the current interface selection when it starts.
+class SelectButton : public engine::Component {
+protected:
+    void Start() override;
+};
+
 // A row of buttons of which the last pressed shows the second sprite and the others the first. Its click
 // handlers live while it is active.
 class ButtonsComponent : public engine::Component {

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"
@@ -140,6 +141,8 @@ TEST_F(DebugToolsTest, ThePlacementFollowsTheStoredLevelAndTheTabsShowOneViewAtA
         return out;
     };
     EXPECT_EQ(selected(), (std::vector<std::string>{"Ads"}));
+    EXPECT_EQ(engine::EventSystem::Of(*runtime).currentSelectedGameObject(), &PanelNode("Window/Tabs/Ads"))
+        << "the ads tab is selected when the panel starts";
     input->Click(PanelNode("Window/Tabs/Info"));
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(selected(), (std::vector<std::string>{"Info"})) << "the tab bar marks the pressed tab";
@@ -296,6 +299,12 @@ TEST_F(DebugToolsTest, TheInfoViewShowsTheVersionsAndTheFrameRateAndHidesTheDeve
     Frames(2);
     EXPECT_EQ(text("Fps"), std::to_string(static_cast<int>(1.0f / kFrame))) << "whole frames per second";
     EXPECT_FALSE(PanelNode("Window/Views/Info/DevelopmentBuild").activeSelf());
+    // One full-width row per widget, 150 high.
+    const engine::RectTransform& info = *PanelNode("Window/Views/Info").GetComponent<engine::RectTransform>();
+    const engine::RectTransform& sdk =
+        *PanelNode("Window/Views/Info/SdkVersion").GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(sdk.rect().width, info.rect().width);
+    EXPECT_FLOAT_EQ(sdk.rect().height, 150.0f);
 }
 
 TEST_F(DebugToolsTest, TheConsoleShowsTheFacadesLastFiveThousandCharactersAndCleans) {
