@@ -1,5 +1,6 @@
 #pragma once
-// The recording shortcut of the debug canvas: key 0 of the main keyboard row hides or shows the whole game
+// The recording shortcut of the debug canvas: keys 1 to 6 of the main keyboard row upgrade the stats of the
+// stat list's rows 0 to 5 (spending soft currency when affordable); key 0 hides or shows the whole game
 // interface together with the debug toggle.
 
 #include "engine/Component.h"

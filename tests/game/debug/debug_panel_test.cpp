@@ -25,6 +25,8 @@
 #include "ottaro/debug/DebugWidget.h"
 #include "ottaro/debug/OttaroDebugPanel.h"
 #include "ui/panels/LevelLosePanel.h"
+#include "ui/stats/PlayerStatsItem.h"
+#include "ui/stats/PlayerStatsPanel.h"
 
 namespace {
 
@@ -259,6 +261,34 @@ TEST_F(DebugPanelTest, TuningRowsKeepTheirLastValidValueAndTheLevelPageAppliesTo
     ASSERT_TRUE(RunUntilNextLevel(old));
     EXPECT_FLOAT_EQ(Level()->EnemyHealth, 777.0f);
     EXPECT_EQ(Level()->EnemiesPerWave, 2);
+}
+
+TEST_F(DebugPanelTest, NumberKeysOneToSixBuyALevelOfTheMatchingStatRow) {
+    StartWithDebug();
+    const auto& rows = UI().GetPanel<PlayerStatsPanel>().StatItems();
+    const auto levels = [&] {
+        std::vector<int> out;
+        for (const auto& row : rows)
+            out.push_back(row->CurrentStat()->StatLevel());
+        return out;
+    };
+    std::vector<int> expected = levels();
+    input->PressKey(engine::KeyCode::Alpha2);
+    Frames(1);
+    EXPECT_EQ(levels(), expected) << "no coins: nothing is bought";
+
+    Currency().AddSoftCurrency(1000000);
+    const int balance = Currency().SoftCurrencyAmount();
+    for (int key = 1; key <= 6; ++key) {
+        input->PressKey(engine::AlphaKey(key));
+        Frames(1);
+        ++expected[static_cast<std::size_t>(key - 1)];
+        EXPECT_EQ(levels(), expected) << "key " << key;
+    }
+    EXPECT_LT(Currency().SoftCurrencyAmount(), balance) << "the levels were paid for";
+    input->PressKey(engine::KeyCode::Keypad1);
+    Frames(1);
+    EXPECT_EQ(levels(), expected) << "the keypad digits are other keys";
 }
 
 TEST_F(DebugPanelTest, KeyZeroTwiceHidesAndRestoresTheGameCanvasAndTheDebugToggle) {
