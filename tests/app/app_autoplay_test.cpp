@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +31,16 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& p
     for (std::string line; std::getline(in, line);)
         if (line.find(part) != std::string::npos) lines.push_back(line);
     return lines;
+}
+
+// "autoplay: <what>: <node path>", the path under the game's canvas or the tutorial's.
+bool NamesANode(const std::string& line) {
+    const std::string prefix = "autoplay: ";
+    const std::size_t split = line.rfind(": ");
+    if (line.rfind(prefix, 0) != 0 || split == std::string::npos || split < prefix.size()) return false;
+    const std::string path = line.substr(split + 2);
+    const bool rooted = path.rfind("GameCanvas/", 0) == 0 || path.rfind("Tutorial/", 0) == 0;
+    return rooted && path.find(' ') == std::string::npos;
 }
 
 // What a data folder holds, read the way the game reads it.
@@ -81,10 +90,8 @@ TEST_F(AutoplayTest, FromAnEmptyDataFolderWinsLevelsWithUpgradesAndSummonedGearA
     // Every press is one line naming the node it pressed; the consent dialog is pressed by --accept-consent only.
     const std::vector<std::string> presses = LinesWith(log, "autoplay: ");
     ASSERT_FALSE(presses.empty());
-    const std::regex pressLine(R"(^autoplay: [^:]+: (GameCanvas|Tutorial)/\S+$)");
     for (const std::string& line : presses) {
-        if (line.rfind("autoplay summary: ", 0) == 0) continue;
-        EXPECT_TRUE(std::regex_match(line, pressLine)) << line;
+        EXPECT_TRUE(NamesANode(line)) << line;
         EXPECT_EQ(line.find("OttaroPrivacyPolicy"), std::string::npos) << line;
     }
     EXPECT_EQ(LinesWith(log, "--accept-consent: pressed").size(), 1U);
