@@ -29,6 +29,7 @@ constexpr std::string_view kResultCloseButtons[] = {
     "GameCanvas/SummonResultPanel/Window/CloseButton",
     "GameCanvas/EnhanceResultPanel/Window/CloseButton",
 };
+constexpr std::string_view kQuestObjective = "GameCanvas/Display/Quests/Objective";
 constexpr std::string_view kQuestComplete = "GameCanvas/Display/Quests/CompleteButton";
 constexpr std::string_view kBossButton = "GameCanvas/Display/LevelProgressBar/States/Loop/BossButton";
 constexpr std::string_view kLevelTitle = "GameCanvas/Display/LevelProgressBar/Title";
@@ -39,6 +40,7 @@ constexpr std::string_view kSoftCurrency = "GameCanvas/Display/SoftCurrencyBar/T
 constexpr std::string_view kHardCurrency = "GameCanvas/Display/HardCurrencyBar/Text";
 
 constexpr std::string_view kAutoSkillToggle = "GameCanvas/Display/SkillBar/AutoSkillToggle";
+constexpr std::string_view kHideStatsToggle = "GameCanvas/Display/HideStatsToggle";
 constexpr std::string_view kFooter = "GameCanvas/Display/Footer";
 constexpr std::string_view kCharacterTab = "Character";
 constexpr std::string_view kCompanionsTab = "Companions";
@@ -50,6 +52,8 @@ constexpr std::string_view kSummonCards[] = {"GearCard", "SkillsCard", "Companio
 constexpr std::string_view kCharacterPanel = "GameCanvas/MainCharacterPanel";
 constexpr std::string_view kCompanionsPanel = "GameCanvas/CompanionsPanel";
 constexpr std::string_view kBonusPanel = "GameCanvas/BonusLevelPanel";
+constexpr std::string_view kBonusEnter = "GameCanvas/BonusLevelEnterPanel";
+constexpr std::string_view kBonusRewardContinue = "GameCanvas/BonusLevelRewardPanel/Window/ContinueButton";
 constexpr std::string_view kSkillSelected = "GameCanvas/SkillSelectedItemPanel";
 constexpr std::string_view kCompanionSelected = "GameCanvas/CompanionSelectedItemPanel";
 constexpr std::string_view kListEntry = "EquipItemScrollToggle";
@@ -166,6 +170,19 @@ private:
     std::unordered_map<std::string, std::size_t> _byPath;
 };
 
+namespace {
+
+// A node that takes presses: a button, a toggle or a raw pointer trigger.
+bool IsControl(const AutoPlayer::Screen& screen, std::string_view path) {
+    const engine::UiNodeInfo* node = screen.Get(path);
+    if (node == nullptr) return false;
+    for (std::string_view kind : {"Button", "Toggle", "PointerTrigger"})
+        if (node->kind.find(kind) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
 AutoPlayer::AutoPlayer(engine::Runtime& runtime, std::uint32_t seed)
     : _runtime(runtime), _random(seed), _levelAtStart(engine::PlayerPrefs::GetInt(kLevelKey)) {}
 
@@ -200,15 +217,21 @@ bool AutoPlayer::Act(const Screen& screen) {
                                                 {kCharacterPanel, kCharacterTab},
                                                 {kCompanionsPanel, kCompanionsTab},
                                                 {kBonusPanel, kBonusTab}};
+    // Only with the footer shown: during a bonus level the bonus screen stays up as its progress display.
     const TabScreen* open = nullptr;
     for (const TabScreen& entry : kTabScreens)
-        if (screen.Shown(entry.panel)) open = &entry;
+        if (screen.Shown(entry.panel) && screen.Shown(kFooter)) open = &entry;
     if (open == nullptr) {
+        // A visit of an inventory tab takes what a summon brought once, whatever came of it.
+        if (_visitedPanel == kCharacterPanel) _pendingWeapon = _pendingArmor = _pendingSkills = false;
+        if (_visitedPanel == kCompanionsPanel) _pendingCompanions = false;
+        _visitedPanel.clear();
         _visitPresses = 0;
         _doneThisVisit.clear();
-        return OpenInventoryTabs(screen) || SwitchAutoSkillsOn(screen) || ActOnStats(screen) ||
-               OpenSummonTab(screen);
+        return OpenInventoryTabs(screen) || SwitchAutoSkillsOn(screen) || ShowStatList(screen) ||
+               OpenLookTabs(screen) || ActOnStats(screen);
     }
+    _visitedPanel = std::string(open->panel);
     // A screen that keeps taking presses without leading anywhere is left.
     if (_visitPresses >= PressesPerScreen) return Press(screen, TabToggle(open->tab), "leave the screen");
     bool pressed = false;
@@ -238,22 +261,51 @@ bool AutoPlayer::ActOnTutorial(const Screen& screen) {
         const bool pointing = screen.Shown(Join(node.path, "BottomFinger")) || screen.Shown(Join(node.path, "UpFinger"));
         if (!pointing) continue;
         const std::string target(ParentOf(node.path));
-        // A stat row's upgrade button buys while held; everything else takes a tap.
-        if (BaseName(target) == "UpgradeButton" && screen.Get(Join(ParentOf(target), "Level")) != nullptr)
-            return Hold(screen, target, Join(ParentOf(target), "Level"), "follow the tutorial finger to");
-        if (Press(screen, target, "follow the tutorial finger to")) return true;
+        // A finger that stays on a node after it was pressed a few times asks for something else; it is ignored
+        // until it moves.
+        if (target == _fingerTarget && _fingerPresses >= MaxFingerPresses) continue;
+        if (target != _fingerTarget) {
+            _fingerTarget = target;
+            _fingerPresses = 0;
+        }
+        bool pressed = false;
+        if (BaseName(target) == "UpgradeButton" && screen.Get(Join(ParentOf(target), "Level")) != nullptr) {
+            // A stat row's upgrade button buys while held.
+            pressed = Hold(screen, target, Join(ParentOf(target), "Level"), "follow the tutorial finger to");
+        } else if (IsControl(screen, target)) {
+            pressed = Press(screen, target, "follow the tutorial finger to");
+        } else {
+            // A finger on a panel points at the control in it (a quest's claim button, a footer tab's toggle).
+            for (const engine::UiNodeInfo& inner : screen.nodes()) {
+                if (inner.path != target && IsUnder(inner.path, target) && IsControl(screen, inner.path) &&
+                    Press(screen, inner.path, "follow the tutorial finger to")) {
+                    pressed = true;
+                    break;
+                }
+            }
+        }
+        if (pressed) {
+            ++_fingerPresses;
+            return true;
+        }
     }
     return false;
 }
 
 bool AutoPlayer::ActOnDialogs(const Screen& screen) {
     if (Press(screen, std::string(kLoseContinue), "continue after the lost level")) return true;
+    if (Press(screen, std::string(kBonusRewardContinue), "continue after the bonus level")) return true;
     for (std::string_view close : kResultCloseButtons) {
         if (Press(screen, std::string(close), "close the result")) {
             // The video closes behind the result; the next one waits for that.
             _awaitingRewardUntil = Now() + AdCloseSeconds;
             return true;
         }
+    }
+    // The bonus level's entry: enter while the keys allow (the button takes presses then), else close it.
+    if (screen.Shown(kBonusEnter)) {
+        return Press(screen, Join(kBonusEnter, "Window/EnterButton"), "enter the bonus level") ||
+               Press(screen, Join(kBonusEnter, "Window/CloseButton"), "close the bonus level");
     }
     if (Press(screen, std::string(kQuestComplete), "complete the quest")) return true;
     return Press(screen, std::string(kBossButton), "call the boss");
@@ -374,24 +426,47 @@ bool AutoPlayer::ActOnMultiSlotPanel(const Screen& screen, const std::string& pa
 }
 
 bool AutoPlayer::ActOnBonusPanel(const Screen& screen) {
-    _bonusLooked = true;
+    // The first bonus level with a key, once a visit.
+    for (const std::string& item : screen.Children(Join(kBonusPanel, "List/Viewport/Content"), "BonusLevelItem")) {
+        const std::optional<double> keys = ParseAmount(screen.Text(Join(item, "KeyBar/Text")));
+        if (keys && *keys >= 1.0 &&
+            PressOncePerVisit(screen, Join(item, "EnterButton"),
+                              fmt::format("choose the bonus level {}", screen.Text(Join(item, "Name")))))
+            return true;
+    }
+    _nextBonusLookAt = Now() + BonusLookInterval;
     return Press(screen, TabToggle(kBonusTab), "close the bonus tab");
 }
 
 bool AutoPlayer::ActOnStats(const Screen& screen) {
     const std::string rows(kStatRows);
+    std::vector<std::string> statRows;
+    for (const engine::UiNodeInfo& node : screen.nodes())
+        if (ParentOf(node.path) == rows && BaseName(node.path) == "PlayerStatsItem") statRows.push_back(node.path);
+    // A quest that names a stat ("Enhance ATK To 3") is followed: that row alone, saving up for it.
+    const std::string objective = " " + screen.Text(kQuestObjective) + " ";
+    std::optional<std::string> questRow;
+    std::size_t questName = 0;
+    for (const std::string& row : statRows) {
+        const std::string name = screen.Text(Join(row, "Name"));
+        if (!name.empty() && name.size() > questName && objective.find(" " + name + " ") != std::string::npos &&
+            screen.Get(Join(row, "UpgradeButton")) != nullptr) {
+            questRow = row;
+            questName = name.size();
+        }
+    }
+    if (questRow) statRows = {*questRow};
     std::optional<std::string> cheapest;
     double cheapestCost = std::numeric_limits<double>::infinity();
-    for (const engine::UiNodeInfo& node : screen.nodes()) {
-        if (ParentOf(node.path) != rows || BaseName(node.path) != "PlayerStatsItem") continue;
-        const std::string button = Join(node.path, "UpgradeButton");
+    for (const std::string& row : statRows) {
+        const std::string button = Join(row, "UpgradeButton");
         const engine::UiNodeInfo* info = screen.Get(button);
         // An affordable row shows its button at full strength.
         if (info == nullptr || info->alpha < 0.99f) continue;
         const std::optional<double> cost = ParseAmount(screen.Text(Join(button, "Cost")));
         if (cost && *cost < cheapestCost) {
             cheapestCost = *cost;
-            cheapest = node.path;
+            cheapest = row;
         }
     }
     if (!cheapest) return false;
@@ -426,10 +501,21 @@ bool AutoPlayer::SwitchAutoSkillsOn(const Screen& screen) {
     return screen.StateHas(toggle, "on=false") && Press(screen, toggle, "switch the automatic skills on");
 }
 
-bool AutoPlayer::OpenSummonTab(const Screen& screen) {
-    if (Now() < _nextSummonLookAt || !Press(screen, TabToggle(kSummonTab), "open the summon tab")) return false;
-    _nextSummonLookAt = Now() + SummonLookInterval;
-    return true;
+bool AutoPlayer::ShowStatList(const Screen& screen) {
+    const std::string toggle(kHideStatsToggle);
+    return screen.StateHas(toggle, "on=false") && Press(screen, toggle, "show the stat list");
+}
+
+bool AutoPlayer::OpenLookTabs(const Screen& screen) {
+    if (Now() >= _nextSummonLookAt && Press(screen, TabToggle(kSummonTab), "open the summon tab")) {
+        _nextSummonLookAt = Now() + SummonLookInterval;
+        return true;
+    }
+    if (Now() >= _nextBonusLookAt && Press(screen, TabToggle(kBonusTab), "open the bonus tab")) {
+        _nextBonusLookAt = Now() + BonusLookInterval;
+        return true;
+    }
+    return false;
 }
 
 bool AutoPlayer::Press(const Screen& screen, const std::string& path, std::string_view what) {

@@ -8,7 +8,8 @@
 //   1. the tutorial narrator's continue button;
 //   2. the node the tutorial finger points at (the finger's parent);
 //   3. the lose dialog's continue button;
-//   4. the close button of a summon or enhance result dialog;
+//   4. the continue of a bonus level's reward dialog, the close button of a summon or enhance result dialog,
+//      a bonus level's enter button (while keys allow, else its close button);
 //   5. a quest's complete (claim) button;
 //   6. the boss button while the level loops;
 //   7. on an open screen: the summon screen's rewarded summons (while enabled) and affordable summons, the
@@ -16,8 +17,9 @@
 //      while keys allow, the enhance button when items are ready; then the screen's close button or its
 //      footer tab;
 //   8. the hero and squad tabs after a summon of their kind;
-//   9. the skill bar's automatic use, when it is off and open;
-//  10. the cheapest affordable stat upgrade (held until a level is bought), swiping the list to it;
+//   9. the skill bar's automatic use, when it is off and open; the stat list's toggle when the list is hidden;
+//  10. the cheapest affordable stat upgrade (held until a level is bought), swiping the list to it; a quest
+//      that names a stat ("Enhance ATK To 3") is followed instead, saving up for that stat;
 //  11. the summon tab, every while.
 //
 // Each press writes one log line "autoplay: <what> <node path>". It never touches the publisher's consent dialog
@@ -57,6 +59,10 @@ public:
     // A footer tab's screen is left after this many presses on it (a safety net against a screen that does not
     // react as expected).
     static constexpr int PressesPerScreen = 24;
+    // How long the bonus tab is left alone after a look, in unscaled seconds.
+    static constexpr float BonusLookInterval = 60.0f;
+    // Presses on the node one tutorial finger stays on before the finger is ignored (until it moves).
+    static constexpr int MaxFingerPresses = 3;
 
     AutoPlayer(engine::Runtime& runtime, std::uint32_t seed);
 
@@ -69,11 +75,11 @@ public:
     // currencies and items owned (the unlocked entries of the inventory lists).
     std::string Summary();
 
-private:
-    using Nodes = std::vector<engine::UiNodeInfo>;
-
     // One look at the screen: the active nodes by path.
     class Screen;
+
+private:
+    using Nodes = std::vector<engine::UiNodeInfo>;
 
     bool Act(const Screen& screen);
     bool ActOnTutorial(const Screen& screen);
@@ -87,7 +93,8 @@ private:
     bool ActOnStats(const Screen& screen);
     bool OpenInventoryTabs(const Screen& screen);
     bool SwitchAutoSkillsOn(const Screen& screen);
-    bool OpenSummonTab(const Screen& screen);
+    bool ShowStatList(const Screen& screen);
+    bool OpenLookTabs(const Screen& screen);
 
     // Presses (down and up) at the node's centre when the node is pressable; logs "autoplay: <what> <path>".
     bool Press(const Screen& screen, const std::string& path, std::string_view what);
@@ -115,14 +122,16 @@ private:
 
     // What the player has in mind between looks.
     double _nextSummonLookAt = 0.0;
-    bool _summonLooked = false;
     double _awaitingRewardUntil = 0.0;
     std::set<std::string> _rewardsTaken;  // the summon cards whose rewarded summon was pressed on this visit
     bool _pendingWeapon = false;
     bool _pendingArmor = false;
     bool _pendingSkills = false;
     bool _pendingCompanions = false;
-    bool _bonusLooked = false;
+    double _nextBonusLookAt = 0.0;
+    std::string _fingerTarget;
+    int _fingerPresses = 0;
+    std::string _visitedPanel;  // the footer tab's screen open at the last look
     int _visitPresses = 0;
     std::set<std::string> _doneThisVisit;
 };
