@@ -21,7 +21,9 @@
 #include "engine/ui/Canvas.h"
 #include "ottaro/Ottaro.h"
 #include "ui/MainUI.h"
+#include "ui/canvas/BonusLevelBuilders.h"
 #include "ui/canvas/GameCanvas.h"
+#include "ui/canvas/TutorialBuilder.h"
 
 namespace Vexmoor {
 
@@ -73,6 +75,15 @@ engine::GameObject& BuildGameCanvas() { return canvas::BuildGameCanvas(); }
 void RegisterShellContent(engine::Runtime& runtime, const ShellOptions& options) {
     runtime.RegisterTemplate(std::string(ShellNames::CameraRigTemplate), BuildCameraRig);
     runtime.RegisterTemplate(std::string(ShellNames::AudioServiceTemplate), BuildAudioService);
+    runtime.RegisterTemplate(std::string(ShellNames::TutorialTemplate), [] () -> engine::GameObject& {
+        return canvas::BuildTutorial();
+    });
+    runtime.RegisterTemplate(std::string(ShellNames::ComicsCanvasTemplate), [] () -> engine::GameObject& {
+        return canvas::BuildComicsCanvas();
+    });
+    runtime.RegisterTemplate(std::string(ShellNames::BonusLevelItemTemplate), [] () -> engine::GameObject& {
+        return canvas::BuildBonusLevelItemTemplate();
+    });
     const engine::Template gameCanvas =
         runtime.RegisterTemplate(std::string(ShellNames::GameCanvasTemplate), BuildGameCanvas);
     const engine::Template mainUI =

@@ -4,7 +4,8 @@
 //   - the first scene "Boot": the publisher package's facade object and the "GameBootstrap" object;
 //   - the scene "Game", which the game loads once the package has started;
 //   - the templates "MainUI" (the UI root), "GameCanvas" (the canvas that holds the panels), "CameraRig" and
-//     "AudioService", which the asset provider and the bootstrap name.
+//     "AudioService", which the asset provider and the bootstrap name;
+//   - the tutorial's templates "Tutorial" and "ComicsCanvas" and the bonus mode card "BonusLevelItem".
 // The configuration assets are read from the content folder when the first scene is built, so the asset
 // loaders must be registered (RegisterConfigAssetLoaders) before it loads.
 
@@ -24,6 +25,9 @@ inline constexpr std::string_view MainUITemplate = "MainUI";
 inline constexpr std::string_view GameCanvasTemplate = "GameCanvas";
 inline constexpr std::string_view CameraRigTemplate = "CameraRig";
 inline constexpr std::string_view AudioServiceTemplate = "AudioService";
+inline constexpr std::string_view TutorialTemplate = "Tutorial";
+inline constexpr std::string_view ComicsCanvasTemplate = "ComicsCanvas";
+inline constexpr std::string_view BonusLevelItemTemplate = "BonusLevelItem";
 }  // namespace ShellNames
 
 struct ShellOptions {

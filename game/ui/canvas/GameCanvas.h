@@ -9,7 +9,8 @@
 //            BonusLevelPanel (the footer's tab screens)
 //   SummonResultPanel, EnhanceResultPanel (result dialogs)
 //   LevelNamePanel, MapPanel (the name banner and the level-map transition)
-//   LevelLosePanel, SettingsPanel (dialogs over full-screen backdrops)
+//   LevelLosePanel, BonusLevelEnterPanel, BonusLevelRewardPanel, SettingsPanel (dialogs over full-screen
+//            backdrops)
 //   Notification (the toast, above everything)
 
 #include <string_view>

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIParticle.h"
+#include "ui/canvas/BonusLevelBuilders.h"
 #include "ui/canvas/UiLook.h"
 #include "ui/canvas/WidgetBuilders.h"
 #include "ui/enhance/EnhanceButton.h"
@@ -138,7 +139,9 @@ SummonPanel& BuildSummonPanel(const UiLook& look, std::string_view key, engine::
     return BuildTabPanel<SummonPanel>(look, key, parent);
 }
 BonusLevelPanel& BuildBonusLevelPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
-    return BuildTabPanel<BonusLevelPanel>(look, key, parent);
+    BonusLevelPanel& panel = BuildTabPanel<BonusLevelPanel>(look, key, parent);
+    BuildBonusLevelPanelContent(look, key, panel);
+    return panel;
 }
 
 LevelNamePanel& BuildLevelNamePanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {

@@ -23,6 +23,8 @@
 #include "ui/panels/MainCharacterPanel.h"
 #include "ui/panels/MapPanel.h"
 #include "ui/panels/SettingsPanel.h"
+#include "ui/panels/BonusLevelEnterPanel.h"
+#include "ui/panels/BonusLevelRewardPanel.h"
 #include "ui/panels/SummonPanel.h"
 #include "ui/stats/PlayerStatsPanel.h"
 #include "ui/summon/SummonResultPanel.h"
@@ -241,7 +243,8 @@ TEST_F(DisplayTest, TheGameCanvasRegistersEveryPanelInHierarchyOrder) {
         typeid(PlayerWeaponsEquipPanel), typeid(PlayerShieldsEquipPanel), typeid(PlayerSkillsPanel),
         typeid(CompanionsPanel),         typeid(SummonPanel),        typeid(BonusLevelPanel),
         typeid(SummonResultPanel),       typeid(EnhanceResultPanel), typeid(LevelNamePanel),
-        typeid(MapPanel),                typeid(LevelLosePanel),     typeid(SettingsPanel),
+        typeid(MapPanel),                typeid(LevelLosePanel),     typeid(BonusLevelEnterPanel),
+        typeid(BonusLevelRewardPanel),   typeid(SettingsPanel),
     };
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(Display().gameObject().activeSelf()) << "the display is the one panel shown at start";

@@ -27,6 +27,8 @@
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "ui/MainUI.h"
+#include "core/state_machines/GameStateMachine.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace Vexmoor {
 
@@ -92,9 +94,9 @@ void GameBootstrapState::SetupServices() {
 void GameBootstrapState::CreateTutorial() {
     if (PrefsSaver::IsTutorialComplete()) return;
     if (_assetProvider->TutorialPrefab.empty()) return;
-    // The tutorial's own start-up (its Init with the machine, the UI root and the asset provider) comes with the
-    // tutorial itself.
-    engine::Instantiate(RequireTemplate(_assetProvider->TutorialPrefab, "AssetProvider.TutorialPrefab"));
+    Tutorial& tutorial = engine::Instantiate<Tutorial>(
+        RequireTemplate(_assetProvider->TutorialPrefab, "AssetProvider.TutorialPrefab"));
+    tutorial.Init(_gameStateMachine, *_mainUI, _assetProvider);
 }
 
 }  // namespace Vexmoor
