@@ -1,0 +1,339 @@
+// The tutorial in the whole game: a new game from an empty data folder led through the stages the screens of
+// this build serve, a restart at every stage, and the bonus stages that end the tutorial.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+
+#include "configs/quests/QuestData.h"
+#include "core/PrefsSaver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "level/level_game_world.h"
+#include "ui/CurrencyBar.h"
+#include "ui/FooterNavigationBar.h"
+#include "ui/FooterToggle.h"
+#include "ui/MainGameplayPanel.h"
+#include "ui/panels/BonusLevelEnterPanel.h"
+#include "ui/panels/BonusLevelItem.h"
+#include "ui/panels/BonusLevelPanel.h"
+#include "ui/panels/BonusLevelRewardPanel.h"
+#include "ui/quests/PlayerQuests.h"
+#include "ui/canvas/TutorialBuilder.h"
+#include "ui/tutorial/Tutorial.h"
+
+namespace {
+
+using namespace Vexmoor;
+using level_test::kFrame;
+
+class TutorialGame : public level_test::LevelGameWorld {
+protected:
+    bool WithTutorial() const override { return true; }
+
+    Tutorial& Tut() const {
+        Tutorial* tutorial = Tutorial::Instance();
+        if (tutorial == nullptr) throw std::logic_error("no tutorial");
+        return *tutorial;
+    }
+    MainGameplayPanel& Display() const { return UI().GetPanel<MainGameplayPanel>(); }
+    FooterNavigationBar& Footer() const { return *Display().Footer(); }
+    PlayerQuests& Quests() const { return *Display().Quests(); }
+    bool NarratorShown() const { return Tut().Narrator()->gameObject().activeSelf(); }
+    bool FingerShown() const { return Tut().Finger()->gameObject().activeInHierarchy(); }
+    // The control the finger was put on (its parent).
+    engine::Transform* FingerTarget() const { return Tut().Finger()->parent(); }
+    bool IsolationShown() const { return Tut().Isolation()->activeSelf(); }
+
+    // Presses the narrator's continue; the stage events it raises run at once.
+    void Continue() {
+        ASSERT_TRUE(NarratorShown());
+        Frames(30);  // the narrator fades in
+        ASSERT_TRUE(Tut().Narrator()->ContinueButton()->interactable());
+        ASSERT_NE(input().Click(*Tut().Narrator()->ContinueButton()), nullptr);
+        Frames(30);  // the narrator fades out
+        EXPECT_FALSE(NarratorShown());
+        EXPECT_FALSE(Tut().BlackBackground()->activeSelf());
+    }
+    // Feeds the running quest to its target (standing in for the screens that feed it) and completes it with
+    // its button.
+    void CompleteRunningQuest() {
+        const QuestData* quest = Quests().CurrentQuest();
+        ASSERT_NE(quest, nullptr);
+        Quests().UpdateProgress(quest->TargetQuestValue);
+        ASSERT_TRUE(Quests().QuestReadyToComplete());
+        ASSERT_NE(input().Click(*Quests().CompleteButton()), nullptr);
+    }
+    // The lock states of the four footer tabs and the automatic-skill toggle.
+    void ExpectLocks(bool character, bool summon, bool companions, bool bonus, bool autoSkill, int stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        EXPECT_EQ(Footer().CharacterToggle().IsLocked(), character);
+        EXPECT_EQ(Footer().SummonToggle().IsLocked(), summon);
+        EXPECT_EQ(Footer().CompanionsToggle().IsLocked(), companions);
+        EXPECT_EQ(Footer().BonusLevelToggle().IsLocked(), bonus);
+        EXPECT_EQ(Display().IsAutoSkillLocked(), autoSkill);
+    }
+    // Kills every wave of the running bonus level until its reward dialog has come and gone.
+    void ClearBonusLevel() {
+        for (int waves = 0; waves < 20 && !Level()->IsWinPending(); ++waves)
+            KillWave();
+        ASSERT_TRUE(Level()->IsWinPending());
+    }
+    void EnterFromCard(std::size_t index) {
+        BonusLevelPanel& panel = UI().GetPanel<BonusLevelPanel>();
+        ASSERT_GT(panel.Items().size(), index);
+        Frames(1);  // the layout places the list
+        ASSERT_NE(input().Click(*panel.Items()[index]->EnterButton()), nullptr);
+    }
+};
+
+TEST_F(TutorialGame, ANewGameIsLedFromTheNarrativeToTheSummonTab) {
+    StartGame();
+    Tutorial& tutorial = Tut();
+    EXPECT_TRUE(tutorial.gameObject().IsKeptOnLoad());
+    EXPECT_EQ(tutorial.CurrentStage(), 0);
+    ExpectLocks(true, true, true, true, true, 0);
+
+    // Stage 0: the first quest brought the comic intro and the narrator; the level waits for the continue.
+    EXPECT_NE(engine::GameObject::Find("ComicsCanvas"), nullptr);
+    EXPECT_TRUE(NarratorShown());
+    EXPECT_TRUE(tutorial.BlackBackground()->activeSelf());
+    EXPECT_EQ(tutorial.Narrator()->NarratorText()->text(), tutorial.NarratorMessages()[0].TutorialMessage);
+    Frames(10);
+    EXPECT_FALSE(Level()->IsStarted());
+    int lastEvent = -1;
+    tutorial.OnNewTutorialStage().Add([&](int stage) { lastEvent = stage; });
+    Continue();
+    EXPECT_EQ(lastEvent, 1);
+    EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 1);
+    EXPECT_TRUE(Level()->IsStarted());
+
+    // Stage 1: a ready quest is pointed at (its complete button, no frame); completing it hides the finger.
+    const QuestData* first = Quests().CurrentQuest();
+    Quests().UpdateProgress(first->TargetQuestValue);
+    ASSERT_TRUE(FingerShown());
+    EXPECT_EQ(FingerTarget(), &Quests().transform());
+    EXPECT_EQ(tutorial.Finger()->localPosition(), Quests().CompleteButton()->transform().localPosition());
+    EXPECT_FALSE(IsolationShown());
+    const int hard = Currency().HardCurrencyAmount();
+    ASSERT_NE(input().Click(*Quests().CompleteButton()), nullptr);
+    EXPECT_EQ(Currency().HardCurrencyAmount(), hard + first->RewardAmount);
+    EXPECT_FALSE(FingerShown());
+    EXPECT_FALSE(NarratorShown()) << "quest 1 is no narrator trigger";
+    CompleteRunningQuest();
+    // Quest 2 is the trigger of narrator 1.
+    EXPECT_EQ(Quests().CurrentQuestID(), tutorial.NarratorMessages()[1].TriggerQuestID);
+    ASSERT_TRUE(NarratorShown());
+    EXPECT_TRUE(tutorial.IsOnMainStage());
+    Continue();
+    EXPECT_EQ(lastEvent, 2);
+
+    // Stage 2: the finger on the camera switch (with its frame); the footer left the main stage.
+    EXPECT_FALSE(tutorial.IsOnMainStage());
+    ASSERT_TRUE(FingerShown());
+    EXPECT_EQ(FingerTarget(), &Display().CameraSetupSwitchButton()->transform());
+    EXPECT_TRUE(IsolationShown());
+    ExpectLocks(true, true, true, true, true, 2);
+    ASSERT_NE(input().Click(*Display().CameraSetupSwitchButton()), nullptr);
+    EXPECT_FALSE(FingerShown());
+    EXPECT_EQ(PrefsSaver::CameraSetupID(), 1);
+
+    // Quest 2 (kills) is fed by the level; its completion shows quest 3, the trigger of narrator 2.
+    ASSERT_EQ(Quests().CurrentQuest()->QuestType, QuestType::defeatEnemies);
+    for (int waves = 0; waves < 20 && !Quests().QuestReadyToComplete(); ++waves) KillWave();
+    ASSERT_TRUE(Quests().QuestReadyToComplete());
+    ASSERT_NE(input().Click(*Quests().CompleteButton()), nullptr);
+    EXPECT_EQ(PrefsSaver::QuestEnemiesDefeated(), 0);
+    ASSERT_TRUE(NarratorShown());
+    Continue();
+    EXPECT_EQ(lastEvent, 3);
+
+    // Stage 3: the character and summon tabs open, an upper finger with its background on the summon tab.
+    ExpectLocks(false, false, true, true, true, 3);
+    ASSERT_TRUE(FingerShown());
+    EXPECT_EQ(FingerTarget(), &Footer().SummonToggle().transform());
+    EXPECT_EQ(tutorial.FingerImage()->gameObject().name(), "UpFinger");
+    EXPECT_TRUE(tutorial.FingerBackground()->gameObject().activeSelf());
+    EXPECT_TRUE(IsolationShown());
+    EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 3);
+}
+
+// A restart at each saved stage: the locks the stage holds and the main-stage flag the stage resumes with
+// (set for the stages in the middle of a step the screens run only on a main stage, and at stage 0 by the
+// narrator the first quest brings).
+TEST_F(TutorialGame, ARestartAtEachStageResumesIt) {
+    struct Case {
+        int stage;
+        bool character, summon, companions, bonus, autoSkill;
+        bool onMainStage;
+    };
+    const Case cases[] = {
+        {0, true, true, true, true, true, true},       {1, true, true, true, true, true, false},
+        {2, false, false, true, true, true, false},    {3, false, false, true, true, true, true},
+        {4, false, false, true, true, true, true},     {5, false, false, true, true, true, true},
+        {6, false, false, true, true, true, false},    {7, false, false, true, true, false, true},
+        {8, false, false, true, true, false, true},    {9, false, false, true, true, false, false},
+        {10, false, false, false, true, false, false}, {11, false, false, false, true, false, true},
+        {12, false, false, false, true, false, true},  {13, false, false, false, false, false, false},
+        {14, false, false, false, false, false, true}, {15, false, false, false, false, false, true},
+        {16, false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        TearDown();
+        SetUp();
+        PrefsSaver::CurrentTutorialStage(c.stage);
+        StartGame();
+        EXPECT_EQ(Tut().CurrentStage(), c.stage);
+        ExpectLocks(c.character, c.summon, c.companions, c.bonus, c.autoSkill, c.stage);
+        EXPECT_EQ(Tut().IsOnMainStage(), c.onMainStage);
+        if (c.stage == 0) {
+            // The first quest told narrator 0, whose continue starts the level.
+            EXPECT_TRUE(NarratorShown());
+            Frames(5);
+            EXPECT_FALSE(Level()->IsStarted());
+            Continue();
+        }
+        RunUntilStarted();
+    }
+}
+
+// After a restart at a skipped stage the stage's own narrator comes with its trigger quest.
+TEST_F(TutorialGame, ARestartAtASkippedStageWaitsForItsNarrator) {
+    for (int stage : {6, 10, 13}) {
+        SCOPED_TRACE(stage);
+        const int trigger = canvas::LoadNarratorMessages()[static_cast<std::size_t>(stage)].TriggerQuestID;
+        ASSERT_GE(trigger, 1);
+        // One quest before the trigger: completing it shows the trigger and the narrator.
+        TearDown();
+        SetUp();
+        PrefsSaver::CurrentTutorialStage(stage);
+        PrefsSaver::CurrentQuestID(trigger - 1);
+        StartGame();
+        EXPECT_FALSE(NarratorShown());
+        CompleteRunningQuest();
+        ASSERT_TRUE(NarratorShown());
+        EXPECT_EQ(Tut().Narrator()->NarratorText()->text(),
+                  Tut().NarratorMessages()[static_cast<std::size_t>(stage)].TutorialMessage);
+        int event = -1;
+        Tut().OnNewTutorialStage().Add([&](int s) { event = s; });
+        Continue();
+        EXPECT_EQ(event, stage + 1);
+        EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), stage + 1);
+    }
+}
+
+// The bonus stages: narrator 13 after a restart, the boss rush and the gold rush, the end of the tutorial.
+TEST_F(TutorialGame, TheBonusStagesPlayTheBossRushAndTheGoldRushAndEndTheTutorial) {
+    PrefsSaver::CurrentTutorialStage(13);
+    PrefsSaver::CurrentQuestID(8);
+    StartGame();
+    ASSERT_EQ(Tut().NarratorMessages()[13].TriggerQuestID, 8);
+    ASSERT_TRUE(NarratorShown());
+    ExpectLocks(false, false, false, false, false, 13);
+    Continue();
+
+    // Stage 14: the bonus tab (open already) gets an upper finger; the tab points at the first card.
+    ASSERT_EQ(Tut().CurrentStage(), 14);
+    ASSERT_TRUE(FingerShown());
+    EXPECT_EQ(FingerTarget(), &Footer().BonusLevelToggle().transform());
+    Frames(2);
+    ASSERT_NE(input().Click(Footer().BonusLevelToggle().Toggle()), nullptr);
+    BonusLevelPanel& bonus = UI().GetPanel<BonusLevelPanel>();
+    ASSERT_TRUE(bonus.gameObject().activeSelf());
+    Frames(3);  // the delayed finger
+    ASSERT_TRUE(FingerShown());
+    EXPECT_EQ(FingerTarget(), &bonus.Items()[0]->EnterButton()->GetComponentInChildren<engine::Label>()->transform());
+
+    // A boss rush never won is entered at once, without a key; the finger goes.
+    RunUntilStarted();
+    const Vexmoor::Level* main = Level();
+    EnterFromCard(0);
+    EXPECT_FALSE(FingerShown());
+    EXPECT_FALSE(UI().GetPanel<BonusLevelEnterPanel>().gameObject().activeSelf());
+    ASSERT_TRUE(RunUntilNextLevel(main));
+    EXPECT_EQ(Level()->LevelType, LevelType::Boss);
+    EXPECT_TRUE(bonus.ProgressImage()->gameObject().activeSelf());
+    EXPECT_FALSE(Footer().gameObject().activeSelf());
+    RunUntilStarted();
+
+    // Its reward dialog pays at once and closes; the win brings narrator 14.
+    const int hard = Currency().HardCurrencyAmount();
+    ClearBonusLevel();
+    EXPECT_FALSE(UI().GetPanel<BonusLevelRewardPanel>().gameObject().activeSelf());
+    EXPECT_EQ(Currency().HardCurrencyAmount(), hard + 5);
+    EXPECT_TRUE(Footer().gameObject().activeSelf());
+    const Vexmoor::Level* bossRush = Level();
+    ASSERT_TRUE(RunUntilNextLevel(bossRush));
+    EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
+    ASSERT_TRUE(NarratorShown());
+    int event = -1;
+    Tut().OnNewTutorialStage().Add([&](int s) { event = s; });
+    Continue();
+    EXPECT_EQ(event, 15);
+
+    // Stage 15: the list scrolls to its end and points at the second card; the gold rush ends the tutorial.
+    Frames(3);
+    ASSERT_TRUE(FingerShown());
+    EXPECT_EQ(FingerTarget(), &bonus.Items()[1]->EnterButton()->GetComponentInChildren<engine::Label>()->transform());
+    RunUntilStarted();
+    const Vexmoor::Level* main2 = Level();
+    const int bossKeys = Currency().BossRushKeysAmount();
+    const int goldKeys = Currency().GoldRushKeysAmount();
+    const int soft = Currency().SoftCurrencyAmount();
+    EnterFromCard(1);
+    ASSERT_TRUE(RunUntilNextLevel(main2));
+    ASSERT_EQ(Level()->LevelType, LevelType::Gold);
+    RunUntilStarted();
+    ClearBonusLevel();
+    EXPECT_EQ(Currency().SoftCurrencyAmount(), soft + 100);
+    EXPECT_EQ(Tut().CurrentStage(), 16);
+    EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 16);
+    EXPECT_EQ(Currency().BossRushKeysAmount(), bossKeys + 2);
+    EXPECT_EQ(Currency().GoldRushKeysAmount(), goldKeys + 2);
+    const Vexmoor::Level* goldRush = Level();
+    ASSERT_TRUE(RunUntilNextLevel(goldRush));
+    EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
+}
+
+// A gold rush entered with a key after its first win: the key is spent, the reward paid on continue, and the
+// main level comes back.
+TEST_F(TutorialGame, AGoldRushEnteredWithAKeyPaysItsRewardAndReturnsToTheMainLevel) {
+    PrefsSaver::CurrentTutorialStage(16);
+    PrefsSaver::CurrentGoldRushLevelID(1);
+    PrefsSaver::GoldRushKeyCurrency(1);
+    StartGame();
+    RunUntilStarted();
+    ASSERT_NE(input().Click(Footer().BonusLevelToggle().Toggle()), nullptr);
+    BonusLevelPanel& bonus = UI().GetPanel<BonusLevelPanel>();
+    EXPECT_EQ(bonus.Items()[1]->KeyBar()->CurrencyText()->text(), "1");
+    EnterFromCard(1);
+    BonusLevelEnterPanel& entry = UI().GetPanel<BonusLevelEnterPanel>();
+    ASSERT_TRUE(entry.gameObject().activeSelf());
+    EXPECT_EQ(entry.SelectedLevelText()->text(), "2");
+    const Vexmoor::Level* main = Level();
+    ASSERT_NE(input().Click(*entry.EnterButton()), nullptr);
+    EXPECT_EQ(Currency().GoldRushKeysAmount(), 0);
+    EXPECT_EQ(bonus.Items()[1]->KeyBar()->CurrencyText()->text(), "0");
+    EXPECT_FALSE(entry.gameObject().activeSelf());
+    ASSERT_TRUE(RunUntilNextLevel(main));
+    EXPECT_EQ(Level()->gameObject().name(), "GoldRush02");
+    RunUntilStarted();
+    ClearBonusLevel();
+    BonusLevelRewardPanel& reward = UI().GetPanel<BonusLevelRewardPanel>();
+    ASSERT_TRUE(reward.gameObject().activeSelf());
+    // The dialog is modal: the footer below it takes no press.
+    EXPECT_EQ(input().Click(Footer().CharacterToggle().Toggle()), nullptr);
+    const int soft = Currency().SoftCurrencyAmount();
+    ASSERT_NE(input().Click(*reward.ContinueButton()), nullptr);
+    EXPECT_FALSE(reward.gameObject().activeSelf());
+    EXPECT_EQ(Currency().SoftCurrencyAmount(), soft + 200);
+    const Vexmoor::Level* goldRush = Level();
+    ASSERT_TRUE(RunUntilNextLevel(goldRush));
+    EXPECT_EQ(PrefsSaver::CurrentGoldRushLevelID(), 2);
+    EXPECT_EQ(Level()->gameObject().name(), "Level01");
+}
+
+}  // namespace
