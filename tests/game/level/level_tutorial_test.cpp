@@ -120,6 +120,9 @@ TEST_F(TutorialGame, ANewGameIsLedFromTheNarrativeToTheSummonTab) {
     const int hard = Currency().HardCurrencyAmount();
     ASSERT_NE(input().Click(*Quests().CompleteButton()), nullptr);
     EXPECT_EQ(Currency().HardCurrencyAmount(), hard + first->RewardAmount);
+    const auto reports = AppMetricaEvents("QuestComplete");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(IntParameter(reports[0], "questID"), 0);
     EXPECT_FALSE(FingerShown());
     EXPECT_FALSE(NarratorShown()) << "quest 1 is no narrator trigger";
     CompleteRunningQuest();
