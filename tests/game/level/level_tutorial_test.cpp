@@ -339,4 +339,33 @@ TEST_F(TutorialGame, AGoldRushEnteredWithAKeyPaysItsRewardAndReturnsToTheMainLev
     EXPECT_EQ(Level()->gameObject().name(), "Level01");
 }
 
+// While one level is being swapped for another (the map transition), no bonus level is entered and no key
+// is spent: the pending swap builds the level it was asked for.
+TEST_F(TutorialGame, ABonusEntryWhileALevelSwapIsPendingIsIgnored) {
+    PrefsSaver::CurrentTutorialStage(16);
+    PrefsSaver::CurrentGoldRushLevelID(1);
+    PrefsSaver::GoldRushKeyCurrency(2);
+    StartGame();
+    RunUntilStarted();
+    ASSERT_NE(input().Click(Footer().BonusLevelToggle().Toggle()), nullptr);
+    EnterFromCard(1);
+    BonusLevelEnterPanel& entry = UI().GetPanel<BonusLevelEnterPanel>();
+    ASSERT_TRUE(entry.gameObject().activeSelf());
+    const Vexmoor::Level* main = Level();
+    State()->InitLevel(runtime->FindTemplate("Level02"));
+    ASSERT_FALSE(State()->IsLevelInited());
+    ASSERT_NE(input().Click(*entry.EnterButton()), nullptr);
+    EXPECT_EQ(Currency().GoldRushKeysAmount(), 2);
+    EXPECT_FALSE(entry.gameObject().activeSelf());
+    // The free entry of a boss rush never won is ignored too (the map transition covers the screen by now:
+    // the card's press is raised as if it had got through).
+    UI().GetPanel<BonusLevelPanel>().Items()[0]->EnterButton()->onClick.Raise();
+    EXPECT_FALSE(entry.gameObject().activeSelf());
+    ASSERT_TRUE(RunUntilNextLevel(main));
+    EXPECT_EQ(Level()->gameObject().name(), "Level02");
+    Frames(120);
+    EXPECT_EQ(Level()->gameObject().name(), "Level02");
+    EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
+}
+
 }  // namespace
