@@ -76,29 +76,20 @@ void BonusLevelPanel::EnablePanel() {
     ScrollTo(1.0f);
 }
 
-void BonusLevelPanel::SwitchToBonusMode() {
-    MainUI* ui = _mainUI.Get();
-    MainGameplayPanel* display = ui != nullptr ? &ui->GetPanel<MainGameplayPanel>() : nullptr;
-    if (display != nullptr) {
-        if (FooterNavigationBar* footer = display->Footer()) footer->gameObject().SetActive(false);
-    }
-    if (engine::ScrollRect* list = _scrollRect.Get()) list->gameObject().SetActive(false);
-    if (engine::Image* progress = _progressImage.Get()) progress->gameObject().SetActive(true);
-    if (display != nullptr) {
-        if (engine::Toggle* stats = display->HideStatsToggle()) stats->isOn(false);
-    }
-}
+void BonusLevelPanel::SwitchToBonusMode() { SwitchMode(true); }
 
-void BonusLevelPanel::SwitchToNormalMode() {
+void BonusLevelPanel::SwitchToNormalMode() { SwitchMode(false); }
+
+void BonusLevelPanel::SwitchMode(bool bonus) {
     MainUI* ui = _mainUI.Get();
     MainGameplayPanel* display = ui != nullptr ? &ui->GetPanel<MainGameplayPanel>() : nullptr;
     if (display != nullptr) {
-        if (FooterNavigationBar* footer = display->Footer()) footer->gameObject().SetActive(true);
+        if (FooterNavigationBar* footer = display->Footer()) footer->gameObject().SetActive(!bonus);
     }
-    if (engine::ScrollRect* list = _scrollRect.Get()) list->gameObject().SetActive(true);
-    if (engine::Image* progress = _progressImage.Get()) progress->gameObject().SetActive(false);
+    if (engine::ScrollRect* list = _scrollRect.Get()) list->gameObject().SetActive(!bonus);
+    if (engine::Image* progress = _progressImage.Get()) progress->gameObject().SetActive(bonus);
     if (display != nullptr) {
-        if (engine::Toggle* stats = display->HideStatsToggle()) stats->isOn(true);
+        if (engine::Toggle* stats = display->HideStatsToggle()) stats->isOn(!bonus);
     }
 }
 

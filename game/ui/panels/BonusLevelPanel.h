@@ -42,6 +42,8 @@ private:
     // The delayed tutorial finger on the label inside the enter button of card `index`.
     void PointAtCard(std::size_t index) const;
     void ScrollTo(float verticalPosition) const;
+    // Bonus mode: footer and list hidden, progress image shown, stats toggle off; normal mode the reverse.
+    void SwitchMode(bool bonus);
 
     engine::Handle<engine::ScrollRect> _scrollRect;
     engine::Handle<engine::Image> _progressImage;
