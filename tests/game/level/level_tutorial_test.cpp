@@ -20,6 +20,7 @@
 #include "ui/panels/BonusLevelItem.h"
 #include "ui/panels/BonusLevelPanel.h"
 #include "ui/panels/BonusLevelRewardPanel.h"
+#include "ui/panels/MapPanel.h"
 #include "ui/quests/PlayerQuests.h"
 #include "ui/canvas/TutorialBuilder.h"
 #include "ui/tutorial/Tutorial.h"
@@ -64,6 +65,8 @@ protected:
         ASSERT_NE(quest, nullptr);
         Quests().UpdateProgress(quest->TargetQuestValue);
         ASSERT_TRUE(Quests().QuestReadyToComplete());
+        // A level won meanwhile brings the map transition over the screen: the press waits for its end.
+        ASSERT_TRUE(RunUntil([this] { return !UI().GetPanel<MapPanel>().gameObject().activeSelf(); }, 600));
         ASSERT_NE(input().Click(*Quests().CompleteButton()), nullptr);
     }
     // The lock states of the four footer tabs and the automatic-skill toggle.
@@ -81,6 +84,71 @@ protected:
             KillWave();
         ASSERT_TRUE(Level()->IsWinPending());
     }
+    // Stages 14 and 15 from the event of stage 14: the boss rush and the gold rush through the bonus screens,
+    // up to the end of the tutorial.
+    void PlayTheBonusStages() {
+        // Stage 14: the bonus tab (open already) gets an upper finger; the tab points at the first card.
+        ASSERT_EQ(Tut().CurrentStage(), 14);
+        ASSERT_TRUE(FingerShown());
+        EXPECT_EQ(FingerTarget(), &Footer().BonusLevelToggle().transform());
+        Frames(2);
+        ASSERT_NE(input().Click(Footer().BonusLevelToggle().Toggle()), nullptr);
+        BonusLevelPanel& bonus = UI().GetPanel<BonusLevelPanel>();
+        ASSERT_TRUE(bonus.gameObject().activeSelf());
+        Frames(3);  // the delayed finger
+        ASSERT_TRUE(FingerShown());
+        EXPECT_EQ(FingerTarget(), &bonus.Items()[0]->EnterButton()->GetComponentInChildren<engine::Label>()->transform());
+
+        // A boss rush never won is entered at once, without a key; the finger goes.
+        RunUntilStarted();
+        const Vexmoor::Level* main = Level();
+        EnterFromCard(0);
+        EXPECT_FALSE(FingerShown());
+        EXPECT_FALSE(UI().GetPanel<BonusLevelEnterPanel>().gameObject().activeSelf());
+        ASSERT_TRUE(RunUntilNextLevel(main));
+        EXPECT_EQ(Level()->LevelType, LevelType::Boss);
+        EXPECT_TRUE(bonus.ProgressImage()->gameObject().activeSelf());
+        EXPECT_FALSE(Footer().gameObject().activeSelf());
+        RunUntilStarted();
+
+        // Its reward dialog pays at once and closes; the win brings narrator 14.
+        const int hard = Currency().HardCurrencyAmount();
+        ClearBonusLevel();
+        EXPECT_FALSE(UI().GetPanel<BonusLevelRewardPanel>().gameObject().activeSelf());
+        EXPECT_EQ(Currency().HardCurrencyAmount(), hard + 5);
+        EXPECT_TRUE(Footer().gameObject().activeSelf());
+        const Vexmoor::Level* bossRush = Level();
+        ASSERT_TRUE(RunUntilNextLevel(bossRush));
+        EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
+        ASSERT_TRUE(NarratorShown());
+        int event = -1;
+        Tut().OnNewTutorialStage().Add([&](int s) { event = s; });
+        Continue();
+        EXPECT_EQ(event, 15);
+
+        // Stage 15: the list scrolls to its end and points at the second card; the gold rush ends the tutorial.
+        Frames(3);
+        ASSERT_TRUE(FingerShown());
+        EXPECT_EQ(FingerTarget(), &bonus.Items()[1]->EnterButton()->GetComponentInChildren<engine::Label>()->transform());
+        RunUntilStarted();
+        const Vexmoor::Level* main2 = Level();
+        const int bossKeys = Currency().BossRushKeysAmount();
+        const int goldKeys = Currency().GoldRushKeysAmount();
+        const int soft = Currency().SoftCurrencyAmount();
+        EnterFromCard(1);
+        ASSERT_TRUE(RunUntilNextLevel(main2));
+        ASSERT_EQ(Level()->LevelType, LevelType::Gold);
+        RunUntilStarted();
+        ClearBonusLevel();
+        EXPECT_EQ(Currency().SoftCurrencyAmount(), soft + 100);
+        EXPECT_EQ(Tut().CurrentStage(), 16);
+        EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 16);
+        EXPECT_EQ(Currency().BossRushKeysAmount(), bossKeys + 2);
+        EXPECT_EQ(Currency().GoldRushKeysAmount(), goldKeys + 2);
+        const Vexmoor::Level* goldRush = Level();
+        ASSERT_TRUE(RunUntilNextLevel(goldRush));
+        EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
+    }
     void EnterFromCard(std::size_t index) {
         BonusLevelPanel& panel = UI().GetPanel<BonusLevelPanel>();
         ASSERT_GT(panel.Items().size(), index);
@@ -89,7 +157,7 @@ protected:
     }
 };
 
-TEST_F(TutorialGame, ANewGameIsLedFromTheNarrativeToTheSummonTab) {
+TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
     StartGame();
     Tutorial& tutorial = Tut();
     EXPECT_TRUE(tutorial.gameObject().IsKeptOnLoad());
@@ -161,6 +229,71 @@ TEST_F(TutorialGame, ANewGameIsLedFromTheNarrativeToTheSummonTab) {
     EXPECT_TRUE(tutorial.FingerBackground()->gameObject().activeSelf());
     EXPECT_TRUE(IsolationShown());
     EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 3);
+
+    // Stages 3 to 12 run through the summon, inventory and companion screens; where a screen of those is not
+    // part of this build, its step is played here in its place (marked "in place of").
+    // Stage 3: in place of the summon result dialog's close, narrator 3.
+    tutorial.ShowTutorialNarator();
+    Continue();
+    EXPECT_EQ(lastEvent, 4);
+    // Stage 4: an upper finger with its background on the character tab.
+    ASSERT_TRUE(FingerShown());
+    EXPECT_EQ(FingerTarget(), &Footer().CharacterToggle().transform());
+    EXPECT_EQ(tutorial.FingerImage()->gameObject().name(), "UpFinger");
+    // In place of the weapon list's close, narrator 4.
+    tutorial.ShowTutorialNarator();
+    Continue();
+    EXPECT_EQ(lastEvent, 5);
+    // Stage 5: in place of the shield list's close, the flag cleared and the finger hidden; narrator 5 comes
+    // with its trigger quest.
+    tutorial.IsOnMainStage(false);
+    tutorial.HideTutorialFinger();
+    CompleteRunningQuest();
+    EXPECT_EQ(Quests().CurrentQuestID(), tutorial.NarratorMessages()[5].TriggerQuestID);
+    ASSERT_TRUE(NarratorShown());
+    Continue();
+    EXPECT_EQ(lastEvent, 7);
+    EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 6) << "the skip is not saved";
+    // Stage 7: the automatic-skill lock goes; an upper finger on the summon tab.
+    ExpectLocks(false, false, true, true, false, 7);
+    ASSERT_TRUE(FingerShown());
+    EXPECT_EQ(FingerTarget(), &Footer().SummonToggle().transform());
+    // In place of the skill summon result's close: stage 8 saved, no event.
+    tutorial.CurrentStage(8);
+    EXPECT_EQ(lastEvent, 7);
+    // Stage 8: in place of the character tab's close, narrator 8.
+    tutorial.ShowTutorialNarator();
+    Continue();
+    EXPECT_EQ(lastEvent, 9);
+    // Stage 9: in place of the automatic-use toggle's hook, the flag cleared; narrator 9 with its trigger.
+    tutorial.IsOnMainStage(false);
+    CompleteRunningQuest();
+    CompleteRunningQuest();
+    EXPECT_EQ(Quests().CurrentQuestID(), tutorial.NarratorMessages()[9].TriggerQuestID);
+    ASSERT_TRUE(NarratorShown());
+    Continue();
+    EXPECT_EQ(lastEvent, 11);
+    EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 10);
+    // Stage 11: the companions tab opens; an upper finger on the summon tab.
+    ExpectLocks(false, false, false, true, false, 11);
+    ASSERT_TRUE(FingerShown());
+    EXPECT_EQ(FingerTarget(), &Footer().SummonToggle().transform());
+    // In place of the companion summon result's close: stage 12 saved, no event.
+    tutorial.CurrentStage(12);
+    // Stage 12: in place of the companions tab's close, the flag cleared; narrator 12 with its trigger.
+    tutorial.IsOnMainStage(false);
+    CompleteRunningQuest();
+    CompleteRunningQuest();
+    EXPECT_EQ(Quests().CurrentQuestID(), tutorial.NarratorMessages()[12].TriggerQuestID);
+    ASSERT_TRUE(NarratorShown());
+    Continue();
+    EXPECT_EQ(lastEvent, 14);
+    EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 13);
+    ExpectLocks(false, false, false, false, false, 14);
+
+    // Stages 14 and 15 through the bonus screens, to the end of the tutorial.
+    PlayTheBonusStages();
+    EXPECT_EQ(lastEvent, 15);
 }
 
 // A restart at each saved stage: the locks the stage holds and the main-stage flag the stage resumes with
@@ -238,67 +371,7 @@ TEST_F(TutorialGame, TheBonusStagesPlayTheBossRushAndTheGoldRushAndEndTheTutoria
     ExpectLocks(false, false, false, false, false, 13);
     Continue();
 
-    // Stage 14: the bonus tab (open already) gets an upper finger; the tab points at the first card.
-    ASSERT_EQ(Tut().CurrentStage(), 14);
-    ASSERT_TRUE(FingerShown());
-    EXPECT_EQ(FingerTarget(), &Footer().BonusLevelToggle().transform());
-    Frames(2);
-    ASSERT_NE(input().Click(Footer().BonusLevelToggle().Toggle()), nullptr);
-    BonusLevelPanel& bonus = UI().GetPanel<BonusLevelPanel>();
-    ASSERT_TRUE(bonus.gameObject().activeSelf());
-    Frames(3);  // the delayed finger
-    ASSERT_TRUE(FingerShown());
-    EXPECT_EQ(FingerTarget(), &bonus.Items()[0]->EnterButton()->GetComponentInChildren<engine::Label>()->transform());
-
-    // A boss rush never won is entered at once, without a key; the finger goes.
-    RunUntilStarted();
-    const Vexmoor::Level* main = Level();
-    EnterFromCard(0);
-    EXPECT_FALSE(FingerShown());
-    EXPECT_FALSE(UI().GetPanel<BonusLevelEnterPanel>().gameObject().activeSelf());
-    ASSERT_TRUE(RunUntilNextLevel(main));
-    EXPECT_EQ(Level()->LevelType, LevelType::Boss);
-    EXPECT_TRUE(bonus.ProgressImage()->gameObject().activeSelf());
-    EXPECT_FALSE(Footer().gameObject().activeSelf());
-    RunUntilStarted();
-
-    // Its reward dialog pays at once and closes; the win brings narrator 14.
-    const int hard = Currency().HardCurrencyAmount();
-    ClearBonusLevel();
-    EXPECT_FALSE(UI().GetPanel<BonusLevelRewardPanel>().gameObject().activeSelf());
-    EXPECT_EQ(Currency().HardCurrencyAmount(), hard + 5);
-    EXPECT_TRUE(Footer().gameObject().activeSelf());
-    const Vexmoor::Level* bossRush = Level();
-    ASSERT_TRUE(RunUntilNextLevel(bossRush));
-    EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
-    ASSERT_TRUE(NarratorShown());
-    int event = -1;
-    Tut().OnNewTutorialStage().Add([&](int s) { event = s; });
-    Continue();
-    EXPECT_EQ(event, 15);
-
-    // Stage 15: the list scrolls to its end and points at the second card; the gold rush ends the tutorial.
-    Frames(3);
-    ASSERT_TRUE(FingerShown());
-    EXPECT_EQ(FingerTarget(), &bonus.Items()[1]->EnterButton()->GetComponentInChildren<engine::Label>()->transform());
-    RunUntilStarted();
-    const Vexmoor::Level* main2 = Level();
-    const int bossKeys = Currency().BossRushKeysAmount();
-    const int goldKeys = Currency().GoldRushKeysAmount();
-    const int soft = Currency().SoftCurrencyAmount();
-    EnterFromCard(1);
-    ASSERT_TRUE(RunUntilNextLevel(main2));
-    ASSERT_EQ(Level()->LevelType, LevelType::Gold);
-    RunUntilStarted();
-    ClearBonusLevel();
-    EXPECT_EQ(Currency().SoftCurrencyAmount(), soft + 100);
-    EXPECT_EQ(Tut().CurrentStage(), 16);
-    EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 16);
-    EXPECT_EQ(Currency().BossRushKeysAmount(), bossKeys + 2);
-    EXPECT_EQ(Currency().GoldRushKeysAmount(), goldKeys + 2);
-    const Vexmoor::Level* goldRush = Level();
-    ASSERT_TRUE(RunUntilNextLevel(goldRush));
-    EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
+    PlayTheBonusStages();
 }
 
 // A gold rush entered with a key after its first win: the key is spent, the reward paid on continue, and the
