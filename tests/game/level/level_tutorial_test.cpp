@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 
+#include "configs/AssetProvider.h"
+#include "configs/ConfigAssets.h"
 #include "configs/quests/QuestData.h"
 #include "core/PrefsSaver.h"
 #include "engine/ui/Button.h"
@@ -439,6 +443,35 @@ TEST_F(TutorialGame, ABonusEntryWhileALevelSwapIsPendingIsIgnored) {
     Frames(120);
     EXPECT_EQ(Level()->gameObject().name(), "Level02");
     EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
+}
+
+// The shipped quests fit the stages: every narrator trigger names a quest, the quest running at each step asks
+// for what that step teaches, and a stage passed over shares its trigger with the stage before it.
+TEST(TutorialContent, TheShippedQuestsFitTheStages) {
+    RegisterConfigAssetLoaders();
+    const auto provider = engine::Resources::Load<AssetProvider>(std::string(ConfigPaths::AssetProvider));
+    ASSERT_NE(provider, nullptr);
+    const std::vector<std::shared_ptr<const QuestData>>& quests = provider->QuestDatabase.Get()->Quests;
+    const std::vector<TutorialNarratorMessageData> messages = canvas::LoadNarratorMessages();
+    ASSERT_EQ(messages.size(), 16u);
+    for (std::size_t stage = 0; stage < messages.size(); ++stage) {
+        SCOPED_TRACE(stage);
+        EXPECT_FALSE(messages[stage].TutorialMessage.empty());
+        EXPECT_LT(messages[stage].TriggerQuestID, static_cast<int>(quests.size()));
+    }
+    EXPECT_EQ(messages[0].TriggerQuestID, 0) << "the first quest opens the tutorial";
+    for (const int skipped : {6, 10, 13})
+        EXPECT_EQ(messages[static_cast<std::size_t>(skipped)].TriggerQuestID,
+                  messages[static_cast<std::size_t>(skipped - 1)].TriggerQuestID);
+    // The stat step (stage 1) runs stat quests; the summon steps run the summon quests of their kind.
+    EXPECT_EQ(quests[0]->QuestType, QuestType::enhanceStat);
+    const auto summonOf = [&](int index) {
+        const auto* summon = dynamic_cast<const SummonQuestData*>(quests.at(static_cast<std::size_t>(index)).get());
+        return summon != nullptr ? std::optional<EquipItemType>(summon->SummonType) : std::nullopt;
+    };
+    EXPECT_EQ(summonOf(messages[2].TriggerQuestID), EquipItemType::Gear);
+    EXPECT_EQ(summonOf(messages[5].TriggerQuestID + 1), EquipItemType::Arsenal);
+    EXPECT_EQ(summonOf(messages[9].TriggerQuestID + 1), EquipItemType::Companion);
 }
 
 }  // namespace

@@ -67,7 +67,11 @@ TEST_F(QuestsTest, AReadyQuestCompletesOncePaysAtThePressAndShowsTheNext) {
     EXPECT_EQ(IconName(), "HardCurrencyIcon");
     EXPECT_EQ(engine::Haptics::Recorded().back(), engine::HapticImpact::Light);
     int shown = 0;
-    quests.OnNewQuest.Add([&] { ++shown; });
+    // Fed as the level feeds a kill quest: from the saved kill count.
+    quests.OnNewQuest.Add([&] {
+        ++shown;
+        quests.UpdateProgress(PrefsSaver::QuestEnemiesDefeated());
+    });
 
     // Below the target the button stays off.
     quests.UpdateProgress(9);
@@ -91,7 +95,8 @@ TEST_F(QuestsTest, AReadyQuestCompletesOncePaysAtThePressAndShowsTheNext) {
     EXPECT_EQ(PrefsSaver::QuestEnemiesDefeated(), 0);
     EXPECT_EQ(quests.NumberText()->text(), "QUEST 2");
     EXPECT_EQ(IconName(), "BossKeyIcon");
-    EXPECT_FALSE(quests.QuestReadyToComplete());
+    EXPECT_FALSE(quests.QuestReadyToComplete()) << "the next kill quest starts from 0 kills";
+    EXPECT_EQ(quests.ProgressText()->text(), "(0/5)");
     EXPECT_FALSE(quests.QuestEffects().questCompleteFrame->isPlaying());
     EXPECT_EQ(quests.QuestEffects().feedbackFrame->color().a, 0.0f);
     // A second press on the next quest, not ready, pays nothing.
