@@ -1,5 +1,7 @@
 #include "AppSession.h"
 
+#include "AdEventLog.h"
+
 #include <fmt/format.h>
 
 #include <chrono>
@@ -20,6 +22,7 @@
 #include "engine/ui/UiSnapshot.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/privacypolicy/PrivacyPolicyController.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace Vexmoor {
 
@@ -71,8 +74,10 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
                                   static_cast<std::int32_t>(seed)));
 
     if (options.autoSkills) PrefsSaver::IsAutoSkillUse(true);
+    if (options.tutorialDone) PrefsSaver::CurrentTutorialStage(Tutorial::FinalStage);
 
     engine::Runtime runtime;
+    const AdEventLog adEventLog;
     RegisterShellContent(runtime);
     runtime.LoadScene(kFirstSceneName);
 

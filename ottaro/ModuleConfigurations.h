@@ -4,8 +4,8 @@
 // AppsFlyer, GameAnalytics and Facebook. Their order is the order of the active analytics services, and so the
 // start order of the services that share a priority (GameAnalytics before Facebook).
 //
-// The ad modules' registration functions (the Audience Network adapter, then the AppLovin MAX service, which
-// takes the adapter registered before it) join the end of this list with the ad modules.
+// Then the ad modules: the Audience Network adapter, then the AppLovin MAX service, which takes the adapter
+// registered before it.
 
 #include <span>
 #include <string_view>

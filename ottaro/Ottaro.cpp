@@ -32,6 +32,7 @@ struct FacadeState {
     std::unique_ptr<Module::Analytics::AnalyticsManager> analyticsManager;
     std::unique_ptr<Module::Advertising::AdvertisingManager> advertisingManager;
     std::string eventText;  // the shared text builder of LogEvent
+    std::vector<engine::EventToken> adHandlerTokens;  // the facade's handlers on the ad manager
 
     // start-up
     engine::Handle<Ottaro> instance;
@@ -188,6 +189,7 @@ void Ottaro::Start() {
 void Ottaro::OnDestroy() {
     if (isDuplicate_)
         return;
+    DestroyAdvertising();
     FacadeState& state = State();
     if (state.instance.Get() == this) {
         state.instance = nullptr;
@@ -288,9 +290,121 @@ engine::Routine Ottaro::InitAnalytics() {
 
 engine::Routine Ottaro::InitAdvertising() {
     LogInfo("Advertising Initialization");
-    AdvertisingManager().Initialize(Module::Core::ModuleSettings::AdvertisingSettings::ActiveAdvertisingService(),
-                                    IsTrackingEnabled());
+    Module::Advertising::AdvertisingManagerSettings settings;
+    settings.IsTrackingEnabled = IsTrackingEnabled();
+    settings.AdServices = Module::Core::ModuleSettings::AdvertisingSettings::ActiveAdvertisingService();
+    InitAdvertisingManager(settings);
     co_await engine::WaitUntil([] { return AdvertisingManager().IsInitialized(); });
+}
+
+void Ottaro::InitAdvertisingManager(const Module::Advertising::AdvertisingManagerSettings& settings) {
+    Module::Advertising::AdvertisingManager& manager = AdvertisingManager();
+    DestroyAdvertising();  // the handlers are subscribed once
+    std::vector<engine::EventToken>& tokens = State().adHandlerTokens;
+    tokens.push_back(manager.OnAdRespond().Add(&AdvertisingManagerOnAdRespond));
+    tokens.push_back(manager.OnAdOpened().Add(&AdvertisingManagerOnAdOpened));
+    tokens.push_back(manager.OnAdClosed().Add(&AdvertisingManagerOnAdClosed));
+    tokens.push_back(manager.OnAdClicked().Add(&AdvertisingManagerOnAdClicked));
+    tokens.push_back(manager.OnAdsFullyWatch().Add(&AdvertisingManagerOnAdsFullyWatch));
+    manager.Initialize(settings);
+}
+
+void Ottaro::DestroyAdvertising() {
+    FacadeState& state = State();
+    if (!state.advertisingManager) {
+        state.adHandlerTokens.clear();
+        return;
+    }
+    Module::Advertising::AdvertisingManager& manager = *state.advertisingManager;
+    for (const engine::EventToken token : state.adHandlerTokens) {
+        // Each token belongs to one of the five events; the others do not know it.
+        manager.OnAdRespond().Remove(token) || manager.OnAdOpened().Remove(token) ||
+            manager.OnAdClosed().Remove(token) || manager.OnAdClicked().Remove(token) ||
+            manager.OnAdsFullyWatch().Remove(token);
+    }
+    state.adHandlerTokens.clear();
+}
+
+namespace {
+using Module::Core::Data::Advertising::AdActionResultType;
+
+void RaiseAdEvent(engine::Event<Ottaro::AdType>& event, Ottaro::AdType type) {
+    if (event.HasListeners())
+        event.Raise(type);
+}
+}  // namespace
+
+void Ottaro::AdvertisingManagerOnAdRespond(const Module::Core::Data::Advertising::IAdActionParams& params) {
+    if (params.ActionResultType() == AdActionResultType::Success)
+        RaiseAdEvent(OnAdLoaded, params.AdType());
+}
+
+void Ottaro::AdvertisingManagerOnAdOpened(const Module::Core::Data::Advertising::IAdActionParams& params) {
+    RaiseAdEvent(params.ActionResultType() == AdActionResultType::Success ? OnAdOpened : OnAdShowFailed,
+                 params.AdType());
+}
+
+void Ottaro::AdvertisingManagerOnAdClosed(const Module::Core::Data::Advertising::IAdActionParams& params) {
+    if (params.ActionResultType() == AdActionResultType::Success ||
+        params.ActionResultType() == AdActionResultType::Skip)
+        RaiseAdEvent(OnAdClosed, params.AdType());
+}
+
+void Ottaro::AdvertisingManagerOnAdClicked(const Module::Core::Data::Advertising::IAdActionParams& params) {
+    RaiseAdEvent(OnAdClicked, params.AdType());
+}
+
+void Ottaro::AdvertisingManagerOnAdsFullyWatch(const Module::Core::Data::Advertising::IAdActionParams& params) {
+    if (params.AdType() == AdType::RewardedVideo && OnRewardedVideoAdRewarded.HasListeners())
+        OnRewardedVideoAdRewarded.Raise();
+}
+
+bool Ottaro::IsAdAvailable(AdType adType, const std::string& placement) {
+    return AdvertisingManager().IsAdTypeAvailable(adType, placement);
+}
+
+void Ottaro::ShowRewardVideo(const std::string& placement) {
+    AdvertisingManager().TryShowAdByModule(AdType::RewardedVideo, placement);
+}
+
+void Ottaro::ShowInterstitialVideo(const std::string& placement) {
+    AdvertisingManager().TryShowAdByModule(AdType::Interstitial, placement);
+}
+
+void Ottaro::DisplayBanner(const std::string& placement) {
+    AdvertisingManager().TryShowAdByModule(AdType::Banner, placement);
+}
+
+void Ottaro::HideBanner() {
+    AdvertisingManager().TryHideAdByModule(AdType::Banner);
+}
+
+void Ottaro::LockAd(AdType adType, const std::string& reason) {
+    AdvertisingManager().LockAd(adType, reason);
+}
+
+void Ottaro::UnlockAd(AdType adType, const std::string& reason) {
+    AdvertisingManager().UnlockAd(adType, reason);
+}
+
+void Ottaro::ValidateIntegration() {
+    AdvertisingManager().ValidateIntegration();
+}
+
+bool Ottaro::IsVideoAdsShowing() {
+    return AdvertisingManager().IsFullScreenAdShowing();
+}
+
+std::string Ottaro::RewardPlacement() {
+    return AdvertisingManager().GetPlacementForAdType(AdType::RewardedVideo);
+}
+
+std::string Ottaro::InterstitialPlacement() {
+    return AdvertisingManager().GetPlacementForAdType(AdType::Interstitial);
+}
+
+std::string Ottaro::BannerPlacement() {
+    return AdvertisingManager().GetPlacementForAdType(AdType::Banner);
 }
 
 void Ottaro::OnConversionDataSuccess(const std::string& conversionData) {
@@ -416,6 +530,7 @@ Module::Advertising::AdvertisingManager& Ottaro::AdvertisingManager() {
 
 void Ottaro::ResetStaticState() {
     FacadeState& state = State();
+    state.adHandlerTokens.clear();
     state.analyticsManager.reset();
     state.advertisingManager.reset();
     state.logger.reset();
@@ -431,6 +546,12 @@ void Ottaro::ResetStaticState() {
     state.isInitializationFailed = false;
     state.initializationError.clear();
     OnInitialized.Clear();
+    OnAdLoaded.Clear();
+    OnAdOpened.Clear();
+    OnAdClosed.Clear();
+    OnAdClicked.Clear();
+    OnAdShowFailed.Clear();
+    OnRewardedVideoAdRewarded.Clear();
     Module::Core::ModuleSettings::AnalyticsSettings::ActiveAnalyticsService().clear();
     Module::Core::ModuleSettings::AdvertisingSettings::ActiveAdvertisingService().clear();
 }

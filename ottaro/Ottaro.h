@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "ottaro/analytics/IAnalyticsManager.h"
+#include "ottaro/core/data/AdType.h"
 #include "ottaro/core/data/PrivacyPolicyTexts.h"
 #include "ottaro/core/logging/ILogger.h"
 #include "ottaro/core/settings/Settings.h"
@@ -27,6 +28,10 @@ namespace OttaroSDK {
 
 namespace Module::Advertising {
 class AdvertisingManager;
+struct AdvertisingManagerSettings;
+}
+namespace Module::Core::Data::Advertising {
+class IAdActionParams;
 }
 namespace Module::AppTrackingTransparency {
 class IAttService;
@@ -116,14 +121,50 @@ public:
 
     // --- analytics
     static Module::Analytics::IAnalyticsManager& AnalyticsManager();
-    // The manager of the ad services (created on first use; the ad operations join with the ad modules).
+    // The manager of the ad services (created on first use).
     static Module::Advertising::AdvertisingManager& AdvertisingManager();
     static void NotifyLevelStart(int level, const EventProperties& parameters = std::nullopt);
     static void NotifyLevelCompleted(int level, bool completed,
                                      const EventProperties& parameters = std::nullopt);
 
+    // --- advertising
+    using AdType = Module::Core::Data::Advertising::AdType;
+
+    // Whether an ad of the type may be shown now at the placement (a rewarded video or interstitial also
+    // needs internet reachability).
+    static bool IsAdAvailable(AdType adType, const std::string& placement);
+    static void ShowRewardVideo(const std::string& placement);
+    static void ShowInterstitialVideo(const std::string& placement);
+    // Asks for a banner: it is shown whenever it can be until HideBanner.
+    static void DisplayBanner(const std::string& placement);
+    static void HideBanner();
+    // Locks the type for `reason` until unlocked with the same reason (as often as locked).
+    static void LockAd(AdType adType, const std::string& reason);
+    static void UnlockAd(AdType adType, const std::string& reason);
+    static void ValidateIntegration();
+    // Whether an interstitial or a rewarded video is on screen.
+    static bool IsVideoAdsShowing();
+    // The placements of the last show requests ("Unknown" before the first).
+    static std::string RewardPlacement();
+    static std::string InterstitialPlacement();
+    static std::string BannerPlacement();
+
+    // The results of the requests, by ad type: loaded, opened, closed (after a full view or skipped), clicked,
+    // failed to show (refused requests included); and the reward of a rewarded video.
+    static inline engine::Event<AdType> OnAdLoaded;
+    static inline engine::Event<AdType> OnAdOpened;
+    static inline engine::Event<AdType> OnAdClosed;
+    static inline engine::Event<AdType> OnAdClicked;
+    static inline engine::Event<AdType> OnAdShowFailed;
+    static inline engine::Event<> OnRewardedVideoAdRewarded;
+
+    // Subscribes the facade's ad handlers to the ad manager and starts it with `settings`.
+    static void InitAdvertisingManager(const Module::Advertising::AdvertisingManagerSettings& settings);
+    // Removes the facade's ad handlers from the ad manager (the manager and its services stay).
+    static void DestroyAdvertising();
+
     // Forgets the cached settings, the logger, the managers, the services and the start-up state, removes
-    // every OnInitialized handler and empties the settings' service lists, so that the next use starts from
+    // every OnInitialized handler and every ad event handler, empties the settings' service lists, so that the next use starts from
     // scratch (tests and tools; never called by the package).
     static void ResetStaticState();
 
@@ -141,6 +182,11 @@ private:
     static engine::Routine RequestAttAuthorization();
     engine::Routine InitAnalytics();
     engine::Routine InitAdvertising();
+    static void AdvertisingManagerOnAdRespond(const Module::Core::Data::Advertising::IAdActionParams& params);
+    static void AdvertisingManagerOnAdOpened(const Module::Core::Data::Advertising::IAdActionParams& params);
+    static void AdvertisingManagerOnAdClosed(const Module::Core::Data::Advertising::IAdActionParams& params);
+    static void AdvertisingManagerOnAdClicked(const Module::Core::Data::Advertising::IAdActionParams& params);
+    static void AdvertisingManagerOnAdsFullyWatch(const Module::Core::Data::Advertising::IAdActionParams& params);
     // The tracking service's permission; false without a tracking service.
     static bool IsTrackingEnabled();
     // Ends start-up failed, with one error line naming the cause.

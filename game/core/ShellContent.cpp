@@ -23,6 +23,7 @@
 #include "ui/MainUI.h"
 #include "ui/canvas/BonusLevelBuilders.h"
 #include "ui/canvas/GameCanvas.h"
+#include "ui/canvas/ItemScreenBuilders.h"
 #include "ui/canvas/TutorialBuilder.h"
 
 namespace Vexmoor {
@@ -84,6 +85,7 @@ void RegisterShellContent(engine::Runtime& runtime, const ShellOptions& options)
     runtime.RegisterTemplate(std::string(ShellNames::BonusLevelItemTemplate), [] () -> engine::GameObject& {
         return canvas::BuildBonusLevelItemTemplate();
     });
+    canvas::RegisterItemTemplates(runtime);
     const engine::Template gameCanvas =
         runtime.RegisterTemplate(std::string(ShellNames::GameCanvasTemplate), BuildGameCanvas);
     const engine::Template mainUI =

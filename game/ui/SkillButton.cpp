@@ -6,6 +6,7 @@
 #include "engine/ui/UiTweens.h"
 #include "ui/canvas/UiLook.h"
 #include "ui/items/EquipItemInfo.h"
+#include "ui/items/ItemLook.h"
 
 namespace Vexmoor {
 
@@ -37,10 +38,7 @@ void SkillButton::SetItemInfo(std::shared_ptr<const EquipItemData> data,
         return;
     }
     _skillItemData = std::dynamic_pointer_cast<const SkillItemData>(data);
-    if (card != nullptr && assetProvider != nullptr) {
-        card->SetInfo(*data, GameSprite(assetProvider->GetSpriteByRarity(data->Rarity)),
-                      assetProvider->GetColorByRarity(data->Rarity));
-    }
+    if (card != nullptr && assetProvider != nullptr) ShowItem(*card, *data, *assetProvider);
 }
 
 void SkillButton::StartDuration() {

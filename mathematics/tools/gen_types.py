@@ -3,7 +3,9 @@
 
 Input: one small table per type under mathematics/tools/types/*.json (lanes or shape, splitting
 constructors, conversions, statics, hash constants, text template). Output: one header per type under
-mathematics/include/Pellum/Mathematics/, and the list of swizzles that the swizzle test walks through,
+mathematics/include/Pellum/Mathematics/; the Math members that repeat per type, generated over all the
+tables into MathHashWide.h (HashWide), MathShortcuts.h (the construction and conversion shortcuts) and
+MathTranspose.h (Transpose); and the list of swizzles that the swizzle test walks through,
 tests/mathematics/gen_swizzle_cases.inc. The generated members only spell out the lanes; the rule of each
 lane operation lives once, hand-written, in BoolLanes.h, IntLanes.h, UIntLanes.h and FloatLanes.h, and the
 rule of each lane crossing between the families in LaneConversions.h.
@@ -34,6 +36,12 @@ A table holds:
               the table holds odd primes drawn once at random with none repeated in the type; the bases of
               Float2x3 and Float3X3 are the ones their published hash codes of `zero` imply, and Float3X3's
               diagonal multipliers are chosen so that `identity` hashes to its published value
+    hash_wide {"base": ..., "terms": [...]}: the constants of HashWide, separate from those of Hash. Numeric
+              types: one base shared by every result lane and one multiplier per element in memory order
+              (odd primes, none repeated, base included). Boolean types: "base" is the list of one base per
+              result lane (row), "terms" one even, non-zero delta per element in memory order (a boolean
+              vector's published "true" value of lane i is base i + delta i). Where the published tables give
+              none, the constants were drawn once at random under these rules
     text      the text template; placeholder {k} is element k in row-by-row order
     extend    optional hand-written members: {"declare": [names of types to forward-declare before the
               struct], "members": header included inside the struct (member declarations), "definitions":
@@ -234,6 +242,10 @@ class Type:
         self.statics = table["statics"]
         self.base = int(table["hash"]["base"], 16)
         self.terms = [int(t, 16) for t in table["hash"]["terms"]]
+        wide = table["hash_wide"]
+        base = wide["base"]
+        self.wide_base = [int(b, 16) for b in base] if isinstance(base, list) else int(base, 16)
+        self.wide_terms = [int(t, 16) for t in wide["terms"]]
         self.text = table["text"]
         self.conversions = table.get("conversions", {})
         self.softfloat_rule = table.get("softfloat_rule", "unsigned")
@@ -348,6 +360,7 @@ def validate(t, types, root):
         for value in t.terms:
             if value == 0 or value % 2 != 0:
                 raise TableError(f"{where}: hash delta 0x{value:08X} is not even and non-zero")
+    validate_hash_wide(t)
     if t.text != expected_template(t):
         raise TableError(f"{where}: the text template must be {expected_template(t)!r}")
     allowed_statics = ["zero"] if t.numeric else []
@@ -379,6 +392,26 @@ def validate(t, types, root):
     unknown = set(t.extend) - {"declare", "members", "definitions"}
     if unknown:
         raise TableError(f"{where}: unknown extension keys {sorted(unknown)}")
+
+
+def validate_hash_wide(t):
+    where = t.path
+    if len(t.wide_terms) != t.n:
+        raise TableError(f"{where}: {len(t.wide_terms)} hash_wide terms for {t.n} elements")
+    if t.numeric:
+        values = [t.wide_base] + t.wide_terms
+        for value in values:
+            if not isinstance(value, int) or value % 2 == 0 or not is_prime(value):
+                raise TableError(f"{where}: hash_wide constant {value!r} is not an odd prime")
+        if len(set(values)) != len(values):
+            raise TableError(f"{where}: a hash_wide constant repeats")
+    else:
+        rows = t.n if t.kind == "vector" else t.rows
+        if not isinstance(t.wide_base, list) or len(t.wide_base) != rows:
+            raise TableError(f"{where}: hash_wide needs one base per result lane ({rows})")
+        for value in t.wide_terms:
+            if value == 0 or value % 2 != 0:
+                raise TableError(f"{where}: hash_wide delta 0x{value:08X} is not even and non-zero")
 
 
 def validate_conversions(t):
@@ -833,6 +866,7 @@ def gen_vector(t, types):
     out.append("")
     out += indexer(t)
     out += equality_hash_text_declarations(t)
+    out += debugger_proxy(t)
     out += extension_members(t)
     out.append("};")
     out.append("")
@@ -872,6 +906,19 @@ def gen_vector(t, types):
     out += hash_code_and_text(t, types)
     out.append("}  // namespace Pellum::Mathematics")
     out += extension_definitions(t)
+    return out
+
+
+def debugger_proxy(t):
+    """The view of a vector that a debugger shows: public lane fields, always lower case, copied from a value."""
+    ind = "    "
+    out = ["", f"{ind}// --- the debugger's view: a copy of the lanes taken when it is made ---",
+           f"{ind}struct DebuggerProxy {{"]
+    for letter in t.letters:
+        out.append(f"{ind}    {t.scalar} {letter}{t.fam['init']};")
+    out += constructor(ind + "    ", "constexpr explicit DebuggerProxy", [f"{t.name} v"],
+                       [f"{letter}(v.{f})" for letter, f in zip(t.letters, t.fields)])
+    out.append(f"{ind}}};")
     return out
 
 
@@ -941,6 +988,122 @@ def gen_matrix(t, types):
     return out
 
 
+# --- the Math members that repeat per type -------------------------------------------------------------------
+
+def aggregate_header(types, description_lines, extra_includes=()):
+    out = [
+        f"// {BANNER_MARK} from {TYPES_DIR}/*.json. Do not edit: change the",
+        f"// table or the generator and run `python3 {TOOL}`.",
+        "#pragma once",
+    ]
+    out += description_lines
+    out.append("")
+    out += [f"#include {header_of(types, name)}" for name in types]
+    out += [f"#include <Pellum/Mathematics/{h}.h>" for h in extra_includes]
+    out += ["", "#include <cstdint>", "", "namespace Pellum::Mathematics::Math {", ""]
+    return out
+
+
+def qualified(name):
+    """A type named inside namespace Math, where the shortcuts of the same names would hide it."""
+    return f"Mathematics::{name}"
+
+
+def row_elements(t, types, i):
+    """(element index, field path) of row i (a vector: lane i alone), columns in order."""
+    order = memory_order(t, types)
+    if t.kind == "vector":
+        return [(i, order[i])]
+    return [(j * t.rows + i, order[j * t.rows + i]) for j in range(t.columns)]
+
+
+def gen_hash_wide(types):
+    out = aggregate_header(types, [
+        "// Math::HashWide of every boolean, integer and real vector and matrix: one 32-bit hash per row (per lane",
+        "// for a vector), from the element bits with wrapping unsigned multiplications and additions only. Lane i",
+        "// of an integer or real result is the shared base plus K(e) * bits(e) over row i's elements; lane i of a",
+        "// boolean result is row i's base plus the delta of every true element of row i.",
+    ])
+    for t in types.values():
+        rows = t.n if t.kind == "vector" else t.rows
+        R = qualified(vector_name("uint", rows))
+        table = "d" if t.family == "bool" else "k"
+        out.append(f"constexpr {R} HashWide({qualified(t.name)} v) noexcept {{")
+        lanes = []
+        for i in range(rows):
+            elements = row_elements(t, types, i)
+            first = f"    constexpr uint32_t {table}{i}[] = {{"
+            out += fill(first, [hexu(t.wide_terms[e]) for e, _ in elements], ", ", "};", " " * len(first))
+            base = t.wide_base[i] if t.family == "bool" else t.wide_base
+            lanes.append(f"{t.ns}::Hash({hexu(base)}, {table}{i}, {{{', '.join(f'v.{f}' for _, f in elements)}}})")
+        out += fill(f"    return {R}(", lanes, ", ", ");", " " * 8)
+        out.append("}")
+        out.append("")
+    out.append("}  // namespace Pellum::Mathematics::Math")
+    return out
+
+
+def shortcut(out, t, params, args):
+    T = qualified(t.name)
+    signature = fill(f"constexpr {T} {t.unit}(", params, ", ", ") noexcept {", " " * 4)
+    body = fill(f"    return {T}(", args, ", ", ");", " " * 8)
+    if len(signature) == 1 and len(body) == 1 and len(signature[0]) + len(body[0]) - 3 <= WIDTH:
+        out.append(f"{signature[0]} {body[0].strip()} }}")
+    else:
+        out += signature + body + ["}"]
+
+
+def gen_shortcuts(types):
+    out = aggregate_header(types, [
+        "// The construction and conversion shortcuts of Math: for every vector and matrix type a set of functions",
+        "// bearing its name (with a lower-case x: Math::Float3x3 builds a Float3X3) that return exactly what the",
+        "// type's constructor with the same arguments returns.",
+    ])
+    for t in types.values():
+        P = t.param
+        if t.kind == "vector":
+            shortcut(out, t, [f"{P} {l}" for l in t.letters], list(t.letters))
+            for parts in t.splits:
+                params = [f"{P} {p}" if len(p) == 1 else f"{qualified(t.sibling(len(p)))} {p}" for p in parts]
+                shortcut(out, t, params, list(parts))
+            shortcut(out, t, [f"{qualified(t.name)} {t.letters}"], [t.letters])
+        else:
+            cols = parts_of(t)
+            shortcut(out, t, [f"{qualified(t.column())} {c}" for c in cols], cols)
+            elems = [f"m{i}{j}" for i in range(t.rows) for j in range(t.columns)]
+            shortcut(out, t, [f"{P} {m}" for m in elems], elems)
+        shortcut(out, t, [f"{P} v"], ["v"])
+        for key, family, shaped, kind in t.conversion_sources():
+            source = t.same_shape(family)
+            if shaped and t.name == "Float3x4" and source == "UInt3x4":
+                continue  # the one conversion that has a constructor but no shortcut
+            param = f"{qualified(source)} v" if shaped else f"{FAMILIES[family]['param']} v"
+            shortcut(out, t, [param], ["v"])
+        out.append("")
+    out.append("}  // namespace Pellum::Mathematics::Math")
+    return out
+
+
+def gen_transposes(types):
+    out = aggregate_header(types, [
+        "// Math::Transpose of every boolean, integer and real matrix: lane j of result column i is lane i of",
+        "// column j, every element copied bit for bit. A Float3x4 has none (a Float4x3 transposes to a Float3x4",
+        "// with no way back).",
+    ])
+    for t in types.values():
+        if t.kind != "matrix" or t.name == "Float3x4":
+            continue
+        R = qualified(matrix_name(t.family, t.columns, t.rows))
+        col_fields = types[t.column()].fields
+        elements = [f"v.c{r}.{col_fields[c]}" for r in range(t.columns) for c in range(t.rows)]
+        out.append(f"constexpr {R} Transpose({qualified(t.name)} v) noexcept {{")
+        out += fill(f"    return {R}(", elements, ", ", ");", " " * 8)
+        out.append("}")
+    out.append("")
+    out.append("}  // namespace Pellum::Mathematics::Math")
+    return out
+
+
 # --- swizzle cases for the test ------------------------------------------------------------------------------
 
 def gen_swizzle_cases(types):
@@ -983,6 +1146,9 @@ def generate(root):
     for t in types.values():
         lines = gen_vector(t, types) if t.kind == "vector" else gen_matrix(t, types)
         files[f"{INCLUDE_DIR}/{t.unit}.h"] = "\n".join(collapse_blank_lines(lines)) + "\n"
+    for unit, lines in (("MathHashWide", gen_hash_wide(types)), ("MathShortcuts", gen_shortcuts(types)),
+                        ("MathTranspose", gen_transposes(types))):
+        files[f"{INCLUDE_DIR}/{unit}.h"] = "\n".join(collapse_blank_lines(lines)) + "\n"
     files[SWIZZLE_CASES] = "\n".join(gen_swizzle_cases(types)) + "\n"
     for path, text in files.items():
         for number, line in enumerate(text.splitlines(), 1):

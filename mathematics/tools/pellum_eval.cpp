@@ -1,4 +1,5 @@
-// pellum-eval: evaluates SoftFloat operations given on standard input, one "OP HEX [HEX]" line each
+// pellum-eval: evaluates SoftFloat operations and the scalar Math functions ("math.lerp HEX HEX HEX", ...)
+// given on standard input, one "OP HEX [HEX ...]" line each
 // ("to_int32 HEX" and "from_int32 DECIMAL" for the conversions), and prints each result's raw hex (decimal
 // for to_int32) on its own line. A malformed line is reported on standard error with exit status 2.
 //

@@ -75,7 +75,12 @@ const std::vector<EvalOp>& EvalOps() {
         UnaryOp("acos", &SoftFloatMath::Acos),
         UnaryOp("asin", &SoftFloatMath::Asin),
     };
-    return ops;
+    static const std::vector<EvalOp> all = [] {
+        std::vector<EvalOp> joined = ops;
+        for (EvalOp& op : MathEvalOps()) joined.push_back(std::move(op));
+        return joined;
+    }();
+    return all;
 }
 
 const EvalOp* FindEvalOp(std::string_view name) {

@@ -34,6 +34,9 @@ std::string FormatHex(SoftFloat value);
 EvalOp UnaryOp(std::string name, SoftFloat (*function)(SoftFloat));
 EvalOp BinaryOp(std::string name, SoftFloat (*function)(SoftFloat, SoftFloat));
 
+// The scalar functions of Math ("math.lerp", ...), in table order (pellum_eval_math_ops.cpp).
+std::vector<EvalOp> MathEvalOps();
+
 // Every operation the tool knows, in table order.
 const std::vector<EvalOp>& EvalOps();
 

@@ -28,6 +28,8 @@ TEST(AppOptions, DefaultsAndEveryOption) {
     EXPECT_TRUE(Parse({"--dump-ui"}).dumpUi);
     EXPECT_FALSE(none.autoSkills);
     EXPECT_TRUE(Parse({"--auto-skills"}).autoSkills);
+    EXPECT_FALSE(none.tutorialDone);
+    EXPECT_TRUE(Parse({"--tutorial-done"}).tutorialDone);
 
     const AppOptions all = Parse({"--headless", "--frames", "600", "--seed=-42", "--data-dir", "/tmp/v d", "--help"});
     EXPECT_TRUE(all.headless);
@@ -49,7 +51,7 @@ TEST(AppOptions, UnknownOptionsAndBadValuesAreRefusedWithOneLine) {
         {"--frames", "1.5"},   {"--frames", "+3"},  {"--frames", "99999999999999999999"},
         {"--seed", "2147483648"}, {"--seed", "x"},  {"--seed", "--frames"},
         {"--data-dir"},        {"--data-dir="},     {"--headless=yes"},
-        {"--help=1"},          {"--dump-ui=yes"}, {"--auto-skills=1"},
+        {"--help=1"},          {"--dump-ui=yes"}, {"--auto-skills=1"}, {"--tutorial-done=1"},
     };
     for (const auto& args : bad) {
         std::string joined;

@@ -57,6 +57,7 @@ bool PlayerSkills::UseSkill(int skillID, std::shared_ptr<const SkillItemData> da
     PlayerSkillBase* skill = Skill(skillID);
     if (skill == nullptr || !data) return false;
     if (_sequence.IsRunning()) return false;
+    engine::Log::Info("Skill used: " + data->ItemName + " (slot " + std::to_string(skillID) + ")");
     _sequence = StartRoutine(StartSkillSequence(engine::Handle<PlayerSkillBase>(skill), std::move(data)));
     return true;
 }

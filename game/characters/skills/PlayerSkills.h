@@ -38,7 +38,7 @@ public:
     // Destroys the skill object of slot `id`, if any; the slot is then empty.
     void RemoveSkill(int id);
     // Starts the sequence of slot `skillID` with `data` and returns true; false (nothing starts) for an empty or
-    // invalid slot, or while a sequence runs.
+    // invalid slot, or while a sequence runs. Each start writes one log line "Skill used: <item> (slot <id>)".
     bool UseSkill(int skillID, std::shared_ptr<const SkillItemData> data);
     // The sequence of one skill (a routine of this component).
     engine::Routine StartSkillSequence(engine::Handle<PlayerSkillBase> skill, std::shared_ptr<const SkillItemData> data);

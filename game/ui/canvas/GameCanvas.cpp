@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/canvas/BonusLevelBuilders.h"
 #include "ui/canvas/DisplayBuilder.h"
+#include "ui/canvas/ItemScreenBuilders.h"
 #include "ui/canvas/PanelBuilders.h"
 #include "ui/canvas/UiLook.h"
 #include "ui/canvas/WidgetBuilders.h"
@@ -28,6 +29,8 @@ engine::GameObject& BuildGameCanvas(const UiLook& look) {
     BuildBonusLevelPanel(look, "Tabs/BonusLevelPanel", root);
     BuildSummonResultPanel(look, "SummonResultPanel", root);
     BuildEnhanceResultPanel(look, "EnhanceResultPanel", root);
+    BuildSkillSelectedItemPanel(look, "SkillSelectedItemPanel", root);
+    BuildCompanionSelectedItemPanel(look, "CompanionSelectedItemPanel", root);
     BuildLevelNamePanel(look, "LevelNamePanel", root);
     BuildMapPanel(look, "MapPanel", root);
     BuildLevelLosePanel(look, "LevelLosePanel", root);

@@ -13,10 +13,12 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIParticle.h"
 #include "ui/canvas/BonusLevelBuilders.h"
+#include "ui/canvas/ItemScreenBuilders.h"
 #include "ui/canvas/UiLook.h"
 #include "ui/canvas/WidgetBuilders.h"
 #include "ui/enhance/EnhanceButton.h"
@@ -65,15 +67,13 @@ TPanel& BuildTabPanel(const UiLook& look, std::string_view key, engine::RectTran
 
 MainCharacterPanel& BuildMainCharacterPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     MainCharacterPanel& panel = BuildTabPanel<MainCharacterPanel>(look, key, parent);
-    engine::RectTransform& node = engine::RectOf(panel.gameObject());
-    BuildPlayerWeaponsEquipPanel(look, Join(key, "WeaponsPanel"), node);
-    BuildPlayerShieldsEquipPanel(look, Join(key, "ShieldsPanel"), node);
-    BuildPlayerSkillsPanel(look, Join(key, "SkillsPanel"), node);
+    BuildCharacterTabContent(look, key, panel);
     return panel;
 }
 CompanionsPanel& BuildCompanionsPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     CompanionsPanel& panel = BuildTabPanel<CompanionsPanel>(look, key, parent);
-    panel.SetEnhanceButton(BuildEnhanceButton(look, Join(key, "EnhanceButton"), engine::RectOf(panel.gameObject())));
+    EnhanceButton& enhance = BuildEnhanceButton(look, Join(key, "EnhanceButton"), engine::RectOf(panel.gameObject()));
+    BuildSlotsScreenContent(look, key, panel, enhance, CompanionSeatUnlockQuests);
     return panel;
 }
 
@@ -86,7 +86,7 @@ TPanel& BuildGearScreen(const UiLook& look, std::string_view key, engine::RectTr
     engine::Label& title = LookLabel(look, Join(key, "Title"), node);
     EnhanceButton& enhance = BuildEnhanceButton(look, Join(key, "EnhanceButton"), node);
     TPanel& panel = node.gameObject().AddComponent<TPanel>();
-    panel.SetWidgets(title, enhance);
+    BuildGearScreenContent(look, key, panel, title, enhance);
     return panel;
 }
 }  // namespace
@@ -106,7 +106,7 @@ PlayerSkillsPanel& BuildPlayerSkillsPanel(const UiLook& look, std::string_view k
     LookLabel(look, Join(key, "Title"), node);
     EnhanceButton& enhance = BuildEnhanceButton(look, Join(key, "EnhanceButton"), node);
     PlayerSkillsPanel& panel = node.gameObject().AddComponent<PlayerSkillsPanel>();
-    panel.SetEnhanceButton(enhance);
+    BuildSlotsScreenContent(look, key, panel, enhance, SkillSlotUnlockQuests);
     return panel;
 }
 
@@ -130,6 +130,10 @@ EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view
     LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
     engine::RectTransform& rows = engine::ui::CreateNode("Rows", window.rectTransform());
     look.Apply(Join(windowKey, "Rows"), rows);
+    auto& grid = rows.gameObject().AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = look.Node(Join(Join(windowKey, "Rows"), "Cell")).size;
+    grid.spacing = glm::vec2(20.0f, 20.0f);
+    grid.childAlignment = engine::TextAnchor::UpperCenter;
     engine::Button& close = LookButton(look, Join(windowKey, "CloseButton"), window.rectTransform());
     EnhanceResultPanel& panel = node.gameObject().AddComponent<EnhanceResultPanel>();
     panel.SetWidgets(rows, close);

@@ -31,12 +31,11 @@
 
 namespace Vexmoor::canvas {
 
-namespace {
-
-// The look key of a widget's inner part.
 std::string PartKey(const UiLook& look, std::string_view key, std::string_view kind, std::string_view part) {
     return look.Resolve(Join(key, part), Join(Join("Widgets", kind), part));
 }
+
+namespace {
 
 engine::Image& PartImage(const UiLook& look, std::string_view key, std::string_view kind, std::string_view part,
                          engine::RectTransform& parent) {

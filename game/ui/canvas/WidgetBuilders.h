@@ -37,6 +37,9 @@ namespace canvas {
 std::string_view NodeName(std::string_view key);
 // A look key below another: "a" + "/" + "b".
 std::string Join(std::string_view a, std::string_view b);
+// The look key of a widget's inner part: `key` + "/" + `part` when the table has it, else the kind's shared
+// "Widgets/<kind>/<part>".
+std::string PartKey(const UiLook& look, std::string_view key, std::string_view kind, std::string_view part);
 
 // Plain controls dressed from the look table at `key` (the node takes the key's last segment as its name).
 engine::Image& LookImage(const UiLook& look, const std::string& key, engine::RectTransform& parent);

@@ -6,7 +6,11 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/ui/Factory.h"
-#include "engine/ui/Label.h"
+#include "engine/Template.h"
+#include "configs/AssetProvider.h"
+#include "core/Templates.h"
+#include "ui/items/EquipItemInfo.h"
+#include "ui/items/ItemLook.h"
 
 namespace Vexmoor {
 
@@ -18,20 +22,22 @@ void EnhanceResultPanel::InitPanel(GameStateMachine& stateMachine, std::shared_p
 
 int EnhanceResultPanel::InitEnhanceResult(const std::vector<EnhanceData>& enhanceDatas,
                                           std::shared_ptr<const AssetProvider> assetProvider) {
-    (void)assetProvider;
     engine::RectTransform* content = _scrollContent.Get();
     if (content != nullptr) {
         const engine::Transform& rows = content->gameObject().transform();
         for (int i = rows.childCount() - 1; i >= 0; --i) engine::Destroy(rows.GetChild(i).gameObject());
     }
+    _rows.clear();
     for (const EnhanceData& entry : enhanceDatas) {
         const std::string name = entry.EnhanceItemData ? entry.EnhanceItemData->ItemName : std::string();
         engine::Log::Debug(name + "|" + std::to_string(entry.FromLevel) + "|" + std::to_string(entry.ToLevel));
-        if (content != nullptr) {
-            engine::ui::CreateLabel(name, *content,
-                                    name + "  " + std::to_string(entry.FromLevel + 1) + " > " +
-                                        std::to_string(entry.ToLevel + 1));
-        }
+        if (content == nullptr || !assetProvider) continue;
+        const engine::Template cardTemplate =
+            RequireTemplate(assetProvider->EquipItemInfoPrefab, "AssetProvider.EquipItemInfoPrefab");
+        EquipItemInfo& card = engine::Instantiate<EquipItemInfo>(cardTemplate, &content->transform());
+        if (entry.EnhanceItemData) ShowItem(card, *entry.EnhanceItemData, *assetProvider);
+        card.SetFromToLevels(entry.FromLevel, entry.ToLevel);
+        _rows.emplace_back(card);
     }
     return static_cast<int>(enhanceDatas.size());
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The dialog that lists what one press of an enhance button levelled up: one row per item with its level before
-// and after (shown plus one). Its close button hides it.
-//
-// Until the item card widget exists, each row is a label "<item>  <from + 1> > <to + 1>".
+// and after (shown plus one), each an item card made from the provider's card template. Its close button hides it.
 
 #include <memory>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIPanel.h"
+#include "ui/items/EquipItemInfo.h"
 
 namespace Vexmoor {
 
@@ -23,6 +22,8 @@ public:
     int InitEnhanceResult(const std::vector<EnhanceData>& enhanceDatas, std::shared_ptr<const AssetProvider> assetProvider);
 
     engine::RectTransform* ScrollContent() const noexcept { return _scrollContent.Get(); }
+    // The cards of the last InitEnhanceResult, in list order.
+    const std::vector<engine::Handle<EquipItemInfo>>& Rows() const noexcept { return _rows; }
 
     // ---- template wiring ----
     void SetWidgets(engine::Handle<engine::RectTransform> scrollContent, engine::Handle<engine::Button> close) {
@@ -33,6 +34,7 @@ public:
 private:
     engine::Handle<engine::RectTransform> _scrollContent;
     engine::Handle<engine::Button> _closeButton;
+    std::vector<engine::Handle<EquipItemInfo>> _rows;
 };
 
 }  // namespace Vexmoor

@@ -1,8 +1,15 @@
 #include "ui/inventory/PlayerSkillsPanel.h"
 
 #include "characters/CharacterSquad.h"
+#include "characters/skills/PlayerSkillBase.h"
 #include "characters/skills/PlayerSkills.h"
+#include "configs/equip/EquipItemData.h"
+#include "core/Templates.h"
+#include "engine/Template.h"
+#include "ui/MainGameplayPanel.h"
 #include "ui/MainUI.h"
+#include "ui/items/SelectedItemPanel.h"
+#include "ui/tutorial/ITutorial.h"
 
 namespace Vexmoor {
 
@@ -11,17 +18,45 @@ void PlayerSkillsPanel::InitSkillItems(std::shared_ptr<const ItemEquipDatabase> 
                                        std::vector<EquipItemSaveData>& save, const std::string& gearTypeName,
                                        MainUI& ui, PlayerSkills& skills, CharacterSquad& squad) {
     (void)gearTypeName;  // accepted, not shown
-    (void)ui;
-    _gearDatabase = std::move(gearDatabase);
-    _itemsProvider = std::move(assetProvider);
-    _save = &save;
     _playerSkills = skills;
     _squad = squad;
+    std::vector<EquipSlotButton*> slots;
+    for (const engine::Handle<EquipSlotButton>& slot : Slots())
+        if (EquipSlotButton* s = slot.Get()) slots.push_back(s);
+    if (!slots.empty()) ui.GetPanel<MainGameplayPanel>().InitSkillButtons(slots, skills);
+    BuildItems(std::move(gearDatabase), std::move(assetProvider), save, false);
 }
 
-void PlayerSkillsPanel::InitEnhanceButton(EquipItemType type, CharacterSquad& squad, MainUI& ui,
-                                          std::shared_ptr<const AssetProvider> assetProvider) {
-    if (EnhanceButton* button = _enhanceButton.Get()) button->InitEnhanceButton(type, squad, ui, std::move(assetProvider));
+void PlayerSkillsPanel::OnSlotFilled(int slot, std::shared_ptr<const EquipItemData> data,
+                                     std::shared_ptr<const AssetProvider> assetProvider, EquipItemSaveData* save) {
+    PlayerSkills* skills = _playerSkills.Get();
+    if (skills == nullptr) return;
+    skills->RemoveSkill(slot);
+    const auto skillData = std::dynamic_pointer_cast<const SkillItemData>(data);
+    if (!skillData) return;
+    CharacterSquad* squad = _squad.Get();
+    PlayerCharacter* player = squad != nullptr ? squad->Player() : nullptr;
+    if (player == nullptr) return;
+    PlayerSkillBase& skill = engine::Instantiate<PlayerSkillBase>(
+        RequireTemplate(skillData->SkillPrefab, "SkillItemData.SkillPrefab"), &player->transform());
+    skill.InitSkill(player->SharedStats(), _squad, assetProvider ? assetProvider : _assetProvider, _gameConfig, data);
+    skill.UpdateSave(save);
+    if (save != nullptr) {
+        const engine::Handle<PlayerSkillBase> owner(&skill);
+        save->OnSaveUpdated.Add(skill.Lifetime(), [owner](EquipItemSaveData& record) {
+            if (PlayerSkillBase* s = owner.Get()) s->UpdateSave(&record);
+        });
+    }
+    skills->AddSkill(slot, skill);
+}
+
+SelectedItemPanel& PlayerSkillsPanel::SelectedDialog() const {
+    return _mainUI->GetPanel<SkillSelectedItemPanel>();
+}
+
+void PlayerSkillsPanel::EnablePanel() {
+    EquipSlotsPanel::EnablePanel();
+    StartTutorialSteps(static_cast<int>(TutorialMainStages::equipSkills), false);
 }
 
 }  // namespace Vexmoor

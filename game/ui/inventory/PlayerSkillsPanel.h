@@ -1,48 +1,40 @@
 #pragma once
-// The skills screen of the character tab. The squad fills it once with the skills database, the skills' saved
-// states, the UI root, the player's skills and the squad, and binds its enhance button.
-//
-// This part keeps what the squad hands it; the equip slots, the list, the skill objects of the slots and the
-// in-level skill buttons' binding come with the skills screen itself.
+// The skills screen of the character tab: the six skill slots that drive the in-level skill buttons, and the
+// list of every skill. A filled slot gets the skill's object (made from the skill's template under the player
+// character), an emptied slot loses it. The squad fills the screen once with the skills database, the skills'
+// saved states, the UI root, the player's skills and the squad, and binds its enhance button.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "characters/equip/EquipItemSaveData.h"
-#include "configs/ConfigEnums.h"
-#include "configs/equip/ItemEquipDatabase.h"
 #include "engine/Handle.h"
-#include "ui/UIPanel.h"
-#include "ui/enhance/EnhanceButton.h"
+#include "ui/inventory/EquipSlotsPanel.h"
 
 namespace Vexmoor {
 
 class CharacterSquad;
 class PlayerSkills;
 
-class PlayerSkillsPanel : public UIPanel {
+class PlayerSkillsPanel : public EquipSlotsPanel {
 public:
+    // The base; at the skills' tutorial stage the finger leads from the first entry to slot 0 and then to the
+    // footer's character tab.
+    void EnablePanel() override;
+    // Binds the in-level skill buttons to the slots (MainGameplayPanel.InitSkillButtons), then builds the list and
+    // fills the slots from the saved states.
     void InitSkillItems(std::shared_ptr<const ItemEquipDatabase> gearDatabase,
                         std::shared_ptr<const AssetProvider> assetProvider, std::vector<EquipItemSaveData>& save,
                         const std::string& gearTypeName, MainUI& ui, PlayerSkills& skills, CharacterSquad& squad);
-    // The enhance button for Arsenal.
-    void InitEnhanceButton(EquipItemType type, CharacterSquad& squad, MainUI& ui,
-                           std::shared_ptr<const AssetProvider> assetProvider);
 
-    const std::shared_ptr<const ItemEquipDatabase>& GearDatabase() const noexcept { return _gearDatabase; }
-    std::vector<EquipItemSaveData>* SaveData() const noexcept { return _save; }
     PlayerSkills* Skills() const noexcept { return _playerSkills.Get(); }
-    EnhanceButton* GetEnhanceButton() const noexcept { return _enhanceButton.Get(); }
 
-    // ---- template wiring ----
-    void SetEnhanceButton(engine::Handle<EnhanceButton> enhance) { _enhanceButton = enhance; }
+protected:
+    void OnSlotFilled(int slot, std::shared_ptr<const EquipItemData> data,
+                      std::shared_ptr<const AssetProvider> assetProvider, EquipItemSaveData* save) override;
+    SelectedItemPanel& SelectedDialog() const override;
 
 private:
-    engine::Handle<EnhanceButton> _enhanceButton;
-    std::shared_ptr<const ItemEquipDatabase> _gearDatabase;
-    std::shared_ptr<const AssetProvider> _itemsProvider;
-    std::vector<EquipItemSaveData>* _save = nullptr;
     engine::Handle<PlayerSkills> _playerSkills;
     engine::Handle<CharacterSquad> _squad;
 };

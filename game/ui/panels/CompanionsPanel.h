@@ -1,49 +1,38 @@
 #pragma once
-// The screen of the companions tab, one of the four screens the footer's tabs switch. Shown and hidden by its tab through
-// the base operations; its content joins with the screen's own code.
+// The screen of the companions tab: the five companion seats of the car and the list of every companion, with
+// the best companion marked. A filled seat seats the companion on the car (CharacterSquad.SetCharacter); an
+// emptied seat is left empty. The squad fills the screen once with the companions database, their saved
+// states, the UI root and the squad, and binds its enhance button.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "characters/equip/EquipItemSaveData.h"
-#include "configs/ConfigEnums.h"
-#include "configs/equip/ItemEquipDatabase.h"
 #include "engine/Handle.h"
-#include "ui/UIPanel.h"
-#include "ui/enhance/EnhanceButton.h"
+#include "ui/inventory/EquipSlotsPanel.h"
 
 namespace Vexmoor {
 
 class CharacterSquad;
 
-class CompanionsPanel : public UIPanel {
+class CompanionsPanel : public EquipSlotsPanel {
 public:
-    // Called once by the squad when it fills its panels: the companions database, their saved states (owned by the
-    // squad for the whole process), the kind name (not shown), the UI root and the squad.
+    // The base; at the companions' tutorial stage the finger leads from the first entry to seat 0 and then to
+    // the footer's companions tab.
+    void EnablePanel() override;
+    // The base (equip mode ends); with a tutorial, its finger is hidden and its main-stage flag cleared.
+    void DisablePanel() override;
+    // Builds the list, seats the saved companions and marks the best one.
     void InitCompanionsItems(std::shared_ptr<const ItemEquipDatabase> gearDatabase,
                              std::shared_ptr<const AssetProvider> assetProvider, std::vector<EquipItemSaveData>& save,
-                             const std::string& gearTypeName, MainUI& ui, engine::Handle<CharacterSquad> squad) {
-        (void)assetProvider;
-        (void)gearTypeName;
-        (void)ui;
-        _companionsDatabase = std::move(gearDatabase);
-        _companionsSave = &save;
-        _companionsSquad = squad;
-    }
-    // The enhance button for Companion.
-    void InitEnhanceButton(EquipItemType type, CharacterSquad& squad, MainUI& ui,
-                           std::shared_ptr<const AssetProvider> assetProvider) {
-        if (EnhanceButton* button = _enhanceButton.Get()) button->InitEnhanceButton(type, squad, ui, std::move(assetProvider));
-    }
-    void SetEnhanceButton(engine::Handle<EnhanceButton> button) noexcept { _enhanceButton = button; }
-    EnhanceButton* GetEnhanceButton() const noexcept { return _enhanceButton.Get(); }
-    std::vector<EquipItemSaveData>* SaveData() const noexcept { return _companionsSave; }
+                             const std::string& gearTypeName, MainUI& ui, engine::Handle<CharacterSquad> squad);
+
+protected:
+    void OnSlotFilled(int slot, std::shared_ptr<const EquipItemData> data,
+                      std::shared_ptr<const AssetProvider> assetProvider, EquipItemSaveData* save) override;
+    SelectedItemPanel& SelectedDialog() const override;
 
 private:
-    engine::Handle<EnhanceButton> _enhanceButton;
-    std::shared_ptr<const ItemEquipDatabase> _companionsDatabase;
-    std::vector<EquipItemSaveData>* _companionsSave = nullptr;
     engine::Handle<CharacterSquad> _companionsSquad;
 };
 

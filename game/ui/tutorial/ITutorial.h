@@ -61,6 +61,8 @@ public:
     virtual engine::GameObject* Isolation() const = 0;
     virtual void ShowTutorialFinger(const TutorialFingerRequest& request) = 0;
     virtual void HideTutorialFinger() = 0;
+    // The finger shown two frames later (screens call it right after showing themselves).
+    virtual void TutorialFingerDelay(const TutorialFingerRequest& request) { (void)request; }
 
 protected:
     ITutorial() = default;

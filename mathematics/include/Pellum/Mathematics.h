@@ -62,3 +62,26 @@
 #include <Pellum/Mathematics/Float4x2.h>
 #include <Pellum/Mathematics/Float4x3.h>
 #include <Pellum/Mathematics/Float4x4.h>
+
+// The function library Math: constants, reinterpretations and predicates, component-wise arithmetic,
+// elementary functions, geometry and reductions
+#include <Pellum/Mathematics/MathConstants.h>
+#include <Pellum/Mathematics/MathReinterpret.h>
+#include <Pellum/Mathematics/MathPredicates.h>
+#include <Pellum/Mathematics/MathArithmetic.h>
+#include <Pellum/Mathematics/MathElementary.h>
+#include <Pellum/Mathematics/MathReductions.h>
+#include <Pellum/Mathematics/MathGeometry.h>
+
+// The function library Math: bit operations and buffer hashing, wide hashes, construction shortcuts,
+// shuffles and transposes
+#include <Pellum/Mathematics/MathBitOps.h>
+#include <Pellum/Mathematics/MathBufferHash.h>
+#include <Pellum/Mathematics/MathHashWide.h>
+#include <Pellum/Mathematics/MathShortcuts.h>
+#include <Pellum/Mathematics/MathShuffle.h>
+#include <Pellum/Mathematics/MathTranspose.h>
+
+// Math: products, determinants and inverses
+#include <Pellum/Mathematics/MathProducts.h>
+#include <Pellum/Mathematics/MathInverse.h>

@@ -49,6 +49,7 @@
 #include "ui/HealthBar.h"
 #include "ui/MainGameplayPanel.h"
 #include "ui/MainUI.h"
+#include "ui/canvas/ItemScreenBuilders.h"
 #include "ui/enhance/EnhanceButton.h"
 #include "ui/enhance/EnhanceResultPanel.h"
 #include "ui/inventory/PlayerGearEquipPanel.h"
@@ -195,6 +196,7 @@ public:
         Vexmoor::RegisterEnemyContent(runtime);
         Vexmoor::RegisterProjectileContent(runtime);
         Vexmoor::RegisterHitEffectContent(runtime);
+        Vexmoor::canvas::RegisterItemTemplates(runtime);
 
         provider = engine::Resources::Load<Vexmoor::AssetProvider>(std::string(Vexmoor::ConfigPaths::AssetProvider));
         if (adjustProvider) {

@@ -13,6 +13,7 @@
 #include "ui/CurrencyBar.h"
 #include "ui/FooterNavigationBar.h"
 #include "ui/MainGameplayPanel.h"
+#include "ui/items/SelectedItemPanel.h"
 #include "ui/enhance/EnhanceResultPanel.h"
 #include "ui/inventory/PlayerGearEquipPanel.h"
 #include "ui/inventory/PlayerSkillsPanel.h"
@@ -240,9 +241,10 @@ TEST_F(DisplayTest, TheGameCanvasRegistersEveryPanelInHierarchyOrder) {
     for (const UIPanel* panel : ui->Panels()) order.emplace_back(typeid(*panel));
     const std::vector<std::type_index> expected{
         typeid(MainGameplayPanel),       typeid(PlayerStatsPanel),   typeid(MainCharacterPanel),
-        typeid(PlayerWeaponsEquipPanel), typeid(PlayerShieldsEquipPanel), typeid(PlayerSkillsPanel),
+        typeid(PlayerSkillsPanel),       typeid(PlayerWeaponsEquipPanel), typeid(PlayerShieldsEquipPanel),
         typeid(CompanionsPanel),         typeid(SummonPanel),        typeid(BonusLevelPanel),
-        typeid(SummonResultPanel),       typeid(EnhanceResultPanel), typeid(LevelNamePanel),
+        typeid(SummonResultPanel),       typeid(EnhanceResultPanel), typeid(SkillSelectedItemPanel),
+        typeid(CompanionSelectedItemPanel), typeid(LevelNamePanel),
         typeid(MapPanel),                typeid(LevelLosePanel),     typeid(BonusLevelEnterPanel),
         typeid(BonusLevelRewardPanel),   typeid(SettingsPanel),
     };

@@ -29,6 +29,7 @@ run_step("installing the package"
 foreach(installed
     "include/Pellum/Mathematics.h"
     "include/Pellum/Mathematics/SoftFloat.h"
+    "include/Pellum/Mathematics/MathGeometry.h"
     "include/text/Culture.h"
     "bin/pellum-eval")
   if(NOT EXISTS "${prefix}/${installed}")
@@ -49,14 +50,17 @@ run_step("building the outside project" "${CMAKE_COMMAND}" --build "${consumer_b
 
 execute_process(COMMAND "${consumer_build}/consumer" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(expected "sum=3E999999 quotient=3EAAAAAA remainder=40400000 one=1\n")
+string(APPEND expected "pi=40490FDB dot=42000000 exp2=3F317218 length=40A00000\n")
+string(APPEND expected "hash=550D7456 wide=212AF6DE lz=31 t=4 pick=8\n")
 if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
   message(FATAL_ERROR "the outside project printed \"${out}\" (status ${status}, ${err}), expected \"${expected}\"")
 endif()
 
-file(WRITE "${WORK_DIR}/eval-input.txt" "add 3DCCCCCD 3E4CCCCD\nfrom_int32 -3\n")
+file(WRITE "${WORK_DIR}/eval-input.txt"
+  "add 3DCCCCCD 3E4CCCCD\nfrom_int32 -3\nmath.lerp 00000000 40000000 3F000000\n")
 execute_process(COMMAND "${prefix}/bin/pellum-eval" INPUT_FILE "${WORK_DIR}/eval-input.txt"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0 OR NOT out STREQUAL "3E999999\nC0400000\n")
+if(NOT status EQUAL 0 OR NOT out STREQUAL "3E999999\nC0400000\n3F800000\n")
   message(FATAL_ERROR "the installed pellum-eval printed \"${out}\" (status ${status}, ${err})")
 endif()
 message(STATUS "package installed, found and used from ${prefix}")

@@ -139,6 +139,13 @@ struct Bool2 {
     bool Equals(const Object& o) const { return Equals(o.Unbox<Bool2>()); }
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
+
+    // --- the debugger's view: a copy of the lanes taken when it is made ---
+    struct DebuggerProxy {
+        bool x = false;
+        bool y = false;
+        constexpr explicit DebuggerProxy(Bool2 v) noexcept : x(v.X), y(v.Y) {}
+    };
 };
 
 static_assert(std::is_trivially_copyable_v<Bool2> && std::is_standard_layout_v<Bool2>);

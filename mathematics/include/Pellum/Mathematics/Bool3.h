@@ -244,6 +244,14 @@ struct Bool3 {
     bool Equals(const Object& o) const { return Equals(o.Unbox<Bool3>()); }
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
+
+    // --- the debugger's view: a copy of the lanes taken when it is made ---
+    struct DebuggerProxy {
+        bool x = false;
+        bool y = false;
+        bool z = false;
+        constexpr explicit DebuggerProxy(Bool3 v) noexcept : x(v.x), y(v.y), z(v.z) {}
+    };
 };
 
 static_assert(std::is_trivially_copyable_v<Bool3> && std::is_standard_layout_v<Bool3>);

@@ -534,6 +534,15 @@ struct Bool4 {
     bool Equals(const Object& o) const { return Equals(o.Unbox<Bool4>()); }
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
+
+    // --- the debugger's view: a copy of the lanes taken when it is made ---
+    struct DebuggerProxy {
+        bool x = false;
+        bool y = false;
+        bool z = false;
+        bool w = false;
+        constexpr explicit DebuggerProxy(Bool4 v) noexcept : x(v.x), y(v.y), z(v.z), w(v.w) {}
+    };
 };
 
 static_assert(std::is_trivially_copyable_v<Bool4> && std::is_standard_layout_v<Bool4>);

@@ -222,6 +222,13 @@ struct Float2 {
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
     std::string ToString(std::string_view format, const text::Culture* provider) const;
+
+    // --- the debugger's view: a copy of the lanes taken when it is made ---
+    struct DebuggerProxy {
+        SoftFloat x;
+        SoftFloat y;
+        constexpr explicit DebuggerProxy(Float2 v) noexcept : x(v.x), y(v.y) {}
+    };
 };
 
 inline constexpr Float2 Float2::zero{};

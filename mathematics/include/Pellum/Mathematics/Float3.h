@@ -332,6 +332,14 @@ struct Float3 {
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
     std::string ToString(std::string_view format, const text::Culture* provider) const;
+
+    // --- the debugger's view: a copy of the lanes taken when it is made ---
+    struct DebuggerProxy {
+        SoftFloat x;
+        SoftFloat y;
+        SoftFloat z;
+        constexpr explicit DebuggerProxy(Float3 v) noexcept : x(v.x), y(v.y), z(v.z) {}
+    };
 };
 
 inline constexpr Float3 Float3::zero{};

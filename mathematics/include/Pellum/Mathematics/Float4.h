@@ -638,6 +638,15 @@ struct Float4 {
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
     std::string ToString(std::string_view format, const text::Culture* provider) const;
+
+    // --- the debugger's view: a copy of the lanes taken when it is made ---
+    struct DebuggerProxy {
+        SoftFloat x;
+        SoftFloat y;
+        SoftFloat z;
+        SoftFloat w;
+        constexpr explicit DebuggerProxy(Float4 v) noexcept : x(v.x), y(v.y), z(v.z), w(v.w) {}
+    };
 };
 
 inline constexpr Float4 Float4::zero{};

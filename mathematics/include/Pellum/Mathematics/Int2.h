@@ -271,6 +271,13 @@ struct Int2 {
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
     std::string ToString(std::string_view format, const text::Culture* provider) const;
+
+    // --- the debugger's view: a copy of the lanes taken when it is made ---
+    struct DebuggerProxy {
+        int32_t x = 0;
+        int32_t y = 0;
+        constexpr explicit DebuggerProxy(Int2 v) noexcept : x(v.x), y(v.y) {}
+    };
 };
 
 inline constexpr Int2 Int2::zero{};

@@ -708,6 +708,15 @@ struct Int4 {
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
     std::string ToString(std::string_view format, const text::Culture* provider) const;
+
+    // --- the debugger's view: a copy of the lanes taken when it is made ---
+    struct DebuggerProxy {
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t z = 0;
+        int32_t w = 0;
+        constexpr explicit DebuggerProxy(Int4 v) noexcept : x(v.x), y(v.y), z(v.z), w(v.w) {}
+    };
 };
 
 inline constexpr Int4 Int4::zero{};

@@ -276,6 +276,13 @@ struct UInt2 {
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
     std::string ToString(std::string_view format, const text::Culture* provider) const;
+
+    // --- the debugger's view: a copy of the lanes taken when it is made ---
+    struct DebuggerProxy {
+        uint32_t x = 0u;
+        uint32_t y = 0u;
+        constexpr explicit DebuggerProxy(UInt2 v) noexcept : x(v.x), y(v.y) {}
+    };
 };
 
 inline constexpr UInt2 UInt2::zero{};

@@ -709,6 +709,15 @@ struct UInt4 {
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
     std::string ToString(std::string_view format, const text::Culture* provider) const;
+
+    // --- the debugger's view: a copy of the lanes taken when it is made ---
+    struct DebuggerProxy {
+        uint32_t x = 0u;
+        uint32_t y = 0u;
+        uint32_t z = 0u;
+        uint32_t w = 0u;
+        constexpr explicit DebuggerProxy(UInt4 v) noexcept : x(v.x), y(v.y), z(v.z), w(v.w) {}
+    };
 };
 
 inline constexpr UInt4 UInt4::zero{};

@@ -1,0 +1,44 @@
+#include "ui/panels/CompanionsPanel.h"
+
+#include "characters/CharacterSquad.h"
+#include "ui/MainUI.h"
+#include "ui/items/SelectedItemPanel.h"
+#include "ui/tutorial/ITutorial.h"
+
+namespace Vexmoor {
+
+void CompanionsPanel::InitCompanionsItems(std::shared_ptr<const ItemEquipDatabase> gearDatabase,
+                                          std::shared_ptr<const AssetProvider> assetProvider,
+                                          std::vector<EquipItemSaveData>& save, const std::string& gearTypeName,
+                                          MainUI& ui, engine::Handle<CharacterSquad> squad) {
+    (void)gearTypeName;  // accepted, not shown
+    (void)ui;
+    _companionsSquad = squad;
+    BuildItems(std::move(gearDatabase), std::move(assetProvider), save, true);
+}
+
+void CompanionsPanel::OnSlotFilled(int slot, std::shared_ptr<const EquipItemData> data,
+                                   std::shared_ptr<const AssetProvider> assetProvider, EquipItemSaveData* save) {
+    CharacterSquad* squad = _companionsSquad.Get();
+    if (squad == nullptr || save == nullptr) return;
+    squad->SetCharacter(data.get(), std::move(assetProvider), *save, slot);
+}
+
+SelectedItemPanel& CompanionsPanel::SelectedDialog() const {
+    return _mainUI->GetPanel<CompanionSelectedItemPanel>();
+}
+
+void CompanionsPanel::EnablePanel() {
+    EquipSlotsPanel::EnablePanel();
+    StartTutorialSteps(static_cast<int>(TutorialMainStages::equipCompanions), true);
+}
+
+void CompanionsPanel::DisablePanel() {
+    EquipSlotsPanel::DisablePanel();
+    if (ITutorial* tutorial = FindTutorial()) {
+        tutorial->HideTutorialFinger();
+        tutorial->IsOnMainStage(false);
+    }
+}
+
+}  // namespace Vexmoor
