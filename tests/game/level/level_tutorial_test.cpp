@@ -24,6 +24,7 @@
 #include "ui/panels/BonusLevelItem.h"
 #include "ui/panels/BonusLevelPanel.h"
 #include "ui/panels/BonusLevelRewardPanel.h"
+#include "ui/panels/MainCharacterPanel.h"
 #include "ui/panels/MapPanel.h"
 #include "ui/quests/PlayerQuests.h"
 #include "ui/canvas/TutorialBuilder.h"
@@ -443,6 +444,36 @@ TEST_F(TutorialGame, ABonusEntryWhileALevelSwapIsPendingIsIgnored) {
     Frames(120);
     EXPECT_EQ(Level()->gameObject().name(), "Level02");
     EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
+}
+
+// Closing the character or companions tab ends the main stage only at the stage whose step ends there: at the
+// summon stages (the tabs are open by then) the summon screens keep the flag they run on.
+TEST_F(TutorialGame, ClosingATabKeepsTheFlagOfAStepItDoesNotEnd) {
+    for (const int stage : {3, 7, 11}) {
+        SCOPED_TRACE(stage);
+        TearDown();
+        SetUp();
+        PrefsSaver::CurrentTutorialStage(stage);
+        StartGame();
+        ASSERT_TRUE(Tut().IsOnMainStage());
+        ASSERT_NE(input().Click(Footer().CharacterToggle().Toggle()), nullptr);
+        ASSERT_NE(input().Click(Footer().CharacterToggle().Toggle()), nullptr);
+        EXPECT_FALSE(UI().GetPanel<MainCharacterPanel>().gameObject().activeSelf());
+        EXPECT_TRUE(Tut().IsOnMainStage()) << "the character tab";
+        if (stage == 11) {
+            ASSERT_NE(input().Click(Footer().CompanionsToggle().Toggle()), nullptr);
+            ASSERT_NE(input().Click(Footer().CompanionsToggle().Toggle()), nullptr);
+            EXPECT_TRUE(Tut().IsOnMainStage()) << "the companions tab";
+        }
+    }
+    // At the companion stage closing the companions tab ends it.
+    TearDown();
+    SetUp();
+    PrefsSaver::CurrentTutorialStage(12);
+    StartGame();
+    ASSERT_NE(input().Click(Footer().CompanionsToggle().Toggle()), nullptr);
+    ASSERT_NE(input().Click(Footer().CompanionsToggle().Toggle()), nullptr);
+    EXPECT_FALSE(Tut().IsOnMainStage());
 }
 
 // The shipped quests fit the stages: every narrator trigger names a quest, the quest running at each step asks
