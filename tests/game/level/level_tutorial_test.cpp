@@ -1,5 +1,6 @@
-// The tutorial in the whole game: a new game from an empty data folder led through the stages the screens of
-// this build serve, a restart at every stage, and the bonus stages that end the tutorial.
+// The tutorial in the whole game: a new game from an empty data folder led through all sixteen stages by the
+// input driver (the summon screens' steps, not part of this build, played in their place), a restart at every
+// stage, and the bonus stages that end the tutorial.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "characters/CharacterSquad.h"
+#include "characters/equip/EquipItemSaveData.h"
 #include "level/level_game_world.h"
 #include "ui/CurrencyBar.h"
 #include "ui/FooterNavigationBar.h"
@@ -24,6 +27,13 @@
 #include "ui/panels/BonusLevelItem.h"
 #include "ui/panels/BonusLevelPanel.h"
 #include "ui/panels/BonusLevelRewardPanel.h"
+#include "ui/inventory/PlayerGearEquipPanel.h"
+#include "ui/inventory/PlayerSkillsPanel.h"
+#include "ui/items/EquipButton.h"
+#include "ui/items/EquipItemScrollToggle.h"
+#include "ui/items/EquipSlotButton.h"
+#include "ui/items/SelectedItemPanel.h"
+#include "ui/panels/CompanionsPanel.h"
 #include "ui/panels/MainCharacterPanel.h"
 #include "ui/panels/MapPanel.h"
 #include "ui/quests/PlayerQuests.h"
@@ -70,8 +80,7 @@ protected:
         ASSERT_NE(quest, nullptr);
         Quests().UpdateProgress(quest->TargetQuestValue);
         ASSERT_TRUE(Quests().QuestReadyToComplete());
-        // A level won meanwhile brings the map transition over the screen: the press waits for its end.
-        ASSERT_TRUE(RunUntil([this] { return !UI().GetPanel<MapPanel>().gameObject().activeSelf(); }, 600));
+        WaitForTheScreen();
         ASSERT_NE(input().Click(*Quests().CompleteButton()), nullptr);
     }
     // The lock states of the four footer tabs and the automatic-skill toggle.
@@ -88,6 +97,31 @@ protected:
         for (int waves = 0; waves < 20 && !Level()->IsWinPending(); ++waves)
             KillWave();
         ASSERT_TRUE(Level()->IsWinPending());
+    }
+    // A level won meanwhile brings the map transition over the screen: a press waits for its end.
+    void WaitForTheScreen() {
+        ASSERT_TRUE(RunUntil([this] { return !UI().GetPanel<MapPanel>().gameObject().activeSelf(); }, 600));
+    }
+    // Presses a control once the screens have had their frames (layout, delayed fingers).
+    void Press(const engine::Component& control) {
+        Frames(3);
+        WaitForTheScreen();
+        ASSERT_NE(input().Click(control), nullptr) << control.gameObject().name();
+    }
+    // The finger stands on `target` (after the delayed fingers' frames).
+    void ExpectFingerOn(const engine::Component& target) {
+        Frames(3);
+        ASSERT_TRUE(FingerShown()) << target.gameObject().name();
+        EXPECT_EQ(FingerTarget(), &target.transform()) << target.gameObject().name();
+    }
+    // An upper finger with its background on a footer tab, as the summon result dialog puts it.
+    static TutorialFingerRequest TabFinger(const FooterToggle& tab) {
+        TutorialFingerRequest finger;
+        finger.parent = &tab.transform();
+        finger.enableBackground = true;
+        finger.isUpFinger = true;
+        finger.isolationEnabled = true;
+        return finger;
     }
     // Stages 14 and 15 from the event of stage 14: the boss rush and the gold rush through the bonus screens,
     // up to the end of the tutorial.
@@ -235,43 +269,96 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
     EXPECT_TRUE(IsolationShown());
     EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 3);
 
-    // Stages 3 to 12 run through the summon, inventory and companion screens; where a screen of those is not
-    // part of this build, its step is played here in its place (marked "in place of").
-    // Stage 3: in place of the summon result dialog's close, narrator 3.
+    // Stages 3 to 12 run through the summon, equipment and companion screens; the summon screens are not part
+    // of this build, so their steps are played here in their place (marked "in place of").
+    // Stage 3: in place of the gear summon and its result dialog's close: gear owned, narrator 3.
+    Squad().GetSaveData(EquipItemType::Weapon)[1].UpdateAmount(1);
+    Squad().GetSaveData(EquipItemType::Shield)[2].UpdateAmount(1);
     tutorial.ShowTutorialNarator();
     Continue();
     EXPECT_EQ(lastEvent, 4);
-    // Stage 4: an upper finger with its background on the character tab.
+
+    // Stage 4: an upper finger with its background on the character tab; the tab points at the weapon slot,
+    // the inventory at the first weapon owned, then at the equip button and the close button; closing it
+    // brings narrator 4 and a finger on the armour slot.
     ASSERT_TRUE(FingerShown());
     EXPECT_EQ(FingerTarget(), &Footer().CharacterToggle().transform());
     EXPECT_EQ(tutorial.FingerImage()->gameObject().name(), "UpFinger");
-    // In place of the weapon list's close, narrator 4.
-    tutorial.ShowTutorialNarator();
+    auto& tab = UI().GetPanel<MainCharacterPanel>();
+    auto& weapons = UI().GetPanel<PlayerWeaponsEquipPanel>();
+    auto& shields = UI().GetPanel<PlayerShieldsEquipPanel>();
+    Press(Footer().CharacterToggle().Toggle());
+    ExpectFingerOn(*tab.WeaponSlotButton());
+    Press(*tab.WeaponSlotButton());
+    ExpectFingerOn(*weapons.Entry(1)) ;
+    Press(*weapons.Entry(1)->Toggle());
+    ExpectFingerOn(*weapons.GetEquipButton());
+    Press(*weapons.GetEquipButton()->Button());
+    ExpectFingerOn(*weapons.CloseButton());
+    EXPECT_EQ(Squad().GetSaveData(EquipItemType::Weapon)[1].EquipSlot, 0);
+    Press(*weapons.CloseButton());
+    ASSERT_TRUE(NarratorShown());
+    ExpectFingerOn(*tab.ShieldSlotButton());
     Continue();
     EXPECT_EQ(lastEvent, 5);
-    // Stage 5: in place of the shield list's close, the flag cleared and the finger hidden; narrator 5 comes
-    // with its trigger quest.
-    tutorial.IsOnMainStage(false);
-    tutorial.HideTutorialFinger();
+
+    // Stage 5: the armour inventory repeats the steps; closing it ends the main stage and hides the finger.
+    Press(*tab.ShieldSlotButton());
+    ExpectFingerOn(*shields.Entry(2));
+    Press(*shields.Entry(2)->Toggle());
+    ExpectFingerOn(*shields.GetEquipButton());
+    Press(*shields.GetEquipButton()->Button());
+    ExpectFingerOn(*shields.CloseButton());
+    Press(*shields.CloseButton());
+    EXPECT_FALSE(tutorial.IsOnMainStage());
+    EXPECT_FALSE(FingerShown());
+    Press(Footer().CharacterToggle().Toggle());  // the tab closes
+    // Narrator 5 comes with its trigger quest.
     CompleteRunningQuest();
     EXPECT_EQ(Quests().CurrentQuestID(), tutorial.NarratorMessages()[5].TriggerQuestID);
     ASSERT_TRUE(NarratorShown());
     Continue();
     EXPECT_EQ(lastEvent, 7);
     EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 6) << "the skip is not saved";
+
     // Stage 7: the automatic-skill lock goes; an upper finger on the summon tab.
     ExpectLocks(false, false, true, true, false, 7);
     ASSERT_TRUE(FingerShown());
     EXPECT_EQ(FingerTarget(), &Footer().SummonToggle().transform());
-    // In place of the skill summon result's close: stage 8 saved, no event.
+    // In place of the skill summon and its result dialog's close: a skill owned, stage 8 saved (no event), an
+    // upper finger on the character tab.
+    Squad().GetSaveData(EquipItemType::Arsenal)[0].UpdateAmount(1);
     tutorial.CurrentStage(8);
+    tutorial.ShowTutorialFinger(TabFinger(Footer().CharacterToggle()));
     EXPECT_EQ(lastEvent, 7);
-    // Stage 8: in place of the character tab's close, narrator 8.
-    tutorial.ShowTutorialNarator();
+
+    // Stage 8: the character tab points at the skills sub-tab, the list at the skill, its dialog at the equip
+    // button, equip mode at the first slot, the equipped slot at the character tab; closing the tab brings
+    // narrator 8 and an upper finger on the automatic-use toggle.
+    auto& skills = UI().GetPanel<PlayerSkillsPanel>();
+    auto& skillDialog = UI().GetPanel<SkillSelectedItemPanel>();
+    Press(Footer().CharacterToggle().Toggle());
+    ExpectFingerOn(*tab.SkillsToggle());
+    Press(*tab.SkillsToggle());
+    ExpectFingerOn(*skills.Entry(0));
+    Press(*skills.Entry(0)->Toggle());
+    ExpectFingerOn(*skillDialog.GetEquipButton());
+    Press(*skillDialog.GetEquipButton()->Button());
+    ExpectFingerOn(*skills.Slot(0));
+    Press(*skills.Slot(0)->SlotButton());
+    ExpectFingerOn(Footer().CharacterToggle());
+    Press(Footer().CharacterToggle().Toggle());  // the tab closes
+    ASSERT_TRUE(NarratorShown());
+    engine::Toggle& autoUse = *Display().AutoUseToggle();
+    ExpectFingerOn(autoUse);
+    EXPECT_EQ(tutorial.FingerImage()->gameObject().name(), "UpFinger");
     Continue();
     EXPECT_EQ(lastEvent, 9);
-    // Stage 9: in place of the automatic-use toggle's hook, the flag cleared; narrator 9 with its trigger.
-    tutorial.IsOnMainStage(false);
+
+    // Stage 9: switching the automatic use hides the finger; narrator 9 comes with its trigger quest.
+    Press(autoUse);
+    EXPECT_FALSE(FingerShown());
+    EXPECT_FALSE(tutorial.IsOnMainStage());
     CompleteRunningQuest();
     CompleteRunningQuest();
     EXPECT_EQ(Quests().CurrentQuestID(), tutorial.NarratorMessages()[9].TriggerQuestID);
@@ -279,14 +366,33 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
     Continue();
     EXPECT_EQ(lastEvent, 11);
     EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 10);
+
     // Stage 11: the companions tab opens; an upper finger on the summon tab.
     ExpectLocks(false, false, false, true, false, 11);
     ASSERT_TRUE(FingerShown());
     EXPECT_EQ(FingerTarget(), &Footer().SummonToggle().transform());
-    // In place of the companion summon result's close: stage 12 saved, no event.
+    // In place of the companion summon and its result dialog's close: a companion owned, stage 12 saved, an
+    // upper finger on the companions tab.
+    Squad().GetSaveData(EquipItemType::Companion)[1].UpdateAmount(1);
     tutorial.CurrentStage(12);
-    // Stage 12: in place of the companions tab's close, the flag cleared; narrator 12 with its trigger.
-    tutorial.IsOnMainStage(false);
+    tutorial.ShowTutorialFinger(TabFinger(Footer().CompanionsToggle()));
+
+    // Stage 12: the companions tab points at the companion owned, its dialog at the equip button, equip mode at
+    // the first seat, the filled seat at the companions tab; closing the tab ends the step.
+    auto& companions = UI().GetPanel<CompanionsPanel>();
+    auto& companionDialog = UI().GetPanel<CompanionSelectedItemPanel>();
+    Press(Footer().CompanionsToggle().Toggle());
+    ExpectFingerOn(*companions.Entry(1));
+    Press(*companions.Entry(1)->Toggle());
+    ExpectFingerOn(*companionDialog.GetEquipButton());
+    Press(*companionDialog.GetEquipButton()->Button());
+    ExpectFingerOn(*companions.Slot(0));
+    Press(*companions.Slot(0)->SlotButton());
+    ExpectFingerOn(Footer().CompanionsToggle());
+    Press(Footer().CompanionsToggle().Toggle());  // the tab closes
+    EXPECT_FALSE(FingerShown());
+    EXPECT_FALSE(tutorial.IsOnMainStage());
+    // Narrator 12 comes with its trigger quest.
     CompleteRunningQuest();
     CompleteRunningQuest();
     EXPECT_EQ(Quests().CurrentQuestID(), tutorial.NarratorMessages()[12].TriggerQuestID);
