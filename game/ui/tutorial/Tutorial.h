@@ -94,7 +94,7 @@ public:
     void SwitchBlackBackground(bool state);
     // Shows the finger two frames from now (the screens use it right after showing themselves, once the
     // layout has placed the target). Runs on the tutorial's own object.
-    void TutorialFingerDelay(const TutorialFingerRequest& request);
+    void TutorialFingerDelay(const TutorialFingerRequest& request) override;
     void ShowTutorialFingerWithDelay(const TutorialFingerRequest& request) { TutorialFingerDelay(request); }
     void SwitchIsolation(bool value);
     // The swipe finger: shown at `position` (world), with the same motion as the pointing finger. The
