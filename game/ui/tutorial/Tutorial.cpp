@@ -124,7 +124,7 @@ void Tutorial::ShowTutorialFinger(const TutorialFingerRequest& request) {
     engine::Transform* finger = Finger();
     if (finger == nullptr) return;
     // 1.
-    TutorialSelectedStatTransform.Reset();
+    _tutorialSelectedStatTransform.Reset();
     finger->gameObject().SetActive(true);
     if (engine::Image* bottom = _parts.bottomFingerImage.Get()) bottom->gameObject().SetActive(false);
     if (engine::Image* up = _parts.upFingerImage.Get()) up->gameObject().SetActive(false);
@@ -206,7 +206,7 @@ void Tutorial::StartMotion(engine::Transform& finger, engine::Transform& image, 
 void Tutorial::HideTutorialFinger() {
     if (engine::Transform* finger = Finger()) finger->gameObject().SetActive(false);
     if (engine::GameObject* isolation = Isolation()) isolation->SetActive(false);
-    TutorialSelectedStatTransform.Reset();
+    _tutorialSelectedStatTransform.Reset();
 }
 
 void Tutorial::SwitchIsolation(bool value) {

@@ -63,9 +63,6 @@ public:
     engine::Event<> OnTutorialButtonPressed;
     engine::Event<> OnTutorialButtonReleased;
 
-    // The stat row the stat tutorial points at; cleared by ShowTutorialFinger and HideTutorialFinger.
-    engine::Handle<engine::Transform> TutorialSelectedStatTransform;
-
     // Called once at start-up, before the game scene loads: keeps the object across scene loads and the three
     // references, reads the saved stage, restores what that stage needs to resume, and binds the narrator.
     void Init(::StateMachine& stateMachine, MainUI& ui, std::shared_ptr<const AssetProvider> assetProvider);
@@ -78,6 +75,15 @@ public:
     engine::GameObject* Isolation() const override { return _parts.isolation.Get(); }
     void ShowTutorialFinger(const TutorialFingerRequest& request) override;
     void HideTutorialFinger() override;
+    void SetCurrentStage(int stage) override { CurrentStage(stage); }
+    // The stat row the stat tutorial points at; set by the stat rows, cleared by ShowTutorialFinger and
+    // HideTutorialFinger.
+    engine::Handle<engine::Transform> TutorialSelectedStatTransform() const override {
+        return _tutorialSelectedStatTransform;
+    }
+    void SetTutorialSelectedStatTransform(engine::Handle<engine::Transform> row) override {
+        _tutorialSelectedStatTransform = row;
+    }
 
     // ---- ITutorialNarrator ----
     engine::Event<>& OnNarratorContinuePressed() override;
@@ -99,8 +105,8 @@ public:
     void SwitchIsolation(bool value);
     // The swipe finger: shown at `position` (world), with the same motion as the pointing finger. The
     // request's isUpFinger, isolationEnabled and text have no effect.
-    void ShowTutorialSwipeFinger(const TutorialFingerRequest& request);
-    void HideTutorialSwipeFinger();
+    void ShowTutorialSwipeFinger(const TutorialFingerRequest& request) override;
+    void HideTutorialSwipeFinger() override;
 
     // The narrator messages, one per stage.
     const std::vector<TutorialNarratorMessageData>& NarratorMessages() const noexcept { return _narratorMessages; }
@@ -149,6 +155,7 @@ private:
 
     Parts _parts;
     engine::Handle<engine::Image> _fingerImage;
+    engine::Handle<engine::Transform> _tutorialSelectedStatTransform;
 
     std::vector<TutorialNarratorMessageData> _narratorMessages;
     engine::Event<int> _onNewTutorialStage;

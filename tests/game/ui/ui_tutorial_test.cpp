@@ -148,10 +148,10 @@ TEST_F(TutorialTest, TheFingerPointsAtItsControlWithItsFrameAndPulsesOnUnscaledT
     finger.enableBackground = true;
     finger.text = "tap";
     finger.position = glm::vec3(5.0f, 6.0f, 0.0f);
-    t.TutorialSelectedStatTransform = &button;
+    t.SetTutorialSelectedStatTransform(button);
     ServiceContainer::Instance().Get<TimeService>().StopTime();
     t.ShowTutorialFinger(finger);
-    EXPECT_EQ(t.TutorialSelectedStatTransform.Get(), nullptr);
+    EXPECT_EQ(t.TutorialSelectedStatTransform().Get(), nullptr);
     EXPECT_EQ(t.Finger()->parent(), &button);
     EXPECT_EQ(t.Finger()->localPosition(), finger.position);
     EXPECT_EQ(t.FingerImage()->gameObject().name(), "UpFinger");
