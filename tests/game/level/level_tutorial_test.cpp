@@ -1,6 +1,5 @@
 // The tutorial in the whole game: a new game from an empty data folder led through all sixteen stages by the
-// input driver (the summon screens' steps, not part of this build, played in their place), a restart at every
-// stage, and the bonus stages that end the tutorial.
+// input driver, a restart at every stage, and the bonus stages that end the tutorial.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +34,13 @@
 #include "ui/items/SelectedItemPanel.h"
 #include "ui/panels/CompanionsPanel.h"
 #include "ui/panels/MainCharacterPanel.h"
+#include "ui/panels/SummonPanel.h"
+#include "ui/stats/PlayerStatsItem.h"
+#include "ui/stats/PlayerStatsPanel.h"
+#include "ui/summon/SummonAmounts.h"
+#include "ui/summon/SummonButton.h"
+#include "ui/summon/SummonResultPanel.h"
+#include "ui/summon/SummonTypeScrollItem.h"
 #include "ui/panels/MapPanel.h"
 #include "ui/quests/PlayerQuests.h"
 #include "ui/canvas/TutorialBuilder.h"
@@ -112,16 +118,24 @@ protected:
     void ExpectFingerOn(const engine::Component& target) {
         Frames(3);
         ASSERT_TRUE(FingerShown()) << target.gameObject().name();
-        EXPECT_EQ(FingerTarget(), &target.transform()) << target.gameObject().name();
+        EXPECT_EQ(FingerTarget(), &target.transform())
+            << target.gameObject().name() << " at stage " << Tut().CurrentStage() << "; the finger is on "
+            << (FingerTarget() != nullptr ? FingerTarget()->gameObject().name() : std::string("nothing"));
     }
-    // An upper finger with its background on a footer tab, as the summon result dialog puts it.
-    static TutorialFingerRequest TabFinger(const FooterToggle& tab) {
-        TutorialFingerRequest finger;
-        finger.parent = &tab.transform();
-        finger.enableBackground = true;
-        finger.isUpFinger = true;
-        finger.isolationEnabled = true;
-        return finger;
+    // Brings the crystal balance to `amount`.
+    void HardCurrency(int amount) {
+        const int balance = Currency().HardCurrencyAmount();
+        if (balance < amount) Currency().AddHardCurrency(amount - balance);
+        else Currency().SpendHardCurrency(balance - amount);
+    }
+    // The first entry of an item list whose item is owned (its lock tint hidden).
+    template <class TPanel>
+    static EquipItemScrollToggle& FirstOwned(const TPanel& panel) {
+        for (int i = 0; panel.Entry(i) != nullptr; ++i) {
+            EquipItemScrollToggle* entry = panel.Entry(i);
+            if (!entry->LockTint()->activeSelf()) return *entry;
+        }
+        throw std::logic_error("no item owned");
     }
     // Stages 14 and 15 from the event of stage 14: the boss rush and the gold rush through the bonus screens,
     // up to the end of the tutorial.
@@ -232,7 +246,23 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
     EXPECT_EQ(IntParameter(reports[0], "questID"), 0);
     EXPECT_FALSE(FingerShown());
     EXPECT_FALSE(NarratorShown()) << "quest 1 is no narrator trigger";
-    CompleteRunningQuest();
+    // The new stat quest left the main stage: the stat row of its stat points at its upgrade button while the
+    // upgrade is affordable; upgrades feed the quest, and the ready quest takes the finger.
+    EXPECT_FALSE(tutorial.IsOnMainStage());
+    const auto* statQuest = dynamic_cast<const StatQuestData*>(Quests().CurrentQuest());
+    ASSERT_NE(statQuest, nullptr);
+    PlayerStatsItem& row = *UI().GetPanel<PlayerStatsPanel>().StatItems()[static_cast<std::size_t>(statQuest->StatType)];
+    Currency().AddSoftCurrency(100000);
+    ExpectFingerOn(*row.UpgradeButton());
+    EXPECT_FALSE(IsolationShown());
+    EXPECT_EQ(tutorial.TutorialSelectedStatTransform().Get(), &row.transform());
+    // Holding the button buys a level every 50 ms.
+    ASSERT_EQ(input().PointerDown(*row.UpgradeButton()), &row.UpgradeButton()->gameObject());
+    EXPECT_TRUE(RunUntil([this] { return Quests().QuestReadyToComplete(); }, 120));
+    input().PointerUp(*row.UpgradeButton());
+    ExpectFingerOn(Quests());
+    Press(*Quests().CompleteButton());
+    EXPECT_FALSE(FingerShown());
     // Quest 2 is the trigger of narrator 1.
     EXPECT_EQ(Quests().CurrentQuestID(), tutorial.NarratorMessages()[1].TriggerQuestID);
     ASSERT_TRUE(NarratorShown());
@@ -269,12 +299,25 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
     EXPECT_TRUE(IsolationShown());
     EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 3);
 
-    // Stages 3 to 12 run through the summon, equipment and companion screens; the summon screens are not part
-    // of this build, so their steps are played here in their place (marked "in place of").
-    // Stage 3: in place of the gear summon and its result dialog's close: gear owned, narrator 3.
-    Squad().GetSaveData(EquipItemType::Weapon)[1].UpdateAmount(1);
+    // Stages 3 to 12 run through the summon, equipment and companion screens.
+    // Stage 3: the summon tab opens the gear card and points at its small summon (less than 1500 crystals);
+    // the result dialog points at its close button, whose press brings narrator 3.
+    auto& summon = UI().GetPanel<SummonPanel>();
+    auto& result = UI().GetPanel<SummonResultPanel>();
+    HardCurrency(SmallSummon.cost);
+    Press(Footer().SummonToggle().Toggle());
+    EXPECT_FALSE(summon.GearCard()->IsLocked());
+    EXPECT_TRUE(summon.SkillCard()->IsLocked());
+    EXPECT_TRUE(summon.CompanionCard()->IsLocked());
+    ExpectFingerOn(*summon.GearCard()->SmallSummonButton());
+    Press(*summon.GearCard()->SmallSummonButton()->Button());
+    ASSERT_TRUE(result.gameObject().activeSelf());
+    ExpectFingerOn(*result.CloseButton());
+    Press(*result.CloseButton());
+    ASSERT_TRUE(NarratorShown());
+    // The armour step needs a shield: one is owned whatever the draw gave.
     Squad().GetSaveData(EquipItemType::Shield)[2].UpdateAmount(1);
-    tutorial.ShowTutorialNarator();
+    Squad().GetSaveData(EquipItemType::Weapon)[1].UpdateAmount(1);
     Continue();
     EXPECT_EQ(lastEvent, 4);
 
@@ -290,12 +333,12 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
     Press(Footer().CharacterToggle().Toggle());
     ExpectFingerOn(*tab.WeaponSlotButton());
     Press(*tab.WeaponSlotButton());
-    ExpectFingerOn(*weapons.Entry(1)) ;
-    Press(*weapons.Entry(1)->Toggle());
+    EquipItemScrollToggle& weapon = FirstOwned(weapons);
+    ExpectFingerOn(weapon);
+    Press(*weapon.Toggle());
     ExpectFingerOn(*weapons.GetEquipButton());
     Press(*weapons.GetEquipButton()->Button());
     ExpectFingerOn(*weapons.CloseButton());
-    EXPECT_EQ(Squad().GetSaveData(EquipItemType::Weapon)[1].EquipSlot, 0);
     Press(*weapons.CloseButton());
     ASSERT_TRUE(NarratorShown());
     ExpectFingerOn(*tab.ShieldSlotButton());
@@ -304,8 +347,9 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
 
     // Stage 5: the armour inventory repeats the steps; closing it ends the main stage and hides the finger.
     Press(*tab.ShieldSlotButton());
-    ExpectFingerOn(*shields.Entry(2));
-    Press(*shields.Entry(2)->Toggle());
+    EquipItemScrollToggle& shield = FirstOwned(shields);
+    ExpectFingerOn(shield);
+    Press(*shield.Toggle());
     ExpectFingerOn(*shields.GetEquipButton());
     Press(*shields.GetEquipButton()->Button());
     ExpectFingerOn(*shields.CloseButton());
@@ -325,12 +369,21 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
     ExpectLocks(false, false, true, true, false, 7);
     ASSERT_TRUE(FingerShown());
     EXPECT_EQ(FingerTarget(), &Footer().SummonToggle().transform());
-    // In place of the skill summon and its result dialog's close: a skill owned, stage 8 saved (no event), an
-    // upper finger on the character tab.
-    Squad().GetSaveData(EquipItemType::Arsenal)[0].UpdateAmount(1);
-    tutorial.CurrentStage(8);
-    tutorial.ShowTutorialFinger(TabFinger(Footer().CharacterToggle()));
+    HardCurrency(SmallSummon.cost);
+    // The summon tab opens the skill card and points at its summon; closing the result saves stage 8 (no
+    // event) and puts an upper finger on the character tab.
+    Press(Footer().SummonToggle().Toggle());
+    EXPECT_FALSE(summon.SkillCard()->IsLocked());
+    EXPECT_TRUE(summon.CompanionCard()->IsLocked());
+    ExpectFingerOn(*summon.SkillCard()->SmallSummonButton());
+    Press(*summon.SkillCard()->SmallSummonButton()->Button());
+    ExpectFingerOn(*result.CloseButton());
+    Press(*result.CloseButton());
+    EXPECT_EQ(tutorial.CurrentStage(), 8);
+    EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 8);
     EXPECT_EQ(lastEvent, 7);
+    ExpectFingerOn(Footer().CharacterToggle());
+    EXPECT_EQ(tutorial.FingerImage()->gameObject().name(), "UpFinger");
 
     // Stage 8: the character tab points at the skills sub-tab, the list at the skill, its dialog at the equip
     // button, equip mode at the first slot, the equipped slot at the character tab; closing the tab brings
@@ -340,8 +393,9 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
     Press(Footer().CharacterToggle().Toggle());
     ExpectFingerOn(*tab.SkillsToggle());
     Press(*tab.SkillsToggle());
-    ExpectFingerOn(*skills.Entry(0));
-    Press(*skills.Entry(0)->Toggle());
+    EquipItemScrollToggle& skill = FirstOwned(skills);
+    ExpectFingerOn(skill);
+    Press(*skill.Toggle());
     ExpectFingerOn(*skillDialog.GetEquipButton());
     Press(*skillDialog.GetEquipButton()->Button());
     ExpectFingerOn(*skills.Slot(0));
@@ -371,19 +425,26 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
     ExpectLocks(false, false, false, true, false, 11);
     ASSERT_TRUE(FingerShown());
     EXPECT_EQ(FingerTarget(), &Footer().SummonToggle().transform());
-    // In place of the companion summon and its result dialog's close: a companion owned, stage 12 saved, an
-    // upper finger on the companions tab.
-    Squad().GetSaveData(EquipItemType::Companion)[1].UpdateAmount(1);
-    tutorial.CurrentStage(12);
-    tutorial.ShowTutorialFinger(TabFinger(Footer().CompanionsToggle()));
+    HardCurrency(SmallSummon.cost);
+    // The summon tab opens the companion card; closing the result saves stage 12 and puts an upper finger on
+    // the companions tab.
+    Press(Footer().SummonToggle().Toggle());
+    EXPECT_FALSE(summon.CompanionCard()->IsLocked());
+    ExpectFingerOn(*summon.CompanionCard()->SmallSummonButton());
+    Press(*summon.CompanionCard()->SmallSummonButton()->Button());
+    ExpectFingerOn(*result.CloseButton());
+    Press(*result.CloseButton());
+    EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 12);
+    ExpectFingerOn(Footer().CompanionsToggle());
 
     // Stage 12: the companions tab points at the companion owned, its dialog at the equip button, equip mode at
     // the first seat, the filled seat at the companions tab; closing the tab ends the step.
     auto& companions = UI().GetPanel<CompanionsPanel>();
     auto& companionDialog = UI().GetPanel<CompanionSelectedItemPanel>();
     Press(Footer().CompanionsToggle().Toggle());
-    ExpectFingerOn(*companions.Entry(1));
-    Press(*companions.Entry(1)->Toggle());
+    EquipItemScrollToggle& companion = FirstOwned(companions);
+    ExpectFingerOn(companion);
+    Press(*companion.Toggle());
     ExpectFingerOn(*companionDialog.GetEquipButton());
     Press(*companionDialog.GetEquipButton()->Button());
     ExpectFingerOn(*companions.Slot(0));
