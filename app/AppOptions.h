@@ -20,6 +20,7 @@ struct AppOptions {
     bool dumpUi = false;                 // print the UI snapshot (every node, shown or not) when the run ends
     bool autoSkills = false;             // switch the automatic skill use on before the game starts
     bool tutorialDone = false;           // start with the tutorial over (no narrator holds the first level)
+    bool debug = false;                  // start with the debug tools (the bootstrap's debug flag)
     bool help = false;
 };
 
@@ -38,8 +39,8 @@ struct Environment {
 };
 
 // Parses the arguments after the program name. Options: --headless, --frames N (N >= 0), --seed S (a 32-bit signed
-// integer), --data-dir DIR, --accept-consent, --dump-ui, --auto-skills, --tutorial-done, --help (or -h); values follow as the next
-// argument or after '='. A later option overrides an earlier one. Throws OptionsError.
+// integer), --data-dir DIR, --accept-consent, --dump-ui, --auto-skills, --tutorial-done, --debug, --help (or -h);
+// values follow as the next argument or after '='. A later option overrides an earlier one. Throws OptionsError.
 AppOptions ParseAppOptions(std::span<const std::string_view> args);
 
 // $XDG_DATA_HOME/vexmoor when XDG_DATA_HOME is set to an absolute path, else $HOME/.local/share/vexmoor. Throws

@@ -77,9 +77,9 @@ protected:
     }
 
     // Starts the game and runs until the gameplay state has built its first level.
-    void StartGame() {
+    void StartGame(const Vexmoor::ShellOptions& shell = {}) {
         runtime = std::make_unique<engine::Runtime>();
-        Vexmoor::RegisterShellContent(*runtime);
+        Vexmoor::RegisterShellContent(*runtime, shell);
         if (!WithTutorial()) {
             // The shipped content without the tutorial: the level starts two frames after it is built.
             auto provider = std::make_shared<Vexmoor::AssetProvider>(
