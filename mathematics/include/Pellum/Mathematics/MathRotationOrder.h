@@ -1,0 +1,20 @@
+#pragma once
+// Math::RotationOrder: the order in which the Euler builders apply their three axis rotations, the first
+// letter's axis first. Every Euler member that takes an order dispatches on its byte value: 0 to 5 select
+// EulerXYZ to EulerZYX; any other value gives the identity of the result type. Default is ZXY.
+
+#include <cstdint>
+
+namespace Pellum::Mathematics::Math {
+
+enum class RotationOrder : uint8_t {
+    XYZ = 0,
+    XZY = 1,
+    YXZ = 2,
+    YZX = 3,
+    ZXY = 4,
+    ZYX = 5,
+    Default = ZXY,
+};
+
+}  // namespace Pellum::Mathematics::Math
