@@ -42,7 +42,9 @@ Float3X3 AxisAngleBlock(Float3 u, SoftFloat s, SoftFloat c) noexcept {
 }
 
 // The rotation block with the fourth row and column of the identity.
-Float4X4 Embed(const Float3X3& m) noexcept { return Float4X4(m, Float3::zero); }
+Float4X4 Embed(const Float3X3& m) noexcept {
+    return Float4X4(m, Float3::zero);
+}
 
 }  // namespace
 
@@ -53,11 +55,15 @@ Float2X2 Float2X2::Rotate(SoftFloat angle) noexcept {
     Math::SinCos(angle, s, c);
     return Float2X2(Float2(c, s), Float2(-s, c));
 }
-Float2X2 Float2X2::Scale(SoftFloat s) noexcept { return Scale(s, s); }
+Float2X2 Float2X2::Scale(SoftFloat s) noexcept {
+    return Scale(s, s);
+}
 Float2X2 Float2X2::Scale(SoftFloat x, SoftFloat y) noexcept {
     return Float2X2(Float2(x, kZero), Float2(kZero, y));
 }
-Float2X2 Float2X2::Scale(Float2 v) noexcept { return Scale(v.x, v.y); }
+Float2X2 Float2X2::Scale(Float2 v) noexcept {
+    return Scale(v.x, v.y);
+}
 
 // --- Float3X3 ---
 
@@ -90,15 +96,17 @@ Float3X3 Float3X3::EulerXYZ(Float3 xyz) noexcept {
 }
 Float3X3 Float3X3::EulerXZY(Float3 xyz) noexcept {
     const EulerTrig e(xyz);
-    return Float3X3(Float3(e.cy * e.cz, e.sz, (-e.cz) * e.sy),
-                    Float3(e.sx * e.sy - e.cx * e.cy * e.sz, e.cx * e.cz, e.cy * e.sx + e.cx * e.sy * e.sz),
-                    Float3(e.cx * e.sy + e.cy * e.sx * e.sz, (-e.cz) * e.sx, e.cx * e.cy - e.sx * e.sy * e.sz));
+    return Float3X3(
+        Float3(e.cy * e.cz, e.sz, (-e.cz) * e.sy),
+        Float3(e.sx * e.sy - e.cx * e.cy * e.sz, e.cx * e.cz, e.cy * e.sx + e.cx * e.sy * e.sz),
+        Float3(e.cx * e.sy + e.cy * e.sx * e.sz, (-e.cz) * e.sx, e.cx * e.cy - e.sx * e.sy * e.sz));
 }
 Float3X3 Float3X3::EulerYXZ(Float3 xyz) noexcept {
     const EulerTrig e(xyz);
-    return Float3X3(Float3(e.cy * e.cz - e.sx * e.sy * e.sz, e.cz * e.sx * e.sy + e.cy * e.sz, (-e.cx) * e.sy),
-                    Float3((-e.cx) * e.sz, e.cx * e.cz, e.sx),
-                    Float3(e.cz * e.sy + e.cy * e.sx * e.sz, e.sy * e.sz - e.cy * e.cz * e.sx, e.cx * e.cy));
+    return Float3X3(
+        Float3(e.cy * e.cz - e.sx * e.sy * e.sz, e.cz * e.sx * e.sy + e.cy * e.sz, (-e.cx) * e.sy),
+        Float3((-e.cx) * e.sz, e.cx * e.cz, e.sx),
+        Float3(e.cz * e.sy + e.cy * e.sx * e.sz, e.sy * e.sz - e.cy * e.cz * e.sx, e.cx * e.cy));
 }
 Float3X3 Float3X3::EulerYZX(Float3 xyz) noexcept {
     const EulerTrig e(xyz);
@@ -114,27 +122,47 @@ Float3X3 Float3X3::EulerZXY(Float3 xyz) noexcept {
 }
 Float3X3 Float3X3::EulerZYX(Float3 xyz) noexcept {
     const EulerTrig e(xyz);
-    return Float3X3(Float3(e.cy * e.cz, e.cz * e.sx * e.sy + e.cx * e.sz, e.sx * e.sz - e.cx * e.cz * e.sy),
-                    Float3((-e.cy) * e.sz, e.cx * e.cz - e.sx * e.sy * e.sz, e.cz * e.sx + e.cx * e.sy * e.sz),
-                    Float3(e.sy, (-e.cy) * e.sx, e.cx * e.cy));
+    return Float3X3(
+        Float3(e.cy * e.cz, e.cz * e.sx * e.sy + e.cx * e.sz, e.sx * e.sz - e.cx * e.cz * e.sy),
+        Float3((-e.cy) * e.sz, e.cx * e.cz - e.sx * e.sy * e.sz, e.cz * e.sx + e.cx * e.sy * e.sz),
+        Float3(e.sy, (-e.cy) * e.sx, e.cx * e.cy));
 }
-Float3X3 Float3X3::EulerXYZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerXYZ(Float3(x, y, z)); }
-Float3X3 Float3X3::EulerXZY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerXZY(Float3(x, y, z)); }
-Float3X3 Float3X3::EulerYXZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerYXZ(Float3(x, y, z)); }
-Float3X3 Float3X3::EulerYZX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerYZX(Float3(x, y, z)); }
-Float3X3 Float3X3::EulerZXY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerZXY(Float3(x, y, z)); }
-Float3X3 Float3X3::EulerZYX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerZYX(Float3(x, y, z)); }
+Float3X3 Float3X3::EulerXYZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerXYZ(Float3(x, y, z));
+}
+Float3X3 Float3X3::EulerXZY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerXZY(Float3(x, y, z));
+}
+Float3X3 Float3X3::EulerYXZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerYXZ(Float3(x, y, z));
+}
+Float3X3 Float3X3::EulerYZX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerYZX(Float3(x, y, z));
+}
+Float3X3 Float3X3::EulerZXY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerZXY(Float3(x, y, z));
+}
+Float3X3 Float3X3::EulerZYX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerZYX(Float3(x, y, z));
+}
 
 // The byte value of the order picks the builder; anything but 0 to 5 computes nothing.
 Float3X3 Float3X3::Euler(Float3 xyz, Math::RotationOrder order) noexcept {
     switch (static_cast<uint8_t>(order)) {
-        case 0: return EulerXYZ(xyz);
-        case 1: return EulerXZY(xyz);
-        case 2: return EulerYXZ(xyz);
-        case 3: return EulerYZX(xyz);
-        case 4: return EulerZXY(xyz);
-        case 5: return EulerZYX(xyz);
-        default: return identity;
+        case 0:
+            return EulerXYZ(xyz);
+        case 1:
+            return EulerXZY(xyz);
+        case 2:
+            return EulerYXZ(xyz);
+        case 3:
+            return EulerYZX(xyz);
+        case 4:
+            return EulerZXY(xyz);
+        case 5:
+            return EulerZYX(xyz);
+        default:
+            return identity;
     }
 }
 Float3X3 Float3X3::Euler(SoftFloat x, SoftFloat y, SoftFloat z, Math::RotationOrder order) noexcept {
@@ -157,11 +185,15 @@ Float3X3 Float3X3::RotateZ(SoftFloat angle) noexcept {
     return Float3X3(Float3(c, s, kZero), Float3(-s, c, kZero), Float3(kZero, kZero, kOne));
 }
 
-Float3X3 Float3X3::Scale(SoftFloat s) noexcept { return Scale(s, s, s); }
+Float3X3 Float3X3::Scale(SoftFloat s) noexcept {
+    return Scale(s, s, s);
+}
 Float3X3 Float3X3::Scale(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
     return Float3X3(Float3(x, kZero, kZero), Float3(kZero, y, kZero), Float3(kZero, kZero, z));
 }
-Float3X3 Float3X3::Scale(Float3 v) noexcept { return Scale(v.x, v.y, v.z); }
+Float3X3 Float3X3::Scale(Float3 v) noexcept {
+    return Scale(v.x, v.y, v.z);
+}
 
 Float3X3 Float3X3::LookRotation(Float3 forward, Float3 up) noexcept {
     const Float3 t = Math::Normalize(Math::Cross(up, forward));
@@ -204,31 +236,71 @@ Float4X4 Float4X4::AxisAngle(Float3 axis, SoftFloat angle) noexcept {
     m.c2.w = axis.z * ww + kZero;
     return m;
 }
-Float4X4 Float4X4::EulerXYZ(Float3 xyz) noexcept { return Embed(Float3X3::EulerXYZ(xyz)); }
-Float4X4 Float4X4::EulerXZY(Float3 xyz) noexcept { return Embed(Float3X3::EulerXZY(xyz)); }
-Float4X4 Float4X4::EulerYXZ(Float3 xyz) noexcept { return Embed(Float3X3::EulerYXZ(xyz)); }
-Float4X4 Float4X4::EulerYZX(Float3 xyz) noexcept { return Embed(Float3X3::EulerYZX(xyz)); }
-Float4X4 Float4X4::EulerZXY(Float3 xyz) noexcept { return Embed(Float3X3::EulerZXY(xyz)); }
-Float4X4 Float4X4::EulerZYX(Float3 xyz) noexcept { return Embed(Float3X3::EulerZYX(xyz)); }
-Float4X4 Float4X4::EulerXYZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerXYZ(Float3(x, y, z)); }
-Float4X4 Float4X4::EulerXZY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerXZY(Float3(x, y, z)); }
-Float4X4 Float4X4::EulerYXZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerYXZ(Float3(x, y, z)); }
-Float4X4 Float4X4::EulerYZX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerYZX(Float3(x, y, z)); }
-Float4X4 Float4X4::EulerZXY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerZXY(Float3(x, y, z)); }
-Float4X4 Float4X4::EulerZYX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerZYX(Float3(x, y, z)); }
+Float4X4 Float4X4::EulerXYZ(Float3 xyz) noexcept {
+    return Embed(Float3X3::EulerXYZ(xyz));
+}
+Float4X4 Float4X4::EulerXZY(Float3 xyz) noexcept {
+    return Embed(Float3X3::EulerXZY(xyz));
+}
+Float4X4 Float4X4::EulerYXZ(Float3 xyz) noexcept {
+    return Embed(Float3X3::EulerYXZ(xyz));
+}
+Float4X4 Float4X4::EulerYZX(Float3 xyz) noexcept {
+    return Embed(Float3X3::EulerYZX(xyz));
+}
+Float4X4 Float4X4::EulerZXY(Float3 xyz) noexcept {
+    return Embed(Float3X3::EulerZXY(xyz));
+}
+Float4X4 Float4X4::EulerZYX(Float3 xyz) noexcept {
+    return Embed(Float3X3::EulerZYX(xyz));
+}
+Float4X4 Float4X4::EulerXYZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerXYZ(Float3(x, y, z));
+}
+Float4X4 Float4X4::EulerXZY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerXZY(Float3(x, y, z));
+}
+Float4X4 Float4X4::EulerYXZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerYXZ(Float3(x, y, z));
+}
+Float4X4 Float4X4::EulerYZX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerYZX(Float3(x, y, z));
+}
+Float4X4 Float4X4::EulerZXY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerZXY(Float3(x, y, z));
+}
+Float4X4 Float4X4::EulerZYX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return EulerZYX(Float3(x, y, z));
+}
 // Float3X3::Euler's identity fallback embeds to Float4X4::identity.
-Float4X4 Float4X4::Euler(Float3 xyz, Math::RotationOrder order) noexcept { return Embed(Float3X3::Euler(xyz, order)); }
+Float4X4 Float4X4::Euler(Float3 xyz, Math::RotationOrder order) noexcept {
+    return Embed(Float3X3::Euler(xyz, order));
+}
 Float4X4 Float4X4::Euler(SoftFloat x, SoftFloat y, SoftFloat z, Math::RotationOrder order) noexcept {
     return Euler(Float3(x, y, z), order);
 }
-Float4X4 Float4X4::RotateX(SoftFloat angle) noexcept { return Embed(Float3X3::RotateX(angle)); }
-Float4X4 Float4X4::RotateY(SoftFloat angle) noexcept { return Embed(Float3X3::RotateY(angle)); }
-Float4X4 Float4X4::RotateZ(SoftFloat angle) noexcept { return Embed(Float3X3::RotateZ(angle)); }
-Float4X4 Float4X4::Scale(SoftFloat s) noexcept { return Embed(Float3X3::Scale(s)); }
-Float4X4 Float4X4::Scale(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return Embed(Float3X3::Scale(x, y, z)); }
-Float4X4 Float4X4::Scale(Float3 scales) noexcept { return Scale(scales.x, scales.y, scales.z); }
+Float4X4 Float4X4::RotateX(SoftFloat angle) noexcept {
+    return Embed(Float3X3::RotateX(angle));
+}
+Float4X4 Float4X4::RotateY(SoftFloat angle) noexcept {
+    return Embed(Float3X3::RotateY(angle));
+}
+Float4X4 Float4X4::RotateZ(SoftFloat angle) noexcept {
+    return Embed(Float3X3::RotateZ(angle));
+}
+Float4X4 Float4X4::Scale(SoftFloat s) noexcept {
+    return Embed(Float3X3::Scale(s));
+}
+Float4X4 Float4X4::Scale(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+    return Embed(Float3X3::Scale(x, y, z));
+}
+Float4X4 Float4X4::Scale(Float3 scales) noexcept {
+    return Scale(scales.x, scales.y, scales.z);
+}
 
-Float4X4 Float4X4::Translate(Float3 vector) noexcept { return Float4X4(Float3X3::identity, vector); }
+Float4X4 Float4X4::Translate(Float3 vector) noexcept {
+    return Float4X4(Float3X3::identity, vector);
+}
 
 // Each rotation column times its scale lane, the rotation element the left operand.
 Float4X4 Float4X4::TRS(Float3 translation, const Quaternion& rotation, Float3 scale) noexcept {
@@ -247,11 +319,12 @@ Float4X4 Float4X4::Ortho(SoftFloat width, SoftFloat height, SoftFloat near, Soft
     const SoftFloat ry = kOne / height;
     const SoftFloat rz = kOne / (far - near);
     return Float4X4(Float4(kTwo * rx, kZero, kZero, kZero), Float4(kZero, kTwo * ry, kZero, kZero),
-                    Float4(kZero, kZero, kMinusTwo * rz, kZero), Float4(kZero, kZero, (-(far + near)) * rz, kOne));
+                    Float4(kZero, kZero, kMinusTwo * rz, kZero),
+                    Float4(kZero, kZero, (-(far + near)) * rz, kOne));
 }
 
-Float4X4 Float4X4::OrthoOffCenter(SoftFloat left, SoftFloat right, SoftFloat bottom, SoftFloat top, SoftFloat near,
-                                  SoftFloat far) noexcept {
+Float4X4 Float4X4::OrthoOffCenter(SoftFloat left, SoftFloat right, SoftFloat bottom, SoftFloat top,
+                                  SoftFloat near, SoftFloat far) noexcept {
     const SoftFloat rx = kOne / (right - left);
     const SoftFloat ry = kOne / (top - bottom);
     const SoftFloat rz = kOne / (far - near);
@@ -261,7 +334,8 @@ Float4X4 Float4X4::OrthoOffCenter(SoftFloat left, SoftFloat right, SoftFloat bot
 }
 
 // The depth factor is 1 / (near - far), near first; only cot is divided (by aspect).
-Float4X4 Float4X4::PerspectiveFov(SoftFloat verticalFov, SoftFloat aspect, SoftFloat near, SoftFloat far) noexcept {
+Float4X4 Float4X4::PerspectiveFov(SoftFloat verticalFov, SoftFloat aspect, SoftFloat near,
+                                  SoftFloat far) noexcept {
     const SoftFloat cot = kOne / SoftFloatMath::Tan(verticalFov * kHalf);
     const SoftFloat rz = kOne / (near - far);
     return Float4X4(Float4(cot / aspect, kZero, kZero, kZero), Float4(kZero, cot, kZero, kZero),
@@ -275,7 +349,8 @@ Float4X4 Float4X4::PerspectiveOffCenter(SoftFloat left, SoftFloat right, SoftFlo
     const SoftFloat rz = kOne / (near - far);
     const SoftFloat rw = kOne / (right - left);
     const SoftFloat rh = kOne / (top - bottom);
-    return Float4X4(Float4(kTwo * near * rw, kZero, kZero, kZero), Float4(kZero, kTwo * near * rh, kZero, kZero),
+    return Float4X4(Float4(kTwo * near * rw, kZero, kZero, kZero),
+                    Float4(kZero, kTwo * near * rh, kZero, kZero),
                     Float4((left + right) * rw, (bottom + top) * rh, (far + near) * rz, kMinusOne),
                     Float4(kZero, kZero, kTwo * near * far * rz, kZero));
 }

@@ -95,7 +95,8 @@ TEST(AffineMatrix, LookAt) {
     EXPECT_TRUE(Near(Math::Transform(view, target), V3(0.0f, 0.0f, 5.0f), 1e-5f));
     // Up parallel to the direction: NaN in the x, y, z lanes of c0 and c1.
     const Float4X4 parallel = Float4X4::LookAt(eye, V3(1.0f, 7.0f, 3.0f), up);
-    for (SoftFloat l : {parallel.c0.x, parallel.c0.y, parallel.c0.z, parallel.c1.x, parallel.c1.y, parallel.c1.z}) {
+    for (SoftFloat l :
+         {parallel.c0.x, parallel.c0.y, parallel.c0.z, parallel.c1.x, parallel.c1.y, parallel.c1.z}) {
         EXPECT_EQ(l.RawValue(), kNaN);
     }
     EXPECT_EQ(Bits(parallel.c2), Bits(Float4(Math::Normalize(V3(0.0f, 5.0f, 0.0f)), SoftFloat::Zero())));
@@ -111,7 +112,8 @@ TEST(AffineMatrix, LookAt) {
 TEST(Projection, Orthographic) {
     // Ortho(4, 2, 1, 3): rx = 1/4, ry = 1/2, rz = 1/2, all exact.
     EXPECT_EQ(Bits(Float4X4::Ortho(S(4.0f), S(2.0f), S(1.0f), S(3.0f))),
-              (Words{0x3F000000u, 0u, 0u, 0u, 0u, kOne, 0u, 0u, 0u, 0u, 0xBF800000u, 0u, 0u, 0u, 0xC0000000u, kOne}));
+              (Words{0x3F000000u, 0u, 0u, 0u, 0u, kOne, 0u, 0u, 0u, 0u, 0xBF800000u, 0u, 0u, 0u, 0xC0000000u,
+                     kOne}));
     // OrthoOffCenter(-1, 3, -2, 2, 1, 5): -(top + bottom) is -0, so c3.y is -0.
     EXPECT_EQ(Bits(Float4X4::OrthoOffCenter(S(-1.0f), S(3.0f), S(-2.0f), S(2.0f), S(1.0f), S(5.0f))),
               (Words{0x3F000000u, 0u, 0u, 0u, 0u, 0x3F000000u, 0u, 0u, 0u, 0u, 0xBF000000u, 0u, 0xBF000000u,
@@ -133,9 +135,10 @@ TEST(Projection, Perspective) {
     const Float4X4 p = Float4X4::PerspectiveFov(fov, S(1.5f), S(0.1f), S(100.0f));
     const SoftFloat cot = SoftFloat::One() / PM::SoftFloatMath::Tan(fov * S(0.5f));
     const SoftFloat rz = SoftFloat::One() / (S(0.1f) - S(100.0f));
-    EXPECT_EQ(Bits(p), Bits(Float4X4(Float4(cot / S(1.5f), R(0u), R(0u), R(0u)), Float4(R(0u), cot, R(0u), R(0u)),
-                                     Float4(R(0u), R(0u), (S(100.0f) + S(0.1f)) * rz, R(0xBF800000u)),
-                                     Float4(R(0u), R(0u), S(2.0f) * S(0.1f) * S(100.0f) * rz, R(0u)))));
+    EXPECT_EQ(Bits(p),
+              Bits(Float4X4(Float4(cot / S(1.5f), R(0u), R(0u), R(0u)), Float4(R(0u), cot, R(0u), R(0u)),
+                            Float4(R(0u), R(0u), (S(100.0f) + S(0.1f)) * rz, R(0xBF800000u)),
+                            Float4(R(0u), R(0u), S(2.0f) * S(0.1f) * S(100.0f) * rz, R(0u)))));
     EXPECT_NEAR(static_cast<float>(cot), 1.7320508f, 5e-3f);
     EXPECT_NEAR(Depth(p, -0.1f), -1.0f, 1e-4f);
     EXPECT_NEAR(Depth(p, -100.0f), 1.0f, 1e-4f);
@@ -146,14 +149,16 @@ TEST(Projection, Perspective) {
     EXPECT_EQ(off.c2.x.RawValue(), 0u);
     EXPECT_EQ(off.c2.y.RawValue(), 0u);
     EXPECT_TRUE(Near(off, p, 1e-5f));
-    const Float4X4 shifted = Float4X4::PerspectiveOffCenter(S(-1.0f), S(3.0f), S(-1.0f), S(1.0f), S(1.0f), S(9.0f));
+    const Float4X4 shifted =
+        Float4X4::PerspectiveOffCenter(S(-1.0f), S(3.0f), S(-1.0f), S(1.0f), S(1.0f), S(9.0f));
     EXPECT_EQ(Bits(Float4(shifted.c0.x, shifted.c1.y, shifted.c2.x, shifted.c2.w)),
               (Words{0x3F000000u, kOne, 0x3F000000u, 0xBF800000u}));
     // near = far: infinite depth terms; both zero gives the NaN.
     const Float4X4 flat = Float4X4::PerspectiveFov(fov, S(1.0f), S(2.0f), S(2.0f));
     EXPECT_EQ(flat.c2.z.RawValue(), kInf);
     EXPECT_EQ(flat.c3.z.RawValue(), kInf);
-    const Float4X4 zero = Float4X4::PerspectiveOffCenter(S(-1.0f), S(1.0f), S(-1.0f), S(1.0f), S(0.0f), S(0.0f));
+    const Float4X4 zero =
+        Float4X4::PerspectiveOffCenter(S(-1.0f), S(1.0f), S(-1.0f), S(1.0f), S(0.0f), S(0.0f));
     EXPECT_EQ(zero.c2.z.RawValue(), kNaN);
     EXPECT_EQ(zero.c3.z.RawValue(), kNaN);
     EXPECT_EQ(Float4X4::PerspectiveFov(fov, S(1.0f), S(0.0f), S(0.0f)).c3.z.RawValue(), kNaN);

@@ -29,7 +29,9 @@ using RotationTest::V3;
 using Bits4 = std::vector<uint32_t>;
 constexpr uint32_t kNaN = 0xFFC00000u;
 
-Quaternion Q(uint32_t x, uint32_t y, uint32_t z, uint32_t w) { return Quaternion(R(x), R(y), R(z), R(w)); }
+Quaternion Q(uint32_t x, uint32_t y, uint32_t z, uint32_t w) {
+    return Quaternion(R(x), R(y), R(z), R(w));
+}
 
 // --- the value type ---
 
@@ -65,7 +67,8 @@ TEST(QuaternionValue, EqualsOfABoxNeedsAQuaternion) {
 
 TEST(QuaternionValue, HashIsTheFloat4Rule) {
     EXPECT_EQ(Math::Hash(Quaternion::Identity()), 0xAF836EE1u + 0x3F800000u * 0x43BE0B51u);
-    EXPECT_EQ(Quaternion::Identity().GetHashCode(), static_cast<int32_t>(0xAF836EE1u + 0x3F800000u * 0x43BE0B51u));
+    EXPECT_EQ(Quaternion::Identity().GetHashCode(),
+              static_cast<int32_t>(0xAF836EE1u + 0x3F800000u * 0x43BE0B51u));
     MathTest::Bits bits(25u);
     for (int i = 0; i < 50; ++i) {
         const Quaternion q = bits.Vector<Float4>();
@@ -175,7 +178,9 @@ TEST(QuaternionBuilders, EachEulerOrderIsTheProductOfItsAxisRotations) {
     };
     for (const Float3& xyz : AngleTriples()) {
         const auto axis = [&](int a) {
-            return a == 0 ? Quaternion::RotateX(xyz.x) : a == 1 ? Quaternion::RotateY(xyz.y) : Quaternion::RotateZ(xyz.z);
+            return a == 0   ? Quaternion::RotateX(xyz.x)
+                   : a == 1 ? Quaternion::RotateY(xyz.y)
+                            : Quaternion::RotateZ(xyz.z);
         };
         for (const Order& o : orders) {
             const Quaternion product = Math::Mul(axis(o.third), Math::Mul(axis(o.second), axis(o.first)));
@@ -186,8 +191,9 @@ TEST(QuaternionBuilders, EachEulerOrderIsTheProductOfItsAxisRotations) {
 
 TEST(QuaternionBuilders, EulerDispatchesOnTheByteOfTheOrder) {
     const Float3 xyz = V3(0.4f, -1.1f, 2.3f);
-    const Quaternion byOrder[] = {Quaternion::EulerXYZ(xyz), Quaternion::EulerXZY(xyz), Quaternion::EulerYXZ(xyz),
-                                  Quaternion::EulerYZX(xyz), Quaternion::EulerZXY(xyz), Quaternion::EulerZYX(xyz)};
+    const Quaternion byOrder[] = {Quaternion::EulerXYZ(xyz), Quaternion::EulerXZY(xyz),
+                                  Quaternion::EulerYXZ(xyz), Quaternion::EulerYZX(xyz),
+                                  Quaternion::EulerZXY(xyz), Quaternion::EulerZYX(xyz)};
     for (int order = 0; order < 6; ++order) {
         const auto o = static_cast<Math::RotationOrder>(order);
         EXPECT_EQ(Bits(Quaternion::Euler(xyz, o)), Bits(byOrder[order])) << order;
@@ -198,7 +204,8 @@ TEST(QuaternionBuilders, EulerDispatchesOnTheByteOfTheOrder) {
     EXPECT_EQ(Bits(Quaternion::EulerYXZ(xyz.x, xyz.y, xyz.z)), Bits(Quaternion::EulerYXZ(xyz)));
     for (int order : {6, 7, 128, 255}) {
         EXPECT_EQ(Bits(Quaternion::Euler(xyz, static_cast<Math::RotationOrder>(order))),
-                  Bits(Quaternion::Identity())) << order;
+                  Bits(Quaternion::Identity()))
+            << order;
     }
 }
 
@@ -214,7 +221,8 @@ TEST(QuaternionBuilders, QuaternionAndMatrixFormsOfOneRotationAgree) {
         {&Quaternion::EulerZXY, &Float3X3::EulerZXY}, {&Quaternion::EulerZYX, &Float3X3::EulerZYX},
     };
     for (const Float3& xyz : AngleTriples()) {
-        for (const auto& [q, m] : pairs) EXPECT_TRUE(Near(Float3X3(Math::Normalize(q(xyz))), m(xyz), 1e-2f));
+        for (const auto& [q, m] : pairs)
+            EXPECT_TRUE(Near(Float3X3(Math::Normalize(q(xyz))), m(xyz), 1e-2f));
         const Float3 axis = Math::Normalize(xyz);
         EXPECT_TRUE(Near(Float3X3(Math::Normalize(Quaternion::AxisAngle(axis, xyz.y))),
                          Float3X3::AxisAngle(axis, xyz.y), 1e-2f));
@@ -230,14 +238,15 @@ TEST(QuaternionBuilders, LookRotations) {
     EXPECT_EQ(Bits(Quaternion::LookRotation(forward, V3(0.0f, 0.0f, 3.0f))), (Bits4{kNaN, kNaN, kNaN, kNaN}));
     const Bits4 identity = Bits(Quaternion::Identity());
     const Float3 rejected[][2] = {
-        {forward, V3(0.0f, 0.0f, 3.0f)},                     // parallel
-        {V3(0.0f, 0.0f, 0.0f), up},                           // zero forward
-        {forward, V3(0.0f, 0.0f, 0.0f)},                      // zero up
-        {Float3(R(kNaN), R(0u), R(0x3F800000u)), up},         // NaN
-        {forward, Float3(R(0x7F800000u), R(0u), R(0u))},      // infinite
-        {V3(0.0f, 0.0f, 3.2e17f), up},                        // squared length above 1e35
+        {forward, V3(0.0f, 0.0f, 3.0f)},                  // parallel
+        {V3(0.0f, 0.0f, 0.0f), up},                       // zero forward
+        {forward, V3(0.0f, 0.0f, 0.0f)},                  // zero up
+        {Float3(R(kNaN), R(0u), R(0x3F800000u)), up},     // NaN
+        {forward, Float3(R(0x7F800000u), R(0u), R(0u))},  // infinite
+        {V3(0.0f, 0.0f, 3.2e17f), up},                    // squared length above 1e35
     };
-    for (const auto& [f, u] : rejected) EXPECT_EQ(Bits(Quaternion::LookRotationSafe(f, u)), identity);
+    for (const auto& [f, u] : rejected)
+        EXPECT_EQ(Bits(Quaternion::LookRotationSafe(f, u)), identity);
     // A turned camera: its forward axis comes back through Math::Forward.
     const Float3 dir = Math::Normalize(V3(1.0f, -0.5f, 2.0f));
     EXPECT_TRUE(Near(Math::Forward(Quaternion::LookRotationSafe(V3(2.0f, -1.0f, 4.0f), up)), dir, 1e-5f));
@@ -248,7 +257,8 @@ TEST(QuaternionBuilders, LookRotations) {
 TEST(QuaternionFunctions, ConjugateAndInverse) {
     EXPECT_EQ(Bits(Math::Conjugate(Q(0u, 0x80000000u, 0x7FC00001u, 0x3F800000u))),
               (Bits4{0x80000000u, 0u, 0x7FC00001u, 0x3F800000u}));
-    EXPECT_EQ(Bits(Math::Inverse(Q(0u, 0u, 0u, 0x40000000u))), (Bits4{0x80000000u, 0x80000000u, 0x80000000u, 0x3F000000u}));
+    EXPECT_EQ(Bits(Math::Inverse(Q(0u, 0u, 0u, 0x40000000u))),
+              (Bits4{0x80000000u, 0x80000000u, 0x80000000u, 0x3F000000u}));
     EXPECT_EQ(Bits(Math::Inverse(Q(0u, 0u, 0u, 0u))), (Bits4{kNaN, kNaN, kNaN, kNaN}));
     // The builders' results are unit only up to the rational sine; normalised, the inverse is the conjugate.
     const Quaternion q = Math::Normalize(Quaternion::EulerXYZ(V3(0.3f, 1.4f, -2.0f)));
@@ -287,11 +297,13 @@ TEST(QuaternionFunctions, ProductAndRotation) {
     EXPECT_EQ(Bits(Math::Mul(Quaternion::Identity(), p)), Bits(p));
     // b applies first: rotating by Mul(a, b) is rotating by b, then by a; and Rotate agrees with the matrix.
     const Quaternion a = Math::Normalize(Quaternion::EulerZXY(V3(0.2f, 1.0f, -0.4f)));
-    const Quaternion b = Math::Normalize(Quaternion::AxisAngle(Math::Normalize(V3(1.0f, 1.0f, 0.0f)), S(2.0f)));
+    const Quaternion b =
+        Math::Normalize(Quaternion::AxisAngle(Math::Normalize(V3(1.0f, 1.0f, 0.0f)), S(2.0f)));
     EXPECT_TRUE(Near(Math::Rotate(Math::Mul(a, b), p), Math::Rotate(a, Math::Rotate(b, p)), 2e-5f));
     EXPECT_TRUE(Near(Math::Rotate(a, p), Math::Mul(Float3X3(a), p), 2e-5f));
     // A quarter turn about z maps x to y (within the sine's accuracy).
-    EXPECT_TRUE(Near(Math::Rotate(Quaternion::RotateZ(Math::PIHalf), V3(1.0f, 0.0f, 0.0f)), V3(0.0f, 1.0f, 0.0f), 1e-2f));
+    EXPECT_TRUE(Near(Math::Rotate(Quaternion::RotateZ(Math::PIHalf), V3(1.0f, 0.0f, 0.0f)),
+                     V3(0.0f, 1.0f, 0.0f), 1e-2f));
 }
 
 TEST(QuaternionFunctions, Interpolation) {

@@ -96,9 +96,9 @@ TEST(RigidTransformValue, EqualityHashAndText) {
         const RigidTransform t(bits.Vector<Float4>(), bits.Vector<Float3>());
         const auto b = [](SoftFloat v) { return v.RawValue(); };
         const Float4 q = t._rot.value;
-        const uint32_t expanded = 0xB27FB9D4u + b(q.x) * 0xE69626FFu + b(q.y) * 0xBD010EEBu + b(q.z) * 0x9CEDE1D1u +
-                                  b(q.w) * 0x43BE0B51u + b(t._pos.x) * 0xF3A3452Fu + b(t._pos.y) * 0x44629891u +
-                                  b(t._pos.z) * 0xB1ACA801u;
+        const uint32_t expanded = 0xB27FB9D4u + b(q.x) * 0xE69626FFu + b(q.y) * 0xBD010EEBu +
+                                  b(q.z) * 0x9CEDE1D1u + b(q.w) * 0x43BE0B51u + b(t._pos.x) * 0xF3A3452Fu +
+                                  b(t._pos.y) * 0x44629891u + b(t._pos.z) * 0xB1ACA801u;
         EXPECT_EQ(Math::Hash(t), expanded);
         EXPECT_EQ(t.GetHashCode(), static_cast<int32_t>(expanded));
         const PM::UInt4 wide = Math::HashWide(t);
@@ -158,7 +158,8 @@ TEST(RigidTransformMath, Inverse) {
     EXPECT_TRUE(Near(Math::Mul(t, inverse)._pos, V3(0.0f, 0.0f, 0.0f), 5e-5f));
     // The zero rotation gives NaN lanes.
     const RigidTransform zero(Quaternion(R(0u), R(0u), R(0u), R(0u)), V3(1.0f, 0.0f, 0.0f));
-    for (SoftFloat l : RotationTest::LanesOf(Math::Inverse(zero)._rot)) EXPECT_TRUE(l.IsNaN());
+    for (SoftFloat l : RotationTest::LanesOf(Math::Inverse(zero)._rot))
+        EXPECT_TRUE(l.IsNaN());
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ using Words = std::vector<uint32_t>;
 constexpr uint32_t kNaN = 0xFFC00000u;
 constexpr uint32_t kOne = 0x3F800000u;
 
-void SinCosOf(SoftFloat angle, SoftFloat& s, SoftFloat& c) { Math::SinCos(angle, s, c); }
+void SinCosOf(SoftFloat angle, SoftFloat& s, SoftFloat& c) {
+    Math::SinCos(angle, s, c);
+}
 
 TEST(RotationMatrix, SingleAxisRotationsAndScales) {
     const SoftFloat angle = S(0.8f);
@@ -44,14 +46,16 @@ TEST(RotationMatrix, SingleAxisRotationsAndScales) {
     EXPECT_EQ(Bits(Float4X4::RotateZ(angle)),
               (Words{cb, sb, 0u, 0u, ns, cb, 0u, 0u, 0u, 0u, kOne, 0u, 0u, 0u, 0u, kOne}));
     // RotateZ maps the x axis to (cos, sin): counter-clockwise.
-    EXPECT_TRUE(Near(Math::Mul(Float3X3::RotateZ(Math::PIHalf), V3(1.0f, 0.0f, 0.0f)), V3(0.0f, 1.0f, 0.0f), 2e-3f));
+    EXPECT_TRUE(
+        Near(Math::Mul(Float3X3::RotateZ(Math::PIHalf), V3(1.0f, 0.0f, 0.0f)), V3(0.0f, 1.0f, 0.0f), 2e-3f));
 
     const uint32_t m = 0x80000000u, two = 0x40000000u, three = 0x40400000u;
     EXPECT_EQ(Bits(Float2X2::Scale(R(m))), (Words{m, 0u, 0u, m}));
     EXPECT_EQ(Bits(Float2X2::Scale(R(two), R(three))), (Words{two, 0u, 0u, three}));
     EXPECT_EQ(Bits(Float2X2::Scale(Float2(R(two), R(kNaN)))), (Words{two, 0u, 0u, kNaN}));
     EXPECT_EQ(Bits(Float3X3::Scale(R(two))), (Words{two, 0u, 0u, 0u, two, 0u, 0u, 0u, two}));
-    EXPECT_EQ(Bits(Float3X3::Scale(Float3(R(two), R(three), R(m)))), (Words{two, 0u, 0u, 0u, three, 0u, 0u, 0u, m}));
+    EXPECT_EQ(Bits(Float3X3::Scale(Float3(R(two), R(three), R(m)))),
+              (Words{two, 0u, 0u, 0u, three, 0u, 0u, 0u, m}));
     EXPECT_EQ(Bits(Float4X4::Scale(Float3(R(two), R(three), R(m)))),
               (Words{two, 0u, 0u, 0u, 0u, three, 0u, 0u, 0u, 0u, m, 0u, 0u, 0u, 0u, kOne}));
     EXPECT_EQ(Bits(Float4X4::Scale(R(three))), Bits(Float4X4::Scale(R(three), R(three), R(three))));
@@ -73,7 +77,9 @@ TEST(RotationMatrix, EachEulerOrderIsTheProductOfItsAxisRotations) {
     };
     for (const Float3& xyz : AngleTriples()) {
         const auto axis = [&](int a) {
-            return a == 0 ? Float3X3::RotateX(xyz.x) : a == 1 ? Float3X3::RotateY(xyz.y) : Float3X3::RotateZ(xyz.z);
+            return a == 0   ? Float3X3::RotateX(xyz.x)
+                   : a == 1 ? Float3X3::RotateY(xyz.y)
+                            : Float3X3::RotateZ(xyz.z);
         };
         for (const Order& o : orders) {
             const Float3X3 product = Math::Mul(axis(o.third), Math::Mul(axis(o.second), axis(o.first)));
@@ -114,7 +120,8 @@ TEST(RotationMatrix, EulerDispatchAndTheLaneOverloads) {
 TEST(RotationMatrix, FromQuaternion) {
     // The identity quaternion gives exactly the identity: every element ends with the addition of +0 or 1.
     EXPECT_EQ(Bits(Float3X3(Quaternion::Identity())), Bits(Float3X3::identity));
-    EXPECT_EQ(Bits(Float3X3(Quaternion(R(0x80000000u), R(0x80000000u), R(0u), R(kOne)))), Bits(Float3X3::identity));
+    EXPECT_EQ(Bits(Float3X3(Quaternion(R(0x80000000u), R(0x80000000u), R(0u), R(kOne)))),
+              Bits(Float3X3::identity));
     EXPECT_EQ(Bits(Math::Float3X3(Quaternion::Identity())), Bits(Float3X3::identity));
     // The quaternion is not normalised: (0, 0, 0, 2) gives the identity too (its vector part is zero), and a
     // half turn about x scaled by 2 gives the diagonal (1, -7, -7).
@@ -132,7 +139,8 @@ TEST(RotationMatrix, AxisAngle) {
     SinCosOf(angle, s, c);
     const uint32_t diag = (SoftFloat::Zero() + c).RawValue();
     // The zero axis: +0 + c on the diagonal, +0 elsewhere.
-    EXPECT_EQ(Bits(Float3X3::AxisAngle(V3(0.0f, 0.0f, 0.0f), angle)), (Words{diag, 0u, 0u, 0u, diag, 0u, 0u, 0u, diag}));
+    EXPECT_EQ(Bits(Float3X3::AxisAngle(V3(0.0f, 0.0f, 0.0f), angle)),
+              (Words{diag, 0u, 0u, 0u, diag, 0u, 0u, 0u, diag}));
     for (const Float3& xyz : AngleTriples()) {
         const Float3 axis = Math::Normalize(xyz);
         // About a coordinate axis it is that axis' rotation; about any unit axis, the quaternion's.
@@ -142,8 +150,8 @@ TEST(RotationMatrix, AxisAngle) {
     // An axis of length 2 is not normalised, so the result is no rotation.
     const Float3X3 doubled = Float3X3::AxisAngle(V3(2.0f, 0.0f, 0.0f), angle);
     EXPECT_FALSE(Near(doubled, Float3X3::RotateX(angle), 1e-1f));
-    // The Float4X4 form: its block, and w lanes that are real sums: +0 for finite input, NaN where the axis lane
-    // or the angle is not finite.
+    // The Float4X4 form: its block, and w lanes that are real sums: +0 for finite input, NaN where the axis
+    // lane or the angle is not finite.
     const Float3 axis = V3(0.6f, -0.8f, 0.0f);
     const Float4X4 m = Float4X4::AxisAngle(axis, angle);
     EXPECT_EQ(Bits(Float3X3(m)), Bits(Float3X3::AxisAngle(axis, angle)));
@@ -165,14 +173,19 @@ TEST(RotationMatrix, LookRotations) {
     EXPECT_EQ(Bits(Float3X3::LookRotation(forward, up).c2), Bits(forward));
     EXPECT_EQ(Bits(Float3X3::LookRotationSafe(forward, up)), Bits(Float3X3::identity));
     const Float3 unitForward = V3(0.0f, 0.0f, 1.0f);
-    EXPECT_EQ(Bits(Float3X3::LookRotationSafe(unitForward, up)), Bits(Float3X3::LookRotation(unitForward, up)));
+    EXPECT_EQ(Bits(Float3X3::LookRotationSafe(unitForward, up)),
+              Bits(Float3X3::LookRotation(unitForward, up)));
     const Float3 rejected[][2] = {
-        {forward, V3(0.0f, 0.0f, -1.0f)},            {V3(0.0f, 0.0f, 0.0f), up},
-        {forward, V3(0.0f, 0.0f, 0.0f)},             {Float3(R(0u), R(kNaN), R(0x3F800000u)), up},
-        {forward, Float3(R(0xFF800000u), R(0u), R(0u))}, {V3(3.2e17f, 0.0f, 0.0f), up},
+        {forward, V3(0.0f, 0.0f, -1.0f)},
+        {V3(0.0f, 0.0f, 0.0f), up},
+        {forward, V3(0.0f, 0.0f, 0.0f)},
+        {Float3(R(0u), R(kNaN), R(0x3F800000u)), up},
+        {forward, Float3(R(0xFF800000u), R(0u), R(0u))},
+        {V3(3.2e17f, 0.0f, 0.0f), up},
         {V3(0.0f, 0.0f, 1e-18f), up},
     };
-    for (const auto& [f, u] : rejected) EXPECT_EQ(Bits(Float3X3::LookRotationSafe(f, u)), Bits(Float3X3::identity));
+    for (const auto& [f, u] : rejected)
+        EXPECT_EQ(Bits(Float3X3::LookRotationSafe(f, u)), Bits(Float3X3::identity));
     // A general look rotation is orthonormal with c2 the normalised forward.
     const Float3X3 m = Float3X3::LookRotationSafe(V3(1.0f, 2.0f, -2.0f), V3(0.3f, 1.0f, 0.1f));
     EXPECT_TRUE(Near(m.c2, V3(1.0f / 3.0f, 2.0f / 3.0f, -2.0f / 3.0f), 1e-6f));
@@ -197,17 +210,19 @@ TEST(RotationMatrix, OrthonormalizeKeepsItsRawProjection) {
     EXPECT_EQ(Bits(Math::Orthonormalize(Float3X3(column(2, 0, 0), column(4, 0, 0), column(0, 0, 1)))),
               (Words{kOne, 0u, 0u, 0xBF800000u, 0u, 0u, 0u, 0u, 0u}));
     // A unit first column gives an orthonormal basis.
-    const Float3X3 b = Math::Orthonormalize(Float3X3(column(0, 0.6f, 0.8f), column(1, 2, 3), column(0, 0, 0)));
+    const Float3X3 b =
+        Math::Orthonormalize(Float3X3(column(0, 0.6f, 0.8f), column(1, 2, 3), column(0, 0, 0)));
     EXPECT_TRUE(Near(Math::Mul(Math::Transpose(b), b), Float3X3::identity, 1e-6f));
 }
 
 TEST(RotationMatrix, UpperLeftBlockKeepsItsBits) {
     MathTest::Bits bits(113u);
     for (int i = 0; i < 20; ++i) {
-        const Float4X4 m(bits.Vector<Float4>(), bits.Vector<Float4>(), bits.Vector<Float4>(), bits.Vector<Float4>());
-        const Words expected{m.c0.x.RawValue(), m.c0.y.RawValue(), m.c0.z.RawValue(), m.c1.x.RawValue(),
-                             m.c1.y.RawValue(), m.c1.z.RawValue(), m.c2.x.RawValue(), m.c2.y.RawValue(),
-                             m.c2.z.RawValue()};
+        const Float4X4 m(bits.Vector<Float4>(), bits.Vector<Float4>(), bits.Vector<Float4>(),
+                         bits.Vector<Float4>());
+        const Words expected{m.c0.x.RawValue(), m.c0.y.RawValue(), m.c0.z.RawValue(),
+                             m.c1.x.RawValue(), m.c1.y.RawValue(), m.c1.z.RawValue(),
+                             m.c2.x.RawValue(), m.c2.y.RawValue(), m.c2.z.RawValue()};
         EXPECT_EQ(Bits(Float3X3(m)), expected);
         EXPECT_EQ(Bits(static_cast<Float3X3>(m)), expected);
         EXPECT_EQ(Bits(Math::Float3X3(m)), expected);

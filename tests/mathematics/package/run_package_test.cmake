@@ -1,5 +1,5 @@
 # Installs the PellumMathematics component of a configured build tree into a scratch prefix, then configures,
-# builds and runs the outside project `consumer/` against it, and runs the installed pellum-eval.
+# builds and runs the outside projects `consumer/` and `camera/` against it, and runs the installed pellum-eval.
 #
 #   cmake -DBUILD_DIR=<tree> -DWORK_DIR=<scratch> -DGENERATOR=Ninja -DCXX_COMPILER=g++ -DBUILD_TYPE=Release
 #         [-DCXX_FLAGS=...] [-DLINKER_FLAGS=...] -P run_package_test.cmake
@@ -30,6 +30,8 @@ foreach(installed
     "include/Pellum/Mathematics.h"
     "include/Pellum/Mathematics/SoftFloat.h"
     "include/Pellum/Mathematics/MathGeometry.h"
+    "include/Pellum/Mathematics/Quaternion.h"
+    "include/Pellum/Mathematics/RigidTransform.h"
     "include/text/Culture.h"
     "bin/pellum-eval")
   if(NOT EXISTS "${prefix}/${installed}")
@@ -54,6 +56,23 @@ string(APPEND expected "pi=40490FDB dot=42000000 exp2=3F317218 length=40A00000\n
 string(APPEND expected "hash=550D7456 wide=212AF6DE lz=31 t=4 pick=8\n")
 if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
   message(FATAL_ERROR "the outside project printed \"${out}\" (status ${status}, ${err}), expected \"${expected}\"")
+endif()
+
+# The camera project: view and projection matrices of a camera looking at a target.
+set(camera_build "${WORK_DIR}/camera-build")
+run_step("configuring the camera project"
+  "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/camera" -B "${camera_build}" -G "${GENERATOR}"
+  "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+  "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
+run_step("building the camera project" "${CMAKE_COMMAND}" --build "${camera_build}")
+execute_process(COMMAND "${camera_build}/camera" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(expected "view 3F72DCE8 BDC344E9 3E9A5FB3 00000000 B2400000 3F74161F 3E9A5FB3 00000000")
+string(APPEND expected " BEA1E89C BE9273AE 3F678F8A 00000000 34400000 BF74161B C0DDE98F 3F800000\n")
+string(APPEND expected "projection 3F7914C4 00000000 00000000 00000000 00000000 3FDD67CC 00000000 00000000")
+string(APPEND expected " 00000000 00000000 BF80419A BF800000 00000000 00000000 BE4D0148 00000000\n")
+string(APPEND expected "target 32D33890 33678F8C 3F78C93A side 3E16339A\n")
+if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+  message(FATAL_ERROR "the camera project printed \"${out}\" (status ${status}, ${err}), expected \"${expected}\"")
 endif()
 
 file(WRITE "${WORK_DIR}/eval-input.txt"

@@ -31,7 +31,9 @@ namespace Pellum::Mathematics {
 struct Int3x3;
 struct UInt3x3;
 struct Float4X4;
+struct Int4x4;
 struct Quaternion;
+struct UInt4x4;
 
 struct Float3X3 {
     Float3 c0;

@@ -4,6 +4,10 @@
 
     // The upper-left block: the bits of c0, c1, c2 without their w lanes (also the explicit conversion).
     explicit Float3X3(const Float4X4& f4X4) noexcept;
+    // Only from a Float4X4 itself: the integer matrices convert to Float4X4 implicitly, but do not take this
+    // path to the block.
+    Float3X3(const Int4x4&) = delete;
+    Float3X3(const UInt4x4&) = delete;
     // The rotation matrix of q, which is not normalised first; every element ends with the addition of the
     // identity's element, so the identity quaternion gives +0 (never -0) off the diagonal.
     explicit Float3X3(const Quaternion& q) noexcept;

@@ -55,14 +55,27 @@ struct Quaternion {
     static constexpr Quaternion EulerYZX(Float3 xyz) noexcept;
     static constexpr Quaternion EulerZXY(Float3 xyz) noexcept;
     static constexpr Quaternion EulerZYX(Float3 xyz) noexcept;
-    static constexpr Quaternion EulerXYZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerXYZ(Float3(x, y, z)); }
-    static constexpr Quaternion EulerXZY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerXZY(Float3(x, y, z)); }
-    static constexpr Quaternion EulerYXZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerYXZ(Float3(x, y, z)); }
-    static constexpr Quaternion EulerYZX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerYZX(Float3(x, y, z)); }
-    static constexpr Quaternion EulerZXY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerZXY(Float3(x, y, z)); }
-    static constexpr Quaternion EulerZYX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept { return EulerZYX(Float3(x, y, z)); }
+    static constexpr Quaternion EulerXYZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+        return EulerXYZ(Float3(x, y, z));
+    }
+    static constexpr Quaternion EulerXZY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+        return EulerXZY(Float3(x, y, z));
+    }
+    static constexpr Quaternion EulerYXZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+        return EulerYXZ(Float3(x, y, z));
+    }
+    static constexpr Quaternion EulerYZX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+        return EulerYZX(Float3(x, y, z));
+    }
+    static constexpr Quaternion EulerZXY(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+        return EulerZXY(Float3(x, y, z));
+    }
+    static constexpr Quaternion EulerZYX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
+        return EulerZYX(Float3(x, y, z));
+    }
     // An order outside 0 to 5 gives Identity().
-    static constexpr Quaternion Euler(Float3 xyz, Math::RotationOrder order = Math::RotationOrder::ZXY) noexcept;
+    static constexpr Quaternion Euler(Float3 xyz,
+                                      Math::RotationOrder order = Math::RotationOrder::ZXY) noexcept;
     static constexpr Quaternion Euler(SoftFloat x, SoftFloat y, SoftFloat z,
                                       Math::RotationOrder order = Math::RotationOrder::ZXY) noexcept {
         return Euler(Float3(x, y, z), order);
@@ -83,8 +96,8 @@ struct Quaternion {
     // InvalidCastException.
     bool Equals(const Object& o) const { return Equals(o.Unbox<Quaternion>()); }
     constexpr int32_t GetHashCode() const noexcept;
-    // "quaternion({0}f, {1}f, {2}f, {3}f)" with the lanes' texts, plain or under the caller's format and provider
-    // (the provider formats the lanes only).
+    // "quaternion({0}f, {1}f, {2}f, {3}f)" with the lanes' texts, plain or under the caller's format and
+    // provider (the provider formats the lanes only).
     std::string ToString() const { return ToString(std::string_view{}, nullptr); }
     std::string ToString(std::string_view format, const text::Culture* provider) const {
         return FloatLanes::Text("quaternion({0}f, {1}f, {2}f, {3}f)", format, provider,
@@ -118,16 +131,23 @@ namespace QuaternionRules {
 // (-1, -1, -1, 1): the conjugate multiplies by it lane by lane (a multiplication, not a sign flip, so a NaN
 // lane keeps its payload and sign).
 constexpr Mathematics::Float4 ConjugateSigns() noexcept {
-    return Mathematics::Float4(SoftFloat::MinusOne(), SoftFloat::MinusOne(), SoftFloat::MinusOne(), SoftFloat::One());
+    return Mathematics::Float4(SoftFloat::MinusOne(), SoftFloat::MinusOne(), SoftFloat::MinusOne(),
+                               SoftFloat::One());
 }
 }  // namespace QuaternionRules
 
 constexpr Mathematics::Quaternion Conjugate(Mathematics::Quaternion q) noexcept {
     return Mathematics::Quaternion(q.value * QuaternionRules::ConjugateSigns());
 }
-constexpr SoftFloat Dot(Mathematics::Quaternion a, Mathematics::Quaternion b) noexcept { return Dot(a.value, b.value); }
-constexpr SoftFloat LengthSqr(Mathematics::Quaternion q) noexcept { return Dot(q, q); }
-constexpr SoftFloat Length(Mathematics::Quaternion q) noexcept { return SoftFloatMath::Sqrt(Dot(q, q)); }
+constexpr SoftFloat Dot(Mathematics::Quaternion a, Mathematics::Quaternion b) noexcept {
+    return Dot(a.value, b.value);
+}
+constexpr SoftFloat LengthSqr(Mathematics::Quaternion q) noexcept {
+    return Dot(q, q);
+}
+constexpr SoftFloat Length(Mathematics::Quaternion q) noexcept {
+    return SoftFloatMath::Sqrt(Dot(q, q));
+}
 // r = One / Dot(q, q), then r * each lane (r the left operand), then the conjugate's signs: divided by the
 // squared length, not merely conjugated.
 constexpr Mathematics::Quaternion Inverse(Mathematics::Quaternion q) noexcept {
@@ -135,8 +155,11 @@ constexpr Mathematics::Quaternion Inverse(Mathematics::Quaternion q) noexcept {
     return Mathematics::Quaternion((r * q.value) * QuaternionRules::ConjugateSigns());
 }
 // Rsqrt(Dot(q, q)) * each lane. No guard: the zero quaternion gives the NaN in every lane.
-constexpr Mathematics::Quaternion Normalize(Mathematics::Quaternion q) noexcept { return Normalize(q.value); }
-// Each lane times Rsqrt(d) (the lane the left operand) when d = Dot(q, q) > FloatMinNormal, else the fallback.
+constexpr Mathematics::Quaternion Normalize(Mathematics::Quaternion q) noexcept {
+    return Normalize(q.value);
+}
+// Each lane times Rsqrt(d) (the lane the left operand) when d = Dot(q, q) > FloatMinNormal, else the
+// fallback.
 constexpr Mathematics::Quaternion NormalizeSafe(Mathematics::Quaternion q,
                                                 Mathematics::Quaternion defaultvalue) noexcept {
     const SoftFloat d = Dot(q, q);
@@ -177,7 +200,8 @@ constexpr Mathematics::Quaternion Log(Mathematics::Quaternion q) noexcept {
     const SoftFloat n = lv + q.value.w * q.value.w;
     const SoftFloat cosine = Clamp(q.value.w * Rsqrt(n), SoftFloat::MinusOne(), SoftFloat::One());
     const SoftFloat a = SoftFloatMath::Acos(cosine) * Rsqrt(lv);
-    return Mathematics::Quaternion(Mathematics::Float4(v * a, SoftFloat::FromRaw(0x3F000000u) * SoftFloatMath::Log(n)));
+    return Mathematics::Quaternion(
+        Mathematics::Float4(v * a, SoftFloat::FromRaw(0x3F000000u) * SoftFloatMath::Log(n)));
 }
 
 // --- product and rotation ---
@@ -193,13 +217,16 @@ constexpr Mathematics::Quaternion Mul(Mathematics::Quaternion a, Mathematics::Qu
         ((p.w * q.z) + (((p.z * q.w) + (p.x * q.y)) * one)) - (p.y * q.x),
         ((p.w * q.w) + (((p.x * q.x) + (p.y * q.y)) * SoftFloat::MinusOne())) - (p.z * q.z));
 }
-// v rotated by q, which is not normalised first: t = 2 * Cross(q.xyz, v), then (v + q.w * t) + Cross(q.xyz, t).
+// v rotated by q, which is not normalised first: t = 2 * Cross(q.xyz, v), then (v + q.w * t) + Cross(q.xyz,
+// t).
 constexpr Mathematics::Float3 Rotate(Mathematics::Quaternion q, Mathematics::Float3 v) noexcept {
     const Mathematics::Float3 u = q.value.xyz();
     const Mathematics::Float3 t = SoftFloat::FromRaw(0x40000000u) * Cross(u, v);
     return (v + q.value.w * t) + Cross(u, t);
 }
-constexpr Mathematics::Float3 Mul(Mathematics::Quaternion q, Mathematics::Float3 v) noexcept { return Rotate(q, v); }
+constexpr Mathematics::Float3 Mul(Mathematics::Quaternion q, Mathematics::Float3 v) noexcept {
+    return Rotate(q, v);
+}
 // The image of the z axis.
 constexpr Mathematics::Float3 Forward(Mathematics::Quaternion q) noexcept {
     return Rotate(q, Mathematics::Float3(SoftFloat::Zero(), SoftFloat::Zero(), SoftFloat::One()));
@@ -207,13 +234,16 @@ constexpr Mathematics::Float3 Forward(Mathematics::Quaternion q) noexcept {
 
 // --- interpolation (t is not clamped) ---
 // q2's signs flipped when Dot(q1, q2) < 0 (not for -0 or a NaN), then Normalize(Lerp(q1, q2, t)).
-constexpr Mathematics::Quaternion Nlerp(Mathematics::Quaternion q1, Mathematics::Quaternion q2, SoftFloat t) noexcept {
-    if (Dot(q1, q2) < SoftFloat::Zero()) q2.value = -q2.value;
+constexpr Mathematics::Quaternion Nlerp(Mathematics::Quaternion q1, Mathematics::Quaternion q2,
+                                        SoftFloat t) noexcept {
+    if (Dot(q1, q2) < SoftFloat::Zero())
+        q2.value = -q2.value;
     return Normalize(Lerp(q1.value, q2.value, t));
 }
 // Spherical below the dot 0x3F7FDF3B (about 0.9995), after flipping q2 for a negative dot; Nlerp at or above
 // it and for a NaN dot.
-constexpr Mathematics::Quaternion Slerp(Mathematics::Quaternion q1, Mathematics::Quaternion q2, SoftFloat t) noexcept {
+constexpr Mathematics::Quaternion Slerp(Mathematics::Quaternion q1, Mathematics::Quaternion q2,
+                                        SoftFloat t) noexcept {
     const SoftFloat one = SoftFloat::One();
     SoftFloat d = Dot(q1, q2);
     if (d < SoftFloat::Zero()) {
@@ -231,22 +261,31 @@ constexpr Mathematics::Quaternion Slerp(Mathematics::Quaternion q1, Mathematics:
 }
 
 // --- hashes: those of the Float4 value ---
-constexpr uint32_t Hash(Mathematics::Quaternion q) noexcept { return Hash(q.value); }
-constexpr Mathematics::UInt4 HashWide(Mathematics::Quaternion q) noexcept { return HashWide(q.value); }
+constexpr uint32_t Hash(Mathematics::Quaternion q) noexcept {
+    return Hash(q.value);
+}
+constexpr Mathematics::UInt4 HashWide(Mathematics::Quaternion q) noexcept {
+    return HashWide(q.value);
+}
 
 }  // namespace Pellum::Mathematics::Math
 
 namespace Pellum::Mathematics {
 
-constexpr int32_t Quaternion::GetHashCode() const noexcept { return static_cast<int32_t>(Math::Hash(*this)); }
+constexpr int32_t Quaternion::GetHashCode() const noexcept {
+    return static_cast<int32_t>(Math::Hash(*this));
+}
 
 namespace Math::QuaternionRules {
 
-constexpr SoftFloat FlipBits(SoftFloat v, uint32_t mask) noexcept { return SoftFloat::FromRaw(v.RawValue() ^ mask); }
+constexpr SoftFloat FlipBits(SoftFloat v, uint32_t mask) noexcept {
+    return SoftFloat::FromRaw(v.RawValue() ^ mask);
+}
 
 // The quaternion of the rotation matrix with columns u, v, w, its lanes picked by the sign bits of u.x and of
 // t = v.y + w.z (w.z's sign flipped when u.x's is set), then normalised.
-constexpr Mathematics::Quaternion FromColumns(Mathematics::Float3 u, Mathematics::Float3 v, Mathematics::Float3 w) noexcept {
+constexpr Mathematics::Quaternion FromColumns(Mathematics::Float3 u, Mathematics::Float3 v,
+                                              Mathematics::Float3 w) noexcept {
     constexpr uint32_t sign = 0x80000000u;
     const uint32_t uNeg = u.x.RawValue() & sign;
     const SoftFloat t = v.y + FlipBits(w.z, uNeg);
@@ -258,8 +297,10 @@ constexpr Mathematics::Quaternion FromColumns(Mathematics::Float3 u, Mathematics
     const uint32_t fw = sign ^ uNeg;
     Mathematics::Float4 q(tr + FlipBits(t, fx), u.y + FlipBits(v.x, fy), w.x + FlipBits(u.z, fz),
                           v.z + FlipBits(w.y, fw));
-    if (uNeg != 0u) q = Mathematics::Float4(q.z, q.w, q.x, q.y);
-    if (tNeg == 0u) q = Mathematics::Float4(q.w, q.z, q.y, q.x);
+    if (uNeg != 0u)
+        q = Mathematics::Float4(q.z, q.w, q.x, q.y);
+    if (tNeg == 0u)
+        q = Mathematics::Float4(q.w, q.z, q.y, q.x);
     return Normalize(Mathematics::Quaternion(q));
 }
 
@@ -268,10 +309,9 @@ constexpr Mathematics::Quaternion Euler(Mathematics::Float3 xyz, Mathematics::Fl
     const Mathematics::Float3 h = SoftFloat::FromRaw(0x3F000000u) * xyz;
     const Mathematics::Float3 s = Sin(h);
     const Mathematics::Float3 c = Cos(h);
-    return Mathematics::Quaternion(((s.x * c.y) * c.z) + (((s.y * s.z) * c.x) * k.x),
-                                   ((s.y * c.x) * c.z) + (((s.x * s.z) * c.y) * k.y),
-                                   ((s.z * c.x) * c.y) + (((s.x * s.y) * c.z) * k.z),
-                                   ((c.x * c.y) * c.z) + (((s.y * s.z) * s.x) * k.w));
+    return Mathematics::Quaternion(
+        ((s.x * c.y) * c.z) + (((s.y * s.z) * c.x) * k.x), ((s.y * c.x) * c.z) + (((s.x * s.z) * c.y) * k.y),
+        ((s.z * c.x) * c.y) + (((s.x * s.y) * c.z) * k.z), ((c.x * c.y) * c.z) + (((s.y * s.z) * s.x) * k.w));
 }
 
 constexpr Mathematics::Float4 Signs(bool x, bool y, bool z, bool w) noexcept {
@@ -318,13 +358,20 @@ constexpr Quaternion Quaternion::EulerZYX(Float3 xyz) noexcept {
 
 constexpr Quaternion Quaternion::Euler(Float3 xyz, Math::RotationOrder order) noexcept {
     switch (static_cast<uint8_t>(order)) {
-        case 0: return EulerXYZ(xyz);
-        case 1: return EulerXZY(xyz);
-        case 2: return EulerYXZ(xyz);
-        case 3: return EulerYZX(xyz);
-        case 4: return EulerZXY(xyz);
-        case 5: return EulerZYX(xyz);
-        default: return Identity();
+        case 0:
+            return EulerXYZ(xyz);
+        case 1:
+            return EulerXZY(xyz);
+        case 2:
+            return EulerYXZ(xyz);
+        case 3:
+            return EulerYZX(xyz);
+        case 4:
+            return EulerZXY(xyz);
+        case 5:
+            return EulerZYX(xyz);
+        default:
+            return Identity();
     }
 }
 

@@ -29,7 +29,8 @@ struct RigidTransform {
 
     // --- construction ---
     constexpr RigidTransform() noexcept = default;
-    constexpr RigidTransform(Quaternion rotation, Float3 translation) noexcept : _rot(rotation), _pos(translation) {}
+    constexpr RigidTransform(Quaternion rotation, Float3 translation) noexcept
+        : _rot(rotation), _pos(translation) {}
     // The rotation from the matrix by the Quaternion constructor.
     constexpr RigidTransform(const Float3X3& rotation, Float3 translation) noexcept
         : _rot(rotation), _pos(translation) {}
@@ -41,12 +42,24 @@ struct RigidTransform {
     static constexpr RigidTransform AxisAngle(Float3 axis, SoftFloat angle) noexcept {
         return RigidTransform(Quaternion::AxisAngle(axis, angle), Float3::zero);
     }
-    static constexpr RigidTransform EulerXYZ(Float3 xyz) noexcept { return {Quaternion::EulerXYZ(xyz), Float3::zero}; }
-    static constexpr RigidTransform EulerXZY(Float3 xyz) noexcept { return {Quaternion::EulerXZY(xyz), Float3::zero}; }
-    static constexpr RigidTransform EulerYXZ(Float3 xyz) noexcept { return {Quaternion::EulerYXZ(xyz), Float3::zero}; }
-    static constexpr RigidTransform EulerYZX(Float3 xyz) noexcept { return {Quaternion::EulerYZX(xyz), Float3::zero}; }
-    static constexpr RigidTransform EulerZXY(Float3 xyz) noexcept { return {Quaternion::EulerZXY(xyz), Float3::zero}; }
-    static constexpr RigidTransform EulerZYX(Float3 xyz) noexcept { return {Quaternion::EulerZYX(xyz), Float3::zero}; }
+    static constexpr RigidTransform EulerXYZ(Float3 xyz) noexcept {
+        return {Quaternion::EulerXYZ(xyz), Float3::zero};
+    }
+    static constexpr RigidTransform EulerXZY(Float3 xyz) noexcept {
+        return {Quaternion::EulerXZY(xyz), Float3::zero};
+    }
+    static constexpr RigidTransform EulerYXZ(Float3 xyz) noexcept {
+        return {Quaternion::EulerYXZ(xyz), Float3::zero};
+    }
+    static constexpr RigidTransform EulerYZX(Float3 xyz) noexcept {
+        return {Quaternion::EulerYZX(xyz), Float3::zero};
+    }
+    static constexpr RigidTransform EulerZXY(Float3 xyz) noexcept {
+        return {Quaternion::EulerZXY(xyz), Float3::zero};
+    }
+    static constexpr RigidTransform EulerZYX(Float3 xyz) noexcept {
+        return {Quaternion::EulerZYX(xyz), Float3::zero};
+    }
     static constexpr RigidTransform EulerXYZ(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
         return EulerXYZ(Float3(x, y, z));
     }
@@ -67,30 +80,43 @@ struct RigidTransform {
     }
     // An order outside 0 to 5 gives Identity (which Quaternion::Euler's fallback and the zero translation
     // make bit for bit).
-    static constexpr RigidTransform Euler(Float3 xyz, Math::RotationOrder order = Math::RotationOrder::ZXY) noexcept {
+    static constexpr RigidTransform Euler(Float3 xyz,
+                                          Math::RotationOrder order = Math::RotationOrder::ZXY) noexcept {
         return RigidTransform(Quaternion::Euler(xyz, order), Float3::zero);
     }
     static constexpr RigidTransform Euler(SoftFloat x, SoftFloat y, SoftFloat z,
                                           Math::RotationOrder order = Math::RotationOrder::ZXY) noexcept {
         return Euler(Float3(x, y, z), order);
     }
-    static constexpr RigidTransform RotateX(SoftFloat angle) noexcept { return {Quaternion::RotateX(angle), Float3::zero}; }
-    static constexpr RigidTransform RotateY(SoftFloat angle) noexcept { return {Quaternion::RotateY(angle), Float3::zero}; }
-    static constexpr RigidTransform RotateZ(SoftFloat angle) noexcept { return {Quaternion::RotateZ(angle), Float3::zero}; }
-    static constexpr RigidTransform Translate(Float3 vector) noexcept { return {Quaternion::Identity(), vector}; }
+    static constexpr RigidTransform RotateX(SoftFloat angle) noexcept {
+        return {Quaternion::RotateX(angle), Float3::zero};
+    }
+    static constexpr RigidTransform RotateY(SoftFloat angle) noexcept {
+        return {Quaternion::RotateY(angle), Float3::zero};
+    }
+    static constexpr RigidTransform RotateZ(SoftFloat angle) noexcept {
+        return {Quaternion::RotateZ(angle), Float3::zero};
+    }
+    static constexpr RigidTransform Translate(Float3 vector) noexcept {
+        return {Quaternion::Identity(), vector};
+    }
 
     // --- equality, hash code, text ---
     // The rotations' lane-wise equality, then (only when it holds) the translations'.
-    constexpr bool Equals(RigidTransform x) const noexcept { return _rot.Equals(x._rot) && _pos.Equals(x._pos); }
-    // The box must hold a RigidTransform: empty throws NullReferenceException, another type InvalidCastException.
+    constexpr bool Equals(RigidTransform x) const noexcept {
+        return _rot.Equals(x._rot) && _pos.Equals(x._pos);
+    }
+    // The box must hold a RigidTransform: empty throws NullReferenceException, another type
+    // InvalidCastException.
     bool Equals(const Object& o) const { return Equals(o.Unbox<RigidTransform>()); }
     constexpr int32_t GetHashCode() const noexcept;
-    // "RigidTransform(({0}f, {1}f, {2}f, {3}f),  ({4}f, {5}f, {6}f))" with the rotation's and the translation's
-    // lanes, plain or under the caller's format and provider.
+    // "RigidTransform(({0}f, {1}f, {2}f, {3}f),  ({4}f, {5}f, {6}f))" with the rotation's and the
+    // translation's lanes, plain or under the caller's format and provider.
     std::string ToString() const { return ToString(std::string_view{}, nullptr); }
     std::string ToString(std::string_view format, const text::Culture* provider) const {
-        return FloatLanes::Text("RigidTransform(({0}f, {1}f, {2}f, {3}f),  ({4}f, {5}f, {6}f))", format, provider,
-                                {_rot.value.x, _rot.value.y, _rot.value.z, _rot.value.w, _pos.x, _pos.y, _pos.z});
+        return FloatLanes::Text(
+            "RigidTransform(({0}f, {1}f, {2}f, {3}f),  ({4}f, {5}f, {6}f))", format, provider,
+            {_rot.value.x, _rot.value.y, _rot.value.z, _rot.value.w, _pos.x, _pos.y, _pos.z});
     }
 };
 
@@ -103,7 +129,8 @@ static_assert(std::is_trivially_copyable_v<RigidTransform> && std::is_standard_l
 namespace Pellum::Mathematics::Math {
 
 // --- construction shortcuts: the constructors with the same arguments ---
-constexpr Mathematics::RigidTransform RigidTransform(Mathematics::Quaternion rot, Mathematics::Float3 pos) noexcept {
+constexpr Mathematics::RigidTransform RigidTransform(Mathematics::Quaternion rot,
+                                                     Mathematics::Float3 pos) noexcept {
     return Mathematics::RigidTransform(rot, pos);
 }
 constexpr Mathematics::RigidTransform RigidTransform(const Mathematics::Float3X3& rotation,
@@ -121,7 +148,8 @@ constexpr Mathematics::RigidTransform Inverse(Mathematics::RigidTransform t) noe
     return Mathematics::RigidTransform(r, Rotate(r, -t._pos));
 }
 // b applied first, then a: (a._rot · b._rot, Rotate(a._rot, b._pos) + a._pos).
-constexpr Mathematics::RigidTransform Mul(Mathematics::RigidTransform a, Mathematics::RigidTransform b) noexcept {
+constexpr Mathematics::RigidTransform Mul(Mathematics::RigidTransform a,
+                                          Mathematics::RigidTransform b) noexcept {
     return Mathematics::RigidTransform(Mul(a._rot, b._rot), Rotate(a._rot, b._pos) + a._pos);
 }
 // A homogeneous pos: the rotated xyz plus a._pos * pos.w lane by lane, w kept (0 a direction, 1 a point).
@@ -137,7 +165,9 @@ constexpr Mathematics::Float3 Transform(Mathematics::RigidTransform a, Mathemati
 }
 
 // --- hashes: the rotation's plus 0xC5C5394B times the translation's, modulo 2^32 ---
-constexpr uint32_t Hash(Mathematics::RigidTransform t) noexcept { return Hash(t._rot) + 0xC5C5394Bu * Hash(t._pos); }
+constexpr uint32_t Hash(Mathematics::RigidTransform t) noexcept {
+    return Hash(t._rot) + 0xC5C5394Bu * Hash(t._pos);
+}
 // The translation's three lanes widened to four by repeating z.
 constexpr Mathematics::UInt4 HashWide(Mathematics::RigidTransform t) noexcept {
     const Mathematics::UInt4 q = HashWide(t._rot);
@@ -150,6 +180,8 @@ constexpr Mathematics::UInt4 HashWide(Mathematics::RigidTransform t) noexcept {
 
 namespace Pellum::Mathematics {
 
-constexpr int32_t RigidTransform::GetHashCode() const noexcept { return static_cast<int32_t>(Math::Hash(*this)); }
+constexpr int32_t RigidTransform::GetHashCode() const noexcept {
+    return static_cast<int32_t>(Math::Hash(*this));
+}
 
 }  // namespace Pellum::Mathematics
