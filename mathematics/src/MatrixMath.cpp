@@ -146,24 +146,9 @@ Float3X3 Float3X3::EulerZYX(SoftFloat x, SoftFloat y, SoftFloat z) noexcept {
     return EulerZYX(Float3(x, y, z));
 }
 
-// The byte value of the order picks the builder; anything but 0 to 5 computes nothing.
 Float3X3 Float3X3::Euler(Float3 xyz, Math::RotationOrder order) noexcept {
-    switch (static_cast<uint8_t>(order)) {
-        case 0:
-            return EulerXYZ(xyz);
-        case 1:
-            return EulerXZY(xyz);
-        case 2:
-            return EulerYXZ(xyz);
-        case 3:
-            return EulerYZX(xyz);
-        case 4:
-            return EulerZXY(xyz);
-        case 5:
-            return EulerZYX(xyz);
-        default:
-            return identity;
-    }
+    return Math::ByRotationOrder<Float3X3, Float3>(
+        order, xyz, {&EulerXYZ, &EulerXZY, &EulerYXZ, &EulerYZX, &EulerZXY, &EulerZYX}, identity);
 }
 Float3X3 Float3X3::Euler(SoftFloat x, SoftFloat y, SoftFloat z, Math::RotationOrder order) noexcept {
     return Euler(Float3(x, y, z), order);

@@ -17,4 +17,13 @@ enum class RotationOrder : uint8_t {
     Default = ZXY,
 };
 
+// The Euler dispatch shared by every owner type: builders[order](xyz) for an order of 0 to 5 (the builders
+// listed XYZ, XZY, YXZ, YZX, ZXY, ZYX), else the fallback without calling any builder.
+template <class T, class Angles>
+constexpr T ByRotationOrder(RotationOrder order, Angles xyz, T (*const (&builders)[6])(Angles),
+                            T fallback) noexcept {
+    const uint8_t index = static_cast<uint8_t>(order);
+    return index < 6 ? builders[index](xyz) : fallback;
+}
+
 }  // namespace Pellum::Mathematics::Math

@@ -357,22 +357,8 @@ constexpr Quaternion Quaternion::EulerZYX(Float3 xyz) noexcept {
 }
 
 constexpr Quaternion Quaternion::Euler(Float3 xyz, Math::RotationOrder order) noexcept {
-    switch (static_cast<uint8_t>(order)) {
-        case 0:
-            return EulerXYZ(xyz);
-        case 1:
-            return EulerXZY(xyz);
-        case 2:
-            return EulerYXZ(xyz);
-        case 3:
-            return EulerYZX(xyz);
-        case 4:
-            return EulerZXY(xyz);
-        case 5:
-            return EulerZYX(xyz);
-        default:
-            return Identity();
-    }
+    return Math::ByRotationOrder<Quaternion, Float3>(
+        order, xyz, {&EulerXYZ, &EulerXZY, &EulerYXZ, &EulerYZX, &EulerZXY, &EulerZYX}, Identity());
 }
 
 constexpr Quaternion Quaternion::RotateX(SoftFloat angle) noexcept {
