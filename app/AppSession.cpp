@@ -1,5 +1,7 @@
 #include "AppSession.h"
 
+#include "AdEventLog.h"
+
 #include <fmt/format.h>
 
 #include <chrono>
@@ -73,6 +75,7 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
     if (options.autoSkills) PrefsSaver::IsAutoSkillUse(true);
 
     engine::Runtime runtime;
+    const AdEventLog adEventLog;
     RegisterShellContent(runtime);
     runtime.LoadScene(kFirstSceneName);
 

@@ -1,11 +1,21 @@
 #include "core/AdsHelper.h"
 
+#include "configs/GameConfig.h"
+#include "core/PrefsSaver.h"
+
 namespace Vexmoor {
 
 void AdsHelper::CountDown(float deltaTime) {
     if (IsIntersititalCooldownOff) return;
     CurrentInterstitialCooldown -= deltaTime;
     if (CurrentInterstitialCooldown <= 0.0f) IsIntersititalCooldownOff = true;
+}
+
+void AdsHelper::RestartInterstitialCooldown(const GameConfig& config) {
+    CurrentInterstitialCooldown =
+        PrefsSaver::IsFirstAdWatched() ? config.InterstitialAdsCooldown : config.FirstInterstitialAdsCooldown;
+    PrefsSaver::IsFirstAdWatched(true);
+    IsIntersititalCooldownOff = false;
 }
 
 }  // namespace Vexmoor

@@ -3,7 +3,6 @@
 #include "engine/Platform.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/core/Exceptions.h"
-#include "ottaro/core/TypeName.h"
 #include "ottaro/core/data/AdActionParamsRecord.h"
 
 #include <algorithm>
@@ -101,20 +100,7 @@ void AdvertisingManager::OnAdServiceInitialized(Core::IInitializable& service,
 
 void AdvertisingManager::AvailableServicesOnCollectionChanged(const Core::ObservableCollection<ServicePtr>&,
                                                               const Core::CollectionChange<ServicePtr>& change) {
-    if (change.action == Core::CollectionChangeAction::Add && !change.newItems.empty()) {
-        const auto service = std::dynamic_pointer_cast<IAdvertisingService>(change.newItems.front());
-        if (!service)
-            return;
-        const std::type_index type(typeid(*service));
-        if (_availableAdvertisingServices.count(type) != 0)
-            throw ArgumentException("An item with the same key has already been added. Key: " +
-                                        Core::FullTypeName(typeid(*service)),
-                                    "key");
-        _availableAdvertisingServices.emplace(type, service);
-    } else if (change.action == Core::CollectionChangeAction::Remove && !change.oldItems.empty()) {
-        if (const auto& removed = change.oldItems.front())
-            _availableAdvertisingServices.erase(std::type_index(typeid(*removed)));
-    }
+    IndexByConcreteType(_availableAdvertisingServices, change);
 }
 
 std::shared_ptr<IAdvertisingService> AdvertisingManager::GetServiceOfType(std::type_index type) const {

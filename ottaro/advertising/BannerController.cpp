@@ -13,7 +13,7 @@ void BannerController::ShowBanner(const std::string& placement, const AdResultCa
         Answer(callback, AdActionResultType::NotAvailable);
         return;
     }
-    const AdvertisingServiceInfo<Module>* available = IsBannerAvailable();
+    const AdvertisingServiceInfo<FormatModule>* available = IsBannerAvailable();
     if (available == nullptr) {
         Answer(callback, AdActionResultType::NotAvailable);
         return;
@@ -35,7 +35,7 @@ void BannerController::HideBanner(const AdResultCallback& callback) {
         return;
     }
     isShowing_ = false;
-    const std::shared_ptr<Module> module = activeBannerServiceInfo->controlledElement;
+    const std::shared_ptr<FormatModule> module = activeBannerServiceInfo->controlledElement;
     activeBannerServiceInfo.reset();
     module->HideBanner();
     Answer(callback, AdActionResultType::Success);

@@ -12,10 +12,10 @@ namespace OttaroSDK::Module::Advertising {
 
 class BannerController : public AdvertisingController<Core::Data::Advertising::BannerModuleImplementor> {
 public:
-    using Module = Core::Data::Advertising::BannerModuleImplementor;
+    using FormatModule = Core::Data::Advertising::BannerModuleImplementor;
 
-    const AdvertisingServiceInfo<Module>* IsBannerAvailable() const {
-        return FindReady([](Module& module) { return module.IsBannerAvailable(); });
+    const AdvertisingServiceInfo<FormatModule>* IsBannerAvailable() const {
+        return FindReady([](FormatModule& module) { return module.IsBannerAvailable(); });
     }
     void ShowBanner(const std::string& placement, const AdResultCallback& callback);
     void HideBanner(const AdResultCallback& callback);
@@ -24,7 +24,7 @@ protected:
     void AdvertisingServiceOnAdOpened(const AdActionParamsPtr& params) override;
 
 private:
-    std::optional<AdvertisingServiceInfo<Module>> activeBannerServiceInfo;
+    std::optional<AdvertisingServiceInfo<FormatModule>> activeBannerServiceInfo;
 };
 
 }  // namespace OttaroSDK::Module::Advertising

@@ -1,10 +1,18 @@
 #include "ottaro/advertising/BannerModuleImplementor.h"
 
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/core/MainThreadDispatcher.h"
 
 namespace OttaroSDK::Module::Core::Data::Advertising {
+
+namespace {
+// Unscaled seconds of the running runtime (0 outside one).
+double UnscaledNow() {
+    return engine::Runtime::TryCurrent() ? engine::Time::unscaledTimeAsDouble() : 0.0;
+}
+}  // namespace
 
 void BannerModuleImplementor::ShowBanner(std::string_view placementName) {
     cachedPlacement = placementName;
@@ -34,9 +42,8 @@ void BannerModuleImplementor::Invoke_OnAdRespond(const AdActionParamsPtr& params
     EventAdsImplementor::Invoke_OnAdRespond(params);
     if (params->ActionResultType() != AdActionResultType::Success)
         return;
-    _lastSuccessfulResponseTime = engine::Time::unscaledTimeAsDouble();
-    if (_impressionEventWaiter)
-        _impressionEventWaiter->End();
+    _lastSuccessfulResponseTime = UnscaledNow();
+    _impressionEventWaiter.End();
     if (_isBannerShowInvoked)
         Invoke_OnAdShow(params);
 }
@@ -55,24 +62,11 @@ void BannerModuleImplementor::Invoke_OnImpressionDataReceive(const AdActionParam
 }
 
 void BannerModuleImplementor::ReportImpression(const AdActionParamsPtr& params) {
-    const double sinceResponse = engine::Time::unscaledTimeAsDouble() - _lastSuccessfulResponseTime;
-    engine::Component* runner = runner_.Get();
-    if (sinceResponse <= ImpressionMaxWaitingThreshold || runner == nullptr ||
-        !runner->gameObject().activeInHierarchy()) {
-        EventAdsImplementor::Invoke_OnImpressionDataReceive(params);
-        return;
-    }
-    engine::WaitForSecondsRealtime wait(static_cast<float>(ImpressionMaxWaitingThreshold));
-    _impressionEventWaiter = wait;
-    const std::uint64_t waitNumber = ++waitCount_;
-    runner->StartRoutine([this, alive = Lifetime(), wait, params, waitNumber]() -> engine::Routine {
-        co_await wait;
-        if (alive.expired())
-            co_return;
-        if (waitNumber == waitCount_)
-            _impressionEventWaiter.reset();
-        EventAdsImplementor::Invoke_OnImpressionDataReceive(params);
-    });
+    const double sinceResponse = UnscaledNow() - _lastSuccessfulResponseTime;
+    const auto report = [this, params] { EventAdsImplementor::Invoke_OnImpressionDataReceive(params); };
+    if (sinceResponse <= ImpressionMaxWaitingThreshold ||
+        !_impressionEventWaiter.Start(runner_, static_cast<float>(ImpressionMaxWaitingThreshold), Lifetime(), report))
+        report();
 }
 
 }  // namespace OttaroSDK::Module::Core::Data::Advertising

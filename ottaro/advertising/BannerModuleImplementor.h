@@ -7,12 +7,10 @@
 //
 // Times are taken on the engine's unscaled clock, so a run is the same from run to run.
 
-#include "engine/Routine.h"
 #include "ottaro/advertising/EventAdsImplementor.h"
+#include "ottaro/advertising/RealtimeWaiter.h"
 
-#include <cstdint>
 #include <limits>
-#include <optional>
 
 namespace OttaroSDK::Module::Core::Data::Advertising {
 
@@ -54,8 +52,7 @@ private:
     double _lastSuccessfulResponseTime = -std::numeric_limits<double>::infinity();
     bool _isBannerShown = false;
     bool _isBannerShowInvoked = false;
-    std::optional<engine::WaitForSecondsRealtime> _impressionEventWaiter;
-    std::uint64_t waitCount_ = 0;
+    RealtimeWaiter _impressionEventWaiter;
 };
 
 }  // namespace OttaroSDK::Module::Core::Data::Advertising

@@ -11,11 +11,11 @@ namespace OttaroSDK::Module::Advertising {
 
 class InterstitialController : public AdvertisingController<Core::Data::Advertising::InterstitialModuleImplementor> {
 public:
-    using Module = Core::Data::Advertising::InterstitialModuleImplementor;
+    using FormatModule = Core::Data::Advertising::InterstitialModuleImplementor;
 
     // The first ready module (after its needed event and those of the modules before it), or none.
-    const AdvertisingServiceInfo<Module>* IsInterstitialAvailable(const std::string& placement) const {
-        return FindReady([&placement](Module& module) {
+    const AdvertisingServiceInfo<FormatModule>* IsInterstitialAvailable(const std::string& placement) const {
+        return FindReady([&placement](FormatModule& module) {
             module.AdNeeded(placement);
             return module.IsInterstitialAvailable();
         });
@@ -23,7 +23,7 @@ public:
     void ShowInterstitial(const std::string& placement, const AdResultCallback& callback) {
         ShowFullScreen(
             placement, callback, [this](const std::string& p) { return IsInterstitialAvailable(p); },
-            [](Module& module, const std::string& p) { module.ShowInterstitial(p); });
+            [](FormatModule& module, const std::string& p) { module.ShowInterstitial(p); });
     }
     void HideInterstitial(const AdResultCallback& callback) {
         RefuseHide(callback, "HideInterstitial method for IInterstitial not implemented");
@@ -33,10 +33,10 @@ public:
 class RewardedVideoController
     : public AdvertisingController<Core::Data::Advertising::RewardedVideoModuleImplementor> {
 public:
-    using Module = Core::Data::Advertising::RewardedVideoModuleImplementor;
+    using FormatModule = Core::Data::Advertising::RewardedVideoModuleImplementor;
 
-    const AdvertisingServiceInfo<Module>* IsRewardedVideoAvailable(const std::string& placement) const {
-        return FindReady([&placement](Module& module) {
+    const AdvertisingServiceInfo<FormatModule>* IsRewardedVideoAvailable(const std::string& placement) const {
+        return FindReady([&placement](FormatModule& module) {
             module.AdNeeded(placement);
             return module.IsVideoAvailable();
         });
@@ -44,7 +44,7 @@ public:
     void ShowVideo(const std::string& placement, const AdResultCallback& callback) {
         ShowFullScreen(
             placement, callback, [this](const std::string& p) { return IsRewardedVideoAvailable(p); },
-            [](Module& module, const std::string& p) { module.ShowVideo(p); });
+            [](FormatModule& module, const std::string& p) { module.ShowVideo(p); });
     }
     void HideRewardedVideo(const AdResultCallback& callback) {
         RefuseHide(callback, "HideRewardedVideo method for IRewardedVideo not implemented");

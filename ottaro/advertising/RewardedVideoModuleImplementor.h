@@ -3,11 +3,8 @@
 // without the reward waits 0.5 s of real time (whatever the game's time scale) for a late reward, which cuts
 // the wait short and makes the close a Success; without it the close is a Skip.
 
-#include "engine/Routine.h"
 #include "ottaro/advertising/EventAdsImplementor.h"
-
-#include <cstdint>
-#include <optional>
+#include "ottaro/advertising/RealtimeWaiter.h"
 
 namespace OttaroSDK::Module::Core::Data::Advertising {
 
@@ -27,7 +24,7 @@ public:
     void Invoke_OnAdHide(const AdActionParamsPtr& params) override;
 
     // Whether a close is waiting for a late reward.
-    bool IsWaitingForReward() const noexcept { return _fullyWatchEventWaiter.has_value(); }
+    bool IsWaitingForReward() const noexcept { return _fullyWatchEventWaiter.IsPending(); }
 
 protected:
     RewardedVideoModuleImplementor(IAdvertisingService& service, AdRoutineRunner runner)
@@ -36,8 +33,7 @@ protected:
     AdRoutineRunner runner_;
 
 private:
-    std::optional<engine::WaitForSecondsRealtime> _fullyWatchEventWaiter;
-    std::uint64_t waitCount_ = 0;
+    RealtimeWaiter _fullyWatchEventWaiter;
 };
 
 }  // namespace OttaroSDK::Module::Core::Data::Advertising

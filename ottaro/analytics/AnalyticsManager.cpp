@@ -37,21 +37,7 @@ std::shared_ptr<IAnalytics> AnalyticsManager::GetServiceOfType(std::type_index t
 
 void AnalyticsManager::AvailableServicesOnCollectionChanged(
     const Core::ObservableCollection<ServicePtr>&, const Core::CollectionChange<ServicePtr>& change) {
-    if (change.action == Core::CollectionChangeAction::Add && !change.newItems.empty()) {
-        const auto analytics = std::dynamic_pointer_cast<IAnalytics>(change.newItems.front());
-        if (!analytics)
-            return;
-        const std::type_index type(typeid(*analytics));
-        if (availableAnalyticServices_.count(type) != 0)
-            throw ArgumentException("An item with the same key has already been added. Key: " +
-                                        Core::FullTypeName(typeid(*analytics)),
-                                    "key");
-        availableAnalyticServices_.emplace(type, analytics);
-    } else if (change.action == Core::CollectionChangeAction::Remove && !change.oldItems.empty()) {
-        const auto& removed = change.oldItems.front();
-        if (removed)
-            availableAnalyticServices_.erase(std::type_index(typeid(*removed)));
-    }
+    IndexByConcreteType(availableAnalyticServices_, change);
 }
 
 }  // namespace OttaroSDK::Module::Analytics

@@ -10,11 +10,15 @@
 //
 // Main thread only.
 
+#include "ottaro/core/Exceptions.h"
 #include "ottaro/core/IInitializable.h"
 #include "ottaro/core/ObservableCollection.h"
+#include "ottaro/core/TypeName.h"
 
+#include <map>
 #include <memory>
 #include <span>
+#include <typeindex>
 #include <vector>
 
 namespace OttaroSDK::Module::Core {
@@ -45,6 +49,26 @@ protected:
     virtual void AfterInitializationCallback(InitializationStatus /*status*/) {}
     virtual void AvailableServicesOnCollectionChanged(const ObservableCollection<ServicePtr>& /*sender*/,
                                                       const CollectionChange<ServicePtr>& /*change*/) {}
+
+    // Keeps `index` (the available services that are a `Service`, by their concrete type) in step with `change`
+    // of the available services; a second available service of one concrete type throws ArgumentException.
+    template <class Service>
+    static void IndexByConcreteType(std::map<std::type_index, std::shared_ptr<Service>>& index,
+                                    const CollectionChange<ServicePtr>& change) {
+        if (change.action == CollectionChangeAction::Add && !change.newItems.empty()) {
+            const auto service = std::dynamic_pointer_cast<Service>(change.newItems.front());
+            if (!service)
+                return;
+            const std::type_index type(typeid(*service));
+            if (index.count(type) != 0)
+                throw ArgumentException(
+                    "An item with the same key has already been added. Key: " + FullTypeName(typeid(*service)), "key");
+            index.emplace(type, service);
+        } else if (change.action == CollectionChangeAction::Remove && !change.oldItems.empty()) {
+            if (const auto& removed = change.oldItems.front())
+                index.erase(std::type_index(typeid(*removed)));
+        }
+    }
 
 private:
     void OnServiceInitialized(const ServicePtr& service, InitializationStatus status);

@@ -3,6 +3,7 @@
 #include "ottaro/core/Exceptions.h"
 #include "ottaro/core/logging/LogColor.h"
 #include "ottaro/core/logging/Logger.h"
+#include "text/Culture.h"
 
 namespace {
 
@@ -12,6 +13,18 @@ using OttaroSDK::Module::Core::Logging::LogLevel;
 using OttaroSDK::Module::Core::Logging::LogColor::ColorToHex;
 
 class LoggingTest : public ottaro_test::PackageTest {};
+
+TEST_F(LoggingTest, TheTimeStampTakesItsDateSeparatorFromTheCurrentCulture) {
+    const engine::DateTime time = engine::DateTime::FromLocal(2024, 3, 7, 9, 5, 2, 42);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "03/07/2024 09:05:02.000042"},      {"en-US", "03/07/2024 09:05:02.000042"},
+        {"de-DE", "03.07.2024 09:05:02.000042"}, {"ru-RU", "03.07.2024 09:05:02.000042"},
+        {"fr-FR", "03/07/2024 09:05:02.000042"}};
+    for (const auto& [culture, expected] : cases) {
+        const text::ScopedCulture scoped(*text::Culture::Find(culture));
+        EXPECT_EQ(Logger::FormatTimestamp(time), expected) << culture;
+    }
+}
 
 TEST_F(LoggingTest, WritesTheExactLineFormAtTheMatchingSeverity) {
     Logger logger;

@@ -31,9 +31,11 @@ Culture::Data EnglishData(std::string name, std::string currency) {
     return d;
 }
 
-Culture::Data CommaDecimalData(std::string name, std::string group, std::string nan, std::string currency) {
+Culture::Data CommaDecimalData(std::string name, std::string group, std::string nan, std::string currency,
+                               std::string dateSeparator) {
     Culture::Data d;
     d.name = std::move(name);
+    d.dateSeparator = std::move(dateSeparator);
     d.decimalSeparator = ",";
     d.groupSeparator = std::move(group);
     d.nanSymbol = std::move(nan);
@@ -51,10 +53,10 @@ struct BuiltIns {
     Culture invariant{InvariantData()};
     Culture enUS{EnglishData("en-US", "$")};
     Culture enGB{EnglishData("en-GB", "\xC2\xA3")};  // £
-    Culture deDE{CommaDecimalData("de-DE", ".", "NaN", "\xE2\x82\xAC")};  // €
-    Culture frFR{CommaDecimalData("fr-FR", "\xE2\x80\xAF", "NaN", "\xE2\x82\xAC")};  // narrow no-break space
+    Culture deDE{CommaDecimalData("de-DE", ".", "NaN", "\xE2\x82\xAC", ".")};  // €, 07.03.2024
+    Culture frFR{CommaDecimalData("fr-FR", "\xE2\x80\xAF", "NaN", "\xE2\x82\xAC", "/")};  // narrow no-break space
     Culture ruRU{CommaDecimalData("ru-RU", "\xC2\xA0", "\xD0\xBD\xD0\xB5 \xD1\x87\xD0\xB8\xD1\x81\xD0\xBB\xD0\xBE",
-                                  "\xE2\x82\xBD")};  // no-break space, "не число", ₽
+                                  "\xE2\x82\xBD", ".")};  // no-break space, "не число", ₽
 
     std::array<const Culture*, 6> All() const { return {&invariant, &enUS, &enGB, &deDE, &frFR, &ruRU}; }
 };

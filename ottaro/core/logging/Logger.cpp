@@ -5,6 +5,7 @@
 #include "ottaro/core/TypeName.h"
 
 #include "text/Composite.h"
+#include "text/Culture.h"
 
 #include <fmt/format.h>
 
@@ -29,8 +30,10 @@ std::string_view LevelLetter(Logging::LogLevel level) {
 }  // namespace
 
 std::string Logger::FormatTimestamp(const engine::DateTime& time) {
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}.{:06}", time.month, time.day, time.year,
-                       time.hour, time.minute, time.second, time.microsecond);
+    // The date separators are the current culture's.
+    const std::string& separator = text::Culture::Current().DateSeparator();
+    return fmt::format("{:02}{}{:02}{}{:04} {:02}:{:02}:{:02}.{:06}", time.month, separator, time.day, separator,
+                       time.year, time.hour, time.minute, time.second, time.microsecond);
 }
 
 std::string Logger::FormatLine(Logging::LogLevel level, std::string_view value, std::string_view colorHex,

@@ -32,7 +32,7 @@ public:
     void LogWarning(std::string_view value, std::string_view colorHex = {}) override;
     void LogError(std::string_view value, std::string_view colorHex = {}) override;
 
-    // The local time in TimestampFormat.
+    // The local time in TimestampFormat, the date parts separated by the current culture's date separator.
     static std::string FormatTimestamp(const engine::DateTime& time);
     // The line Log writes for `level` at `time` (no filter).
     static std::string FormatLine(Logging::LogLevel level, std::string_view value, std::string_view colorHex,

@@ -20,6 +20,8 @@ public:
         std::string name;
         std::string decimalSeparator = ".";
         std::string groupSeparator = ",";
+        // The separator of the day, month and year in dates.
+        std::string dateSeparator = "/";
         // Digit group sizes from the decimal separator leftwards; the last size repeats, a size of 0 ends the
         // grouping (the remaining digits form one group). Empty: no grouping.
         std::vector<int32_t> groupSizes{3};
@@ -57,6 +59,7 @@ public:
     const std::string& Name() const noexcept { return data_.name; }
     const std::string& DecimalSeparator() const noexcept { return data_.decimalSeparator; }
     const std::string& GroupSeparator() const noexcept { return data_.groupSeparator; }
+    const std::string& DateSeparator() const noexcept { return data_.dateSeparator; }
     const std::vector<int32_t>& GroupSizes() const noexcept { return data_.groupSizes; }
     const std::string& NegativeSign() const noexcept { return data_.negativeSign; }
     const std::string& PositiveSign() const noexcept { return data_.positiveSign; }

@@ -46,6 +46,9 @@ public:
     // The handlers of the level's OnLevelWin and OnLevelLose.
     void OnGameWin();
     void OnGameLose();
+    // Asks for an interstitial at a level end ("LevelEnd") when the interstitial cooldown is off and ads are
+    // not removed, then restarts the cooldown (no flow of the game calls it; the debug panel does).
+    void ShowInterstitial();
 
     // The main level template for the saved progress: the entry min("CurrentLevelID", N - 1) of the main list
     // (entry 0 for a negative saved index).
