@@ -51,12 +51,12 @@ engine::SceneLooks GameSceneLooks() {
     engine::SceneLooks looks;
     looks.Add<LevelBackgroundChunk>({ShapeLook::ColliderBox(Asphalt).AsGround()});
     looks.Add<Car>({
-        ShapeLook::Box({0.0f, 0.55f, 0.0f}, {4.2f, 0.7f, 6.4f}, CarPaint),
-        ShapeLook::Box({0.0f, 1.0f, 2.4f}, {3.2f, 0.5f, 1.2f}, CarGlass),
-        ShapeLook::Box({-2.15f, 0.35f, 2.0f}, {0.3f, 0.7f, 1.1f}, Tyre),
-        ShapeLook::Box({2.15f, 0.35f, 2.0f}, {0.3f, 0.7f, 1.1f}, Tyre),
-        ShapeLook::Box({-2.15f, 0.35f, -2.0f}, {0.3f, 0.7f, 1.1f}, Tyre),
-        ShapeLook::Box({2.15f, 0.35f, -2.0f}, {0.3f, 0.7f, 1.1f}, Tyre),
+        ShapeLook::Box({0.0f, 0.55f, 0.0f}, {3.8f, 0.7f, 5.6f}, CarPaint),
+        ShapeLook::Box({0.0f, 1.0f, 2.2f}, {3.0f, 0.5f, 1.0f}, CarGlass),
+        ShapeLook::Box({-1.95f, 0.35f, 2.0f}, {0.3f, 0.7f, 1.1f}, Tyre),
+        ShapeLook::Box({1.95f, 0.35f, 2.0f}, {0.3f, 0.7f, 1.1f}, Tyre),
+        ShapeLook::Box({-1.95f, 0.35f, -2.0f}, {0.3f, 0.7f, 1.1f}, Tyre),
+        ShapeLook::Box({1.95f, 0.35f, -2.0f}, {0.3f, 0.7f, 1.1f}, Tyre),
     });
     looks.Add<PlayerCharacter>({
         ShapeLook::Box({0.0f, 0.7f, 0.0f}, {0.7f, 1.4f, 0.5f}, PlayerUniform),
