@@ -52,6 +52,8 @@ RenderTarget::~RenderTarget() {
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last user of SDL lets it release what it holds process-wide (its D-Bus connection, loaded drivers).
+    if (videoStarted_ && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height) {
@@ -87,21 +89,16 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const std::string& titl
     return target;
 }
 
-int RenderTarget::width() const {
-    if (surface_ != nullptr) return surface_->w;
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w;
+glm::ivec2 RenderTarget::OutputSize() const {
+    if (surface_ != nullptr) return glm::ivec2(surface_->w, surface_->h);
+    glm::ivec2 size(0);
+    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    return size;
 }
 
-int RenderTarget::height() const {
-    if (surface_ != nullptr) return surface_->h;
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return h;
-}
+int RenderTarget::width() const { return OutputSize().x; }
+
+int RenderTarget::height() const { return OutputSize().y; }
 
 std::uint32_t RenderTarget::windowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
 

@@ -57,6 +57,7 @@ SdlAudioOutput::SdlAudioOutput() {
 SdlAudioOutput::~SdlAudioOutput() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioStarted_ && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void SdlAudioOutput::StartVoice(const AudioVoiceInfo& voice) {

@@ -82,6 +82,7 @@ public:
 
 private:
     RenderTarget() = default;
+    glm::ivec2 OutputSize() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
