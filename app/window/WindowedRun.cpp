@@ -49,7 +49,6 @@ std::int64_t RunWindowed(const AppOptions& options, const std::function<bool()>&
             engine::AudioSystem& sound = runtime.Service<engine::AudioSystem>();
             sound.SetOutput(audio);
             input.emplace(*window, runtime);
-            input->onPointerMoved = ReportPointer;
         }
         // Draw what the last frame left, then take the input that belongs to the next one.
         renderer.Draw(runtime);
@@ -58,6 +57,8 @@ std::int64_t RunWindowed(const AppOptions& options, const std::function<bool()>&
             engine::Log::Info("the window was closed");
             return true;
         }
+        // Every frame, so that a service made after the last move still knows where the mouse is.
+        ReportPointer(input->pointerPosition());
         return stopRequested();
     });
 }

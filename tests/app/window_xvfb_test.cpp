@@ -11,6 +11,8 @@
 #include <string>
 
 #include "AppOptions.h"
+#include "core/services/ServiceContainer.h"
+#include "core/services/input/PCInputService.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/RenderTarget.h"
@@ -75,6 +77,9 @@ TEST_F(WindowTest, ClickingTheConsentAcceptButtonWithTheMouseStartsTheGame) {
     int clickedAt = -1;
     int startedAt = -1;
     int windowWidth = 0;
+    bool mouseService = false;
+    glm::vec3 mouseAt(0.0f);
+    glm::vec2 clickedPoint(0.0f);
     const std::int64_t frames = RunWindowed(options_, [&]() {
         engine::Runtime& runtime = engine::Runtime::Current();
         ++frame;
@@ -84,12 +89,17 @@ TEST_F(WindowTest, ClickingTheConsentAcceptButtonWithTheMouseStartsTheGame) {
         if (clickedAt < 0) {
             engine::GameObject* accept = engine::UiSnapshot::Find(runtime, kAcceptButton);
             if (frame < 5 || accept == nullptr || !accept->activeInHierarchy()) return false;
-            PushClick(window, engine::InputDriver(runtime).ScreenPointOf(*accept));
+            clickedPoint = engine::InputDriver(runtime).ScreenPointOf(*accept);
+            PushClick(window, clickedPoint);
             clickedAt = frame;
             return false;
         }
         if (runtime.activeSceneName() == "Game") {
             startedAt = frame;
+            // With a mouse the game's input service is the mouse's, and it saw where the click was.
+            auto* mouse = dynamic_cast<PCInputService*>(&ServiceContainer::Instance().Get<InputService>());
+            mouseService = mouse != nullptr;
+            if (mouse != nullptr) mouseAt = mouse->MousePosition();
             return true;
         }
         return false;
@@ -98,6 +108,10 @@ TEST_F(WindowTest, ClickingTheConsentAcceptButtonWithTheMouseStartsTheGame) {
     ASSERT_GT(clickedAt, 0) << "the consent dialog never showed";
     EXPECT_GT(startedAt, clickedAt) << "the game did not start after the click";
     EXPECT_LT(frames, 1200);
+    EXPECT_TRUE(mouseService);
+    EXPECT_NEAR(mouseAt.x, clickedPoint.x, 2.0f);
+    EXPECT_NEAR(mouseAt.y, clickedPoint.y, 2.0f);
+    EXPECT_FALSE(PCInputService::UseOnThisPlatform()) << "the mouse platform outlived the windowed run";
 }
 
 TEST_F(WindowTest, ClosingTheWindowEndsTheSessionAndKeepsThePreferences) {
