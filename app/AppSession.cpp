@@ -96,8 +96,8 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
         ++frames;
         if (options.acceptConsent && OttaroSDK::Module::PrivacyPolicy::PressPrivacyPolicyAcceptButton(runtime))
             engine::Log::Info("--accept-consent: pressed the consent dialog's accept button");
-        if (!options.frames) {
-            // Keep to real time; after a long stall, start counting again from now instead of catching up.
+        if (!options.frames || !options.headless) {
+            // Keep to real time (a window always does); after a long stall, start counting again from now instead of catching up.
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta));
             const Clock::time_point now = Clock::now();
             if (next < now - std::chrono::seconds(1)) next = now;

@@ -43,9 +43,12 @@ std::shared_ptr<const T> LoadConfig(std::string_view path) {
 
 engine::GameObject& BuildCameraRig() {
     engine::GameObject& rig = engine::GameObject::Create(std::string(ShellNames::CameraRigTemplate));
-    rig.AddComponent<engine::Camera>();
+    // The brain moves its own object to the pose of the live virtual camera, so the virtual camera is its
+    // sibling: were it the brain's child, every move would carry it along and the pose would feed on itself.
+    engine::GameObject& camera = engine::GameObject::Create("MainCamera", &rig.transform());
+    camera.AddComponent<engine::Camera>();
     // The level moves the camera when it updates the rig.
-    rig.AddComponent<engine::CameraBrain>(engine::CameraBrain::UpdateMethod::ManualUpdate);
+    camera.AddComponent<engine::CameraBrain>(engine::CameraBrain::UpdateMethod::ManualUpdate);
     engine::GameObject::Create("FollowCamera", &rig.transform()).AddComponent<engine::VirtualCamera>();
     return rig;
 }
