@@ -99,6 +99,7 @@ TEST_P(WindowScreensTest, TheScreenLooksAsItsReferencePicture) {
     options.headless = true;
     options.seed = 11;
     options.acceptConsent = screen.acceptConsent;
+    options.tutorialDone = true;  // the key screens of play, not the new player's guided first level
     options.frames = screen.captureFrame + 1;
     int checks = 0;
     engine::PixelImage drawn;
