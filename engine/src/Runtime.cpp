@@ -494,9 +494,14 @@ void Runtime::DestroyComponentNow(Component& c) {
         ReportFailure("destroy notification", &c, std::current_exception());
     }
     if (c.behaviourIndex_ != Component::kNoIndex) behaviours_[c.behaviourIndex_] = nullptr;
-    auto& list = c.owner_->components_;
+    GameObject& owner = *c.owner_;
+    auto& list = owner.components_;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);  // frees the component
+    if (it != list.end()) {
+        owner.ForgetComponentLookups();
+        list.erase(it);  // frees the component
+        owner.ForgetComponentLookups();
+    }
 }
 
 // ---- construction scopes ----

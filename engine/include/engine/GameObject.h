@@ -42,6 +42,10 @@ private:
 // children). Inactive objects (and their subtrees) are skipped unless includeInactive. The visitor returns true to
 // stop.
 void VisitObjects(bool includeInactive, const std::function<bool(GameObject&)>& visitor);
+
+// One address per component type: the key of GetComponent's kept answers.
+template <class T>
+inline constexpr char kComponentTypeKey = 0;
 }  // namespace detail
 
 class GameObject final : public Object {
@@ -101,9 +105,20 @@ public:
         if constexpr (std::is_same_v<T, Transform>) {
             return transform_;
         } else {
-            for (const auto& c : components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-            return nullptr;
+            // The answers are kept per type until the component list changes: a frame asks the same objects
+            // for the same types over and over, and a failing dynamic_cast walks the whole class tree.
+            const void* const key = &detail::kComponentTypeKey<T>;
+            for (const ComponentLookup& lookup : lookups_)
+                if (lookup.key == key) return static_cast<T*>(const_cast<void*>(lookup.found));
+            T* found = nullptr;
+            for (const auto& c : components_) {
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    break;
+                }
+            }
+            lookups_.push_back(ComponentLookup{key, found});
+            return found;
         }
     }
     template <class T>
@@ -155,6 +170,7 @@ private:
 
     template <class T>
     void CollectComponents(std::vector<T*>& out) const {
+        if (GetComponent<T>() == nullptr) return;  // the common case, answered from the lookups
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
@@ -175,6 +191,15 @@ private:
     std::vector<GameObject*> children_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;  // components_[0] is the Transform
+
+    // GetComponent's answers (found is the T*, or nullptr), valid while components_ stays as it is; whatever
+    // changes components_ clears them first and after.
+    struct ComponentLookup {
+        const void* key;
+        const void* found;
+    };
+    void ForgetComponentLookups() const noexcept { lookups_.clear(); }
+    mutable std::vector<ComponentLookup> lookups_;
 };
 
 // The first component of type T in the current runtime's world, in hierarchy order (inactive objects included
