@@ -16,6 +16,13 @@
 namespace engine {
 
 namespace {
+// The per-frame calls, as indices of Runtime::callers_ and bits of Runtime::behaviourCalls_.
+constexpr int kFixedUpdateCall = 0;
+constexpr int kUpdateCall = 1;
+constexpr int kLateUpdateCall = 2;
+}  // namespace
+
+namespace {
 // Live runtimes; the last entry is the current one. A runtime appears again while it steps or shuts down.
 std::vector<Runtime*>& Runtimes() {
     static std::vector<Runtime*> runtimes;
@@ -185,14 +192,14 @@ void Runtime::Step(float realDeltaTime) {
         clock_.fixedTime += static_cast<double>(clock_.fixedDeltaTime);
         clock_.inFixedStep = true;
         RunPendingStarts();
-        ForEachBehaviour("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachBehaviour("FixedUpdate", kFixedUpdateCall, [](Component& c) { c.FixedUpdate(); });
         RunHooks(FramePhase::FixedStep);
         clock_.inFixedStep = false;
     }
 
     // 5.
     RunPendingStarts();
-    ForEachBehaviour("Update", [](Component& c) { c.Update(); });
+    ForEachBehaviour("Update", kUpdateCall, [](Component& c) { c.Update(); });
     RunHooks(FramePhase::AfterUpdate);
 
     // 6.
@@ -203,7 +210,7 @@ void Runtime::Step(float realDeltaTime) {
     RunHooks(FramePhase::Animators);
 
     // 8.
-    ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachBehaviour("LateUpdate", kLateUpdateCall, [](Component& c) { c.LateUpdate(); });
     RunHooks(FramePhase::AfterLateUpdate);
     RunHooks(FramePhase::Draw);
 
@@ -222,24 +229,54 @@ void Runtime::Step(float realDeltaTime) {
     scheduler_->Compact();
 }
 
-void Runtime::ForEachBehaviour(const char* what, void (*call)(Component&)) {
+// Which of the per-frame calls the component's class overrides. With GCC the function a virtual call would
+// reach is read from the object (its bound-member-function extension) and compared with Component's empty
+// default; elsewhere every call is made.
+std::uint8_t Runtime::CallsOf(Component& c) noexcept {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Function = void (*)(Component*);
+    std::uint8_t calls = 0;
+    if ((Function)(c.*(&Component::FixedUpdate)) != (Function)(&Component::FixedUpdate))
+        calls |= 1u << kFixedUpdateCall;
+    if ((Function)(c.*(&Component::Update)) != (Function)(&Component::Update)) calls |= 1u << kUpdateCall;
+    if ((Function)(c.*(&Component::LateUpdate)) != (Function)(&Component::LateUpdate))
+        calls |= 1u << kLateUpdateCall;
+    return calls;
+#pragma GCC diagnostic pop
+#else
+    (void)c;
+    return 7;
+#endif
+}
+
+void Runtime::ForEachBehaviour(const char* what, int call, void (*invoke)(Component&)) {
     // Components added meanwhile are appended; they have not started, so they are skipped this time.
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
+    const std::vector<std::size_t>& callers = callers_[call];
+    for (std::size_t k = 0; k < callers.size(); ++k) {
+        Component* c = behaviours_[callers[k]];
         if (c == nullptr || !c->started_ || !c->enabledNotified_) continue;
-        Invoke(what, c, [&] { call(*c); });
+        Invoke(what, c, [&] { invoke(*c); });
     }
 }
 
 void Runtime::CompactBehaviours() {
+    if (behaviourHoles_ == 0) return;
+    behaviourHoles_ = 0;
+    for (std::vector<std::size_t>& callers : callers_) callers.clear();
     std::size_t out = 0;
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
         if (c == nullptr) continue;
         c->behaviourIndex_ = out;
+        behaviourCalls_[out] = behaviourCalls_[i];
+        for (int call = 0; call < 3; ++call)
+            if ((behaviourCalls_[out] >> call) & 1u) callers_[call].push_back(out);
         behaviours_[out++] = c;
     }
     behaviours_.resize(out);
+    behaviourCalls_.resize(out);
 }
 
 void Runtime::RunPendingStarts() {
@@ -333,6 +370,9 @@ GameObject& Runtime::CreateGameObject(std::string name, Transform* parent) {
 void Runtime::RegisterComponent(Component& c) {
     c.behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(&c);
+    behaviourCalls_.push_back(CallsOf(c));
+    for (int call = 0; call < 3; ++call)
+        if ((behaviourCalls_.back() >> call) & 1u) callers_[call].push_back(c.behaviourIndex_);
     if (!constructionScopes_.empty() && constructionScopes_.back() != nullptr) {
         c.pendingConstruction_ = true;
         constructionScopes_.back()->components.push_back(Handle<Component>(&c));
@@ -472,7 +512,10 @@ void Runtime::DestroyObjectNow(GameObject& root) {
         std::vector<GameObject*>& siblings = go->parent_ != nullptr ? go->parent_->children_ : roots_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go), siblings.end());
         for (auto& c : go->components_)
-            if (c->behaviourIndex_ != Component::kNoIndex) behaviours_[c->behaviourIndex_] = nullptr;
+            if (c->behaviourIndex_ != Component::kNoIndex) {
+                behaviours_[c->behaviourIndex_] = nullptr;
+                ++behaviourHoles_;
+            }
         delete go;
         --objectCount_;
     }
@@ -493,7 +536,10 @@ void Runtime::DestroyComponentNow(Component& c) {
     } catch (...) {
         ReportFailure("destroy notification", &c, std::current_exception());
     }
-    if (c.behaviourIndex_ != Component::kNoIndex) behaviours_[c.behaviourIndex_] = nullptr;
+    if (c.behaviourIndex_ != Component::kNoIndex) {
+        behaviours_[c.behaviourIndex_] = nullptr;
+        ++behaviourHoles_;
+    }
     GameObject& owner = *c.owner_;
     auto& list = owner.components_;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
@@ -660,6 +706,9 @@ void Runtime::Shutdown() {
     destroyQueue_.clear();
     pendingStarts_.clear();
     behaviours_.clear();
+    behaviourCalls_.clear();
+    for (std::vector<std::size_t>& callers : callers_) callers.clear();
+    behaviourHoles_ = 0;
     scheduler_->StopAll();
     hooks_.clear();
     while (!services_.empty()) services_.pop_back();  // newest first
