@@ -64,6 +64,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     ForgetComponentLookups();
     components_.push_back(std::move(component));
     ForgetComponentLookups();
+    NoteSubtreeChange();
     runtime().RegisterComponent(c);
 }
 

@@ -354,6 +354,7 @@ GameObject& Runtime::CreateGameObject(std::string name, Transform* parent) {
     GameObject& go = *created;
     if (parentObject != nullptr) {
         parentObject->children_.push_back(&go);
+        parentObject->NoteSubtreeChange();
         go.parent_ = parentObject;
         go.activeInHierarchy_ = parentObject->activeInHierarchy_;
     } else {
@@ -421,6 +422,8 @@ void Runtime::RefreshActivation(GameObject& root) {
     const bool parentActive = root.parent_ == nullptr || root.parent_->activeInHierarchy_;
     CollectActivationChanges(root, parentActive, changed,
                              [](GameObject& go, bool active) { go.activeInHierarchy_ = active; });
+    root.NoteSubtreeChange();
+    for (GameObject* go : changed) ++go->subtreeChanges_;
     std::vector<GameObject*> deactivated;
     for (GameObject* go : changed)
         if (!go->activeInHierarchy_) deactivated.push_back(go);
@@ -433,7 +436,9 @@ void Runtime::RefreshActivation(GameObject& root) {
 void Runtime::Reparent(GameObject& child, GameObject* newParent) {
     std::vector<GameObject*>& from = child.parent_ != nullptr ? child.parent_->children_ : roots_;
     from.erase(std::remove(from.begin(), from.end(), &child), from.end());
+    child.NoteSubtreeChange();
     child.parent_ = newParent;
+    child.NoteSubtreeChange();
     (newParent != nullptr ? newParent->children_ : roots_).push_back(&child);
 }
 
@@ -511,6 +516,7 @@ void Runtime::DestroyObjectNow(GameObject& root) {
         }
         std::vector<GameObject*>& siblings = go->parent_ != nullptr ? go->parent_->children_ : roots_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go), siblings.end());
+        if (go->parent_ != nullptr) go->parent_->NoteSubtreeChange();
         for (auto& c : go->components_)
             if (c->behaviourIndex_ != Component::kNoIndex) {
                 behaviours_[c->behaviourIndex_] = nullptr;
@@ -541,6 +547,7 @@ void Runtime::DestroyComponentNow(Component& c) {
         ++behaviourHoles_;
     }
     GameObject& owner = *c.owner_;
+    owner.NoteSubtreeChange();
     auto& list = owner.components_;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) {

@@ -9,6 +9,7 @@
 // The world owns every object; references that outlive the current call are kept as engine::Handle<T>.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -74,6 +75,11 @@ public:
     Transform& transform() const noexcept { return *transform_; }
     GameObject* parent() const noexcept { return parent_; }
     std::span<GameObject* const> children() const noexcept { return children_; }
+
+    // A count that moves whenever the structure below this object changes: an object added, destroyed,
+    // reparented or reordered, an activity change, a component added or removed. Passes that walk the subtree
+    // every frame keep what they found while it stays the same.
+    std::uint64_t subtreeChanges() const noexcept { return subtreeChanges_; }
 
     // Marked by DontDestroyOnLoad: the object (a root) survives scene loads.
     bool IsKeptOnLoad() const noexcept { return keepOnLoad_; }
@@ -199,6 +205,11 @@ private:
         const void* found;
     };
     void ForgetComponentLookups() const noexcept { lookups_.clear(); }
+    // Moves subtreeChanges() of this object and of every parent.
+    void NoteSubtreeChange() noexcept {
+        for (GameObject* o = this; o != nullptr; o = o->parent_) ++o->subtreeChanges_;
+    }
+    std::uint64_t subtreeChanges_ = 0;
     mutable std::vector<ComponentLookup> lookups_;
 };
 
