@@ -323,7 +323,16 @@ bool Runtime::RemoveFrameHook(FrameHookToken token) {
 }
 
 void Runtime::RunHooks(FramePhase phase) {
-    std::vector<std::shared_ptr<Hook>> snapshot;
+    if (hookDepth_ == hookSnapshots_.size()) hookSnapshots_.emplace_back();
+    std::vector<std::shared_ptr<Hook>>& snapshot = hookSnapshots_[hookDepth_++];
+    struct Release {
+        std::vector<std::shared_ptr<Hook>>& snapshot;
+        std::size_t& depth;
+        ~Release() {
+            snapshot.clear();  // lets go of removed hooks; keeps the room
+            --depth;
+        }
+    } release{snapshot, hookDepth_};
     for (const auto& h : hooks_)
         if (h->phase == phase) snapshot.push_back(h);
     for (const auto& h : snapshot) {

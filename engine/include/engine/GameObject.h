@@ -8,6 +8,7 @@
 //
 // The world owns every object; references that outlive the current call are kept as engine::Handle<T>.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,10 @@ private:
 // children). Inactive objects (and their subtrees) are skipped unless includeInactive. The visitor returns true to
 // stop.
 void VisitObjects(bool includeInactive, const std::function<bool(GameObject&)>& visitor);
+
+// Moves whenever the structure of any object changes (see GameObject::subtreeChanges): values derived from
+// the hierarchy can be kept while it stays the same.
+inline std::atomic<std::uint64_t> structureChanges{0};
 
 // One address per component type: the key of GetComponent's kept answers.
 template <class T>
@@ -208,6 +213,7 @@ private:
     // Moves subtreeChanges() of this object and of every parent.
     void NoteSubtreeChange() noexcept {
         for (GameObject* o = this; o != nullptr; o = o->parent_) ++o->subtreeChanges_;
+        detail::structureChanges.fetch_add(1, std::memory_order_relaxed);
     }
     std::uint64_t subtreeChanges_ = 0;
     mutable std::vector<ComponentLookup> lookups_;

@@ -34,6 +34,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -257,6 +258,12 @@ private:
     std::vector<detail::ConstructionScope*> constructionScopes_;  // nullptr: awakening at once
 
     std::vector<std::shared_ptr<Hook>> hooks_;  // kept sorted by (phase, order, id)
+
+    // RunHooks' copies of the phase's hooks, one per nesting depth, their room reused from frame to frame.
+
+    std::deque<std::vector<std::shared_ptr<Hook>>> hookSnapshots_;
+
+    std::size_t hookDepth_ = 0;
     std::uint64_t nextHookId_ = 0;
 
     std::unordered_map<std::string, Template> templates_;
