@@ -13,16 +13,20 @@ protected:
     void Update() override { transform().Translate(glm::vec3(0.0f, 0.0f, engine::Time::deltaTime())); }
 };
 
-void BM_StepWithUpdatingComponents(benchmark::State& state) {
+class Host : public engine::Component {};
+
+// A frame over many objects with one component of type C each.
+template <class C>
+void BM_StepWith(benchmark::State& state) {
     engine::Runtime runtime;
-    for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("Mover").AddComponent<Mover>();
+    for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("Object").AddComponent<C>();
     runtime.Step(1.0f / 60.0f);
     for (auto _ : state) runtime.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_StepWithUpdatingComponents)->Arg(100)->Arg(1000)->Arg(10000);
-
-class Host : public engine::Component {};
+BENCHMARK(BM_StepWith<Mover>)->Name("BM_StepWithUpdatingComponents")->Arg(100)->Arg(1000)->Arg(10000);
+// Components without per-frame work (the usual case for UI and data components).
+BENCHMARK(BM_StepWith<Host>)->Name("BM_StepWithIdleComponents")->Arg(1000);
 
 void BM_StepWithWaitingRoutines(benchmark::State& state) {
     engine::Runtime runtime;
@@ -111,15 +115,5 @@ void BM_GetComponentInChildren(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(root.GetComponentInChildren<Middle>());
 }
 BENCHMARK(BM_GetComponentInChildren);
-
-// A frame over many components none of which has per-frame work (the usual case for UI and data components).
-void BM_StepWithIdleComponents(benchmark::State& state) {
-    engine::Runtime runtime;
-    for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("Idle").AddComponent<Host>();
-    runtime.Step(1.0f / 60.0f);
-    for (auto _ : state) runtime.Step(1.0f / 60.0f);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_StepWithIdleComponents)->Arg(1000);
 
 }  // namespace
