@@ -1,7 +1,7 @@
-// SoftFloat addition against the earlier, straightforward form of the same algorithm (kept here as the
-// reference): the leader chosen by a branch, the subnormal operand handled on its own path, and the sum
-// normalised through the de Bruijn leading-zero count and the byte tables. Every sum must have the same bits,
-// over millions of random pairs of every kind.
+// SoftFloat addition (and the operand normalisation of * and /) against the earlier, straightforward form of
+// the same algorithms, kept here as the reference: the leader chosen by a branch, the subnormal operand
+// handled on its own path, the sum normalised through the de Bruijn leading-zero count and the byte tables.
+// Every result must have the same bits, over millions of random pairs of every kind.
 #include <Pellum/Mathematics/SoftFloat.h>
 
 #include <gtest/gtest.h>
@@ -139,6 +139,100 @@ TEST(SoftFloatAddReference, GameSizedValues) {
         std::uniform_real_distribution<float> d(-1000.0f, 1000.0f);
         return Pair{std::bit_cast<uint32_t>(d(e)), std::bit_cast<uint32_t>(d(e))};
     });
+}
+
+}  // namespace
+
+namespace {
+
+// Multiplication and division share the operands' normalisation; the earlier form of it, with a branch for
+// subnormals, is the reference here.
+void ReferenceNormalize(uint32_t bits, int32_t& exponent, uint32_t& significand) {
+    const uint32_t field = (bits >> 23) & 0xFFu;
+    const uint32_t fraction = bits & 0x7FFFFFu;
+    if (field != 0) {
+        exponent = static_cast<int32_t>(field);
+        significand = fraction | 0x800000u;
+    } else {
+        const int32_t c = ReferenceClz(static_cast<int32_t>(fraction));
+        significand = fraction << (c - 8);
+        exponent = 9 - c;
+    }
+}
+
+uint32_t ReferenceMultiply(uint32_t a, uint32_t b) {
+    const SoftFloat x = SoftFloat::FromRaw(a);
+    const SoftFloat y = SoftFloat::FromRaw(b);
+    const uint32_t sign = (a ^ b) & SoftFloat::SignMask;
+    if (x.RawExponent() == 255) {
+        if (x.IsNaN()) return a;
+        return (y.IsZero() || y.IsNaN()) ? SoftFloat::RawNaN : sign | SoftFloat::RawPositiveInfinity;
+    }
+    if (x.IsZero()) return y.RawExponent() == 255 ? SoftFloat::RawNaN : sign;
+    if (y.RawExponent() == 255) return y.IsNaN() ? b : sign | SoftFloat::RawPositiveInfinity;
+    if (y.IsZero()) return sign;
+    int32_t eA = 0, eB = 0;
+    uint32_t magnitudeA = 0, magnitudeB = 0;
+    ReferenceNormalize(a, eA, magnitudeA);
+    ReferenceNormalize(b, eB, magnitudeB);
+    const int64_t mA = x.IsNegative() ? -static_cast<int64_t>(magnitudeA) : static_cast<int64_t>(magnitudeA);
+    const int64_t mB = y.IsNegative() ? -static_cast<int64_t>(magnitudeB) : static_cast<int64_t>(magnitudeB);
+    const int64_t q = (mA * mB) >> 23;
+    const uint32_t resultSign = q < 0 ? SoftFloat::SignMask : 0u;
+    uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
+    const int32_t h = (v >> 24) & 1u ? 1 : 0;
+    const int32_t r = eA + eB - 127 + h;
+    if (r >= 255) return resultSign | SoftFloat::RawPositiveInfinity;
+    v >>= h;
+    if (r >= 1) return resultSign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu);
+    if (r >= -23) return resultSign | ((v >> (1 - r)) & 0x7FFFFFu);
+    return resultSign;
+}
+
+uint32_t ReferenceDivide(uint32_t a, uint32_t b) {
+    const SoftFloat x = SoftFloat::FromRaw(a);
+    const SoftFloat y = SoftFloat::FromRaw(b);
+    const uint32_t sign = (a ^ b) & SoftFloat::SignMask;
+    if (x.IsNaN() || y.IsNaN()) return SoftFloat::RawNaN;
+    if (x.IsInfinity()) return y.IsInfinity() ? SoftFloat::RawNaN : sign | SoftFloat::RawPositiveInfinity;
+    if (x.IsZero()) return y.IsZero() ? SoftFloat::RawNaN : sign;
+    if (y.IsInfinity()) return sign;
+    if (y.IsZero()) return sign | SoftFloat::RawPositiveInfinity;
+    int32_t eA = 0, eB = 0;
+    uint32_t magnitudeA = 0, magnitudeB = 0;
+    ReferenceNormalize(a, eA, magnitudeA);
+    ReferenceNormalize(b, eB, magnitudeB);
+    const int64_t mA = x.IsNegative() ? -static_cast<int64_t>(magnitudeA) : static_cast<int64_t>(magnitudeA);
+    const int64_t mB = y.IsNegative() ? -static_cast<int64_t>(magnitudeB) : static_cast<int64_t>(magnitudeB);
+    const int64_t q = (mA * (int64_t{1} << 23)) / mB;
+    const uint32_t resultSign = q < 0 ? SoftFloat::SignMask : 0u;
+    uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
+    const int32_t h = (v >> 23) & 1u ? 1 : 0;
+    const int32_t r = 126 + h + eA - eB;
+    if (r >= 255) return resultSign | SoftFloat::RawPositiveInfinity;
+    if (h == 0) v <<= 1;
+    if (r >= 1) return resultSign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu);
+    if (r >= -23) return resultSign | ((v >> (1 - r)) & 0x7FFFFFu);
+    return resultSign;
+}
+
+TEST(SoftFloatAddReference, ProductsAndQuotientsKeepTheirBits) {
+    std::mt19937 e(7u);
+    int mismatches = 0;
+    for (int i = 0; i < 4'000'000; ++i) {
+        // Every field, subnormals a quarter of the time, small fractions now and then.
+        const auto one = [&e] {
+            const uint32_t field = Bits(e) % 4u == 0 ? 0u : Bits(e) % 256u;
+            return Sign(e) | (field << 23) | (Fraction(e) >> (Bits(e) % 8u == 0 ? Bits(e) % 24u : 0u));
+        };
+        const uint32_t a = one();
+        const uint32_t b = one();
+        const uint32_t product = (SoftFloat::FromRaw(a) * SoftFloat::FromRaw(b)).RawValue();
+        const uint32_t quotient = (SoftFloat::FromRaw(a) / SoftFloat::FromRaw(b)).RawValue();
+        if ((product != ReferenceMultiply(a, b) || quotient != ReferenceDivide(a, b)) && mismatches++ < 5)
+            ADD_FAILURE() << std::hex << "0x" << a << ", 0x" << b;
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace

@@ -380,16 +380,14 @@ constexpr uint32_t SoftFloat::PackSumOutOfRange(uint32_t sign, uint32_t v, int32
 }
 
 constexpr void SoftFloat::Normalize(uint32_t bits, int32_t& exponent, uint32_t& significand) noexcept {
+    // Without a branch (a random mix of subnormal and normal operands costs no misprediction): a subnormal's
+    // fraction (not 0) is shifted up until its leading bit is the implicit one, the exponent counting down
+    // from 1; a normal value's shift is 0.
     const uint32_t field = (bits >> 23) & 0xFFu;
     const uint32_t fraction = bits & 0x7FFFFFu;
-    if (field != 0) {
-        exponent = static_cast<int32_t>(field);
-        significand = fraction | 0x800000u;
-    } else {
-        const int32_t c = std::countl_zero(fraction);
-        significand = fraction << (c - 8);
-        exponent = 9 - c;
-    }
+    const int32_t shift = field == 0 ? std::countl_zero(fraction | 1u) - 8 : 0;
+    significand = (fraction << shift) | 0x800000u;
+    exponent = (field == 0 ? 1 : static_cast<int32_t>(field)) - shift;
 }
 
 constexpr SoftFloat SoftFloat::Multiply(SoftFloat a, SoftFloat b) noexcept {
