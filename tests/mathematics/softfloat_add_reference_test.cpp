@@ -160,6 +160,18 @@ void ReferenceNormalize(uint32_t bits, int32_t& exponent, uint32_t& significand)
     }
 }
 
+// The normalised exponent and the significand, negated for a set sign bit.
+struct Significand {
+    int32_t exponent;
+    int64_t value;
+};
+Significand SignedSignificand(uint32_t bits) {
+    int32_t exponent = 0;
+    uint32_t magnitude = 0;
+    ReferenceNormalize(bits, exponent, magnitude);
+    return {exponent, (bits & SoftFloat::SignMask) != 0 ? -static_cast<int64_t>(magnitude) : magnitude};
+}
+
 uint32_t ReferenceMultiply(uint32_t a, uint32_t b) {
     const SoftFloat x = SoftFloat::FromRaw(a);
     const SoftFloat y = SoftFloat::FromRaw(b);
@@ -171,12 +183,8 @@ uint32_t ReferenceMultiply(uint32_t a, uint32_t b) {
     if (x.IsZero()) return y.RawExponent() == 255 ? SoftFloat::RawNaN : sign;
     if (y.RawExponent() == 255) return y.IsNaN() ? b : sign | SoftFloat::RawPositiveInfinity;
     if (y.IsZero()) return sign;
-    int32_t eA = 0, eB = 0;
-    uint32_t magnitudeA = 0, magnitudeB = 0;
-    ReferenceNormalize(a, eA, magnitudeA);
-    ReferenceNormalize(b, eB, magnitudeB);
-    const int64_t mA = x.IsNegative() ? -static_cast<int64_t>(magnitudeA) : static_cast<int64_t>(magnitudeA);
-    const int64_t mB = y.IsNegative() ? -static_cast<int64_t>(magnitudeB) : static_cast<int64_t>(magnitudeB);
+    const auto [eA, mA] = SignedSignificand(a);
+    const auto [eB, mB] = SignedSignificand(b);
     const int64_t q = (mA * mB) >> 23;
     const uint32_t resultSign = q < 0 ? SoftFloat::SignMask : 0u;
     uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
@@ -198,12 +206,8 @@ uint32_t ReferenceDivide(uint32_t a, uint32_t b) {
     if (x.IsZero()) return y.IsZero() ? SoftFloat::RawNaN : sign;
     if (y.IsInfinity()) return sign;
     if (y.IsZero()) return sign | SoftFloat::RawPositiveInfinity;
-    int32_t eA = 0, eB = 0;
-    uint32_t magnitudeA = 0, magnitudeB = 0;
-    ReferenceNormalize(a, eA, magnitudeA);
-    ReferenceNormalize(b, eB, magnitudeB);
-    const int64_t mA = x.IsNegative() ? -static_cast<int64_t>(magnitudeA) : static_cast<int64_t>(magnitudeA);
-    const int64_t mB = y.IsNegative() ? -static_cast<int64_t>(magnitudeB) : static_cast<int64_t>(magnitudeB);
+    const auto [eA, mA] = SignedSignificand(a);
+    const auto [eB, mB] = SignedSignificand(b);
     const int64_t q = (mA * (int64_t{1} << 23)) / mB;
     const uint32_t resultSign = q < 0 ? SoftFloat::SignMask : 0u;
     uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
