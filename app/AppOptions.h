@@ -16,7 +16,7 @@ struct AppOptions {
     std::optional<std::int64_t> frames;  // run this many frames, then exit; none: until interrupted
     std::optional<std::int32_t> seed;    // for the random service
     std::filesystem::path dataDir;       // the persistent data folder; empty: the default (see DefaultDataDir)
-    bool acceptConsent = false;          // press the consent dialog's accept button whenever it is shown
+    bool acceptConsent = false;          // press the consent dialog's accept button once it is shown
     bool dumpUi = false;                 // print the UI snapshot (every node, shown or not) when the run ends
     bool autoSkills = false;             // switch the automatic skill use on before the game starts
     bool tutorialDone = false;           // start with the tutorial over (no narrator holds the first level)

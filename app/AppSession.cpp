@@ -88,14 +88,18 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
     Clock::time_point next = Clock::now();
     // A quit the game asks for (the package's reset saves) ends the session before the next frame.
     engine::Application::ClearQuitRequest();
+    bool consentPressed = false;  // the dialog is pressed once; the search stops then
     while (!(options.frames && frames >= *options.frames) && !stopRequested() &&
            !engine::Application::IsQuitRequested()) {
         const int rate = runtime.clock().targetFrameRate > 0 ? runtime.clock().targetFrameRate : kDefaultFrameRate;
         const float delta = 1.0f / static_cast<float>(rate);
         runtime.Step(delta);
         ++frames;
-        if (options.acceptConsent && OttaroSDK::Module::PrivacyPolicy::PressPrivacyPolicyAcceptButton(runtime))
+        if (options.acceptConsent && !consentPressed &&
+            OttaroSDK::Module::PrivacyPolicy::PressPrivacyPolicyAcceptButton(runtime)) {
+            consentPressed = true;
             engine::Log::Info("--accept-consent: pressed the consent dialog's accept button");
+        }
         if (!options.frames || !options.headless) {
             // Keep to real time (a window always does); after a long stall, start counting again from now instead of catching up.
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta));
