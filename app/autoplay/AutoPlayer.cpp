@@ -20,6 +20,7 @@ namespace {
 
 // The screens the player knows, by the node paths the UI tree shows.
 constexpr std::string_view kConsentDialog = "OttaroPrivacyPolicy";
+constexpr std::string_view kNarrator = "Tutorial/Narrator";
 constexpr std::string_view kNarratorContinue = "Tutorial/Narrator/Window/ContinueButton";
 constexpr std::string_view kFingerName = "Finger";
 constexpr std::string_view kCanvas = "GameCanvas";
@@ -208,7 +209,10 @@ void AutoPlayer::Step() {
 }
 
 bool AutoPlayer::Act(const Screen& screen) {
-    if (ActOnTutorial(screen) || ActOnDialogs(screen)) return true;
+    bool narratorUp = false;
+    if (ActOnTutorial(screen, narratorUp)) return true;
+    if (narratorUp) return false;
+    if (ActOnDialogs(screen)) return true;
     // The footer tab whose screen is open, if any.
     struct TabScreen {
         std::string_view panel, tab;
@@ -217,10 +221,12 @@ bool AutoPlayer::Act(const Screen& screen) {
                                                 {kCharacterPanel, kCharacterTab},
                                                 {kCompanionsPanel, kCompanionsTab},
                                                 {kBonusPanel, kBonusTab}};
-    // Only with the footer shown: during a bonus level the bonus screen stays up as its progress display.
+    // During a bonus level the bonus screen stays up as the level's progress display: no tab is open then.
+    const bool bonusRunning = screen.Shown(Join(kBonusPanel, "ProgressImage"));
     const TabScreen* open = nullptr;
     for (const TabScreen& entry : kTabScreens)
-        if (screen.Shown(entry.panel) && screen.Shown(kFooter)) open = &entry;
+        if (screen.Shown(entry.panel) && screen.Shown(kFooter) && !(bonusRunning && entry.panel == kBonusPanel))
+            open = &entry;
     if (open == nullptr) {
         // A visit of an inventory tab takes what a summon brought once, whatever came of it.
         if (_visitedPanel == kCharacterPanel) _pendingWeapon = _pendingArmor = _pendingSkills = false;
@@ -254,8 +260,11 @@ bool AutoPlayer::PressOncePerVisit(const Screen& screen, const std::string& path
     return true;
 }
 
-bool AutoPlayer::ActOnTutorial(const Screen& screen) {
+bool AutoPlayer::ActOnTutorial(const Screen& screen, bool& narratorUp) {
     if (Press(screen, std::string(kNarratorContinue), "continue the narrator")) return true;
+    // A narrator coming up (fading in, its continue not yet open) is waited for.
+    narratorUp = screen.Get(kNarrator) != nullptr;
+    if (narratorUp) return false;
     for (const engine::UiNodeInfo& node : screen.nodes()) {
         if (BaseName(node.path) != kFingerName) continue;
         const bool pointing = screen.Shown(Join(node.path, "BottomFinger")) || screen.Shown(Join(node.path, "UpFinger"));

@@ -5,7 +5,7 @@
 // 0.3 s of unscaled time has passed since its last press (a human-like moment, varied a little by the seed),
 // it looks at the screen and presses the first thing that applies, in this order:
 //
-//   1. the tutorial narrator's continue button;
+//   1. the tutorial narrator's continue button (while the narrator comes up, nothing else);
 //   2. the node the tutorial finger points at (the finger's parent);
 //   3. the lose dialog's continue button;
 //   4. the continue of a bonus level's reward dialog, the close button of a summon or enhance result dialog,
@@ -82,7 +82,8 @@ private:
     using Nodes = std::vector<engine::UiNodeInfo>;
 
     bool Act(const Screen& screen);
-    bool ActOnTutorial(const Screen& screen);
+    // `narratorUp`: the narrator is on the screen, not yet to be continued (the player waits for it).
+    bool ActOnTutorial(const Screen& screen, bool& narratorUp);
     bool ActOnDialogs(const Screen& screen);
     bool ActOnSummonPanel(const Screen& screen);
     bool ActOnCharacterPanel(const Screen& screen);

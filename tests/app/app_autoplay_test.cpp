@@ -22,8 +22,11 @@ using namespace vexmoor_test;
 using Vexmoor::EquipItemSaveData;
 using Vexmoor::SaveService;
 
-// Enough game time (1000 s at 60 frames a second) for a new player to win the first five levels.
-constexpr int kPlayFrames = 60000;
+// Enough game time (1500 s at 60 frames a second) for a new player to go through the tutorial's screens and win
+// the first five levels.
+constexpr int kPlayFrames = 90000;
+// The tutorial stage from which the bonus levels are open: every earlier stage walks the player through a screen.
+constexpr int kBonusLevelsStage = 13;
 
 std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
     std::vector<std::string> lines;
@@ -107,6 +110,12 @@ TEST_F(AutoplayTest, FromAnEmptyDataFolderWinsLevelsWithUpgradesAndSummonedGearA
     for (const char* kind : {"PlayerSkills", "Companions"})
         EXPECT_NE(std::find(after.equipped.begin(), after.equipped.end(), kind), after.equipped.end())
             << kind << ": a summoned item is equipped through its screen";
+    EXPECT_GE(after.tutorialStage, kBonusLevelsStage) << summary[0];
+    EXPECT_NE(summary[0].find("tutorial stage " + std::to_string(after.tutorialStage) + ","), std::string::npos);
+    EXPECT_FALSE(LinesWith(log, "autoplay: follow the tutorial finger to: ").empty());
+    EXPECT_FALSE(LinesWith(log, "autoplay: continue the narrator: ").empty());
+    EXPECT_NE(after.events.find("\"QuestComplete\""), std::string::npos) << "a quest was completed";
+    EXPECT_FALSE(LinesWith(log, "autoplay: choose the bonus level ").empty());
     EXPECT_FALSE(LinesWith(log, "Ad rewarded: RewardedVideo").empty()) << "a rewarded video was watched";
     EXPECT_NE(after.events.find("\"SkillEquiped\""), std::string::npos);
 
@@ -126,7 +135,7 @@ TEST_F(AutoplayTest, FromAnEmptyDataFolderWinsLevelsWithUpgradesAndSummonedGearA
 
 TEST_F(AutoplayTest, PressesTheSameNodesForTheSameSeedAndWaitsBehindTheConsentDialog) {
     const auto presses = [this](const std::string& folder, bool acceptConsent) {
-        std::vector<std::string> args{"--headless", "--autoplay", "--frames", "3000", "--seed", "11",
+        std::vector<std::string> args{"--headless", "--autoplay", "--frames", "12000", "--seed", "11",
                                       "--data-dir", (dir_ / folder).string()};
         if (acceptConsent) args.emplace_back("--accept-consent");
         const Outcome r = Execute(args);
