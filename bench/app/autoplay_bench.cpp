@@ -33,6 +33,7 @@ void BM_AutoplayFiveMinutes(benchmark::State& state) {
         std::filesystem::remove_all(folder, ec);
         std::filesystem::create_directories(folder);
         Vexmoor::AppOptions options;
+        options.headless = true;
         options.frames = static_cast<std::int64_t>(kSimulatedSeconds) * kFramesPerSecond;
         options.seed = 1;
         options.dataDir = folder;
