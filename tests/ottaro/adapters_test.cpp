@@ -49,10 +49,11 @@ protected:
     void MakeAdapters(const Settings& s) {
         const auto fanOut = manager_.AnalyticsGameService();
         appMetrica_ = std::make_shared<AppMetricaSDK::AppMetricaAnalyticsService>();
-        appMetrica_->SetUpNecessaryParameters(s.AppMetricaSettings(), fanOut,
+        appMetrica_->SetUpNecessaryParameters(s.AppMetricaSettings(), manager_.AnalyticsAdsService(), fanOut,
                                               [this] { return appMetricaFactory_(); });
         appsFlyerService_ = std::make_shared<AppsFlyerSDK::Analytics::AppsFlyerAnalyticsService>();
-        appsFlyerService_->SetUpNecessaryParameters(s.AppsFlyerSettings(), fanOut, {});
+        appsFlyerService_->SetUpNecessaryParameters(s.AppsFlyerSettings(), manager_.AnalyticsAdsService(), fanOut,
+                                                    {});
         gameAnalytics_ = std::make_shared<GameAnalyticsSDK::GameAnalyticsService>();
         gameAnalytics_->SetUpNecessaryParameters(s.AnalyticsSettings(), s.GameAnalyticsSettings(),
                                                  s.AdvertisingSettings(),
