@@ -86,13 +86,6 @@ AdActionParams Revenue(AdType type, double revenue = 0.5) {
 
 class AdAnalyticsTest : public ottaro_test::PackageTest {
 protected:
-    std::size_t ErrorLines() const {
-        std::size_t count = 0;
-        for (const auto& line : log_.Lines())
-            if (line.level == engine::LogLevel::Error)
-                ++count;
-        return count;
-    }
 
     void SetUp() override {
         PackageTest::SetUp();
@@ -379,7 +372,7 @@ TEST_F(AdAnalyticsTest, AppsFlyerReportsRevenueInUsdWithTheMediationsCode) {
     EXPECT_FALSE(max.additionalParameters.has_value());
     EXPECT_EQ(report("IronSource", AdType::Interstitial).mediationNetwork, MediationType::IronSource);
     EXPECT_EQ(report("Editor", AdType::RewardedVideo).mediationNetwork, MediationType::Custom);
-    EXPECT_EQ(ErrorLines(), 0u);
+    EXPECT_EQ(ErrorLineCount(), 0u);
     EXPECT_EQ(report("Unity", AdType::RewardedVideo).mediationNetwork, MediationType::Custom);
     EXPECT_EQ(LinesWith("Ottaro:E: Not supported mediation: Unity.").size(), 1u);
     EXPECT_EQ(revenue_->Reports().size(), 4u);
