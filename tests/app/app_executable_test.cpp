@@ -152,6 +152,30 @@ TEST_F(ExecutableTest, DumpUiPrintsEveryPanelOfTheGameCanvasWithItsStateAfterThe
     EXPECT_FALSE(line("GameCanvas/MapPanel/Map/Segment9/Point").empty()) << r.out;
 }
 
+TEST_F(ExecutableTest, AHeadlessRunFromAnEmptyDataFolderShowsTheStatListOnceTheFirstLevelIsBuilt) {
+    const fs::path data = dir_ / "data";
+    const Outcome r = Execute(
+        {"--headless", "--frames", "60", "--data-dir", data.string(), "--accept-consent", "--dump-ui"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string list = "GameCanvas/Display/StatsPanel/PlayerStatsPanel";
+    std::vector<std::string> rows;
+    bool shown = false;
+    for (const std::string& l : Lines(r.out)) {
+        if (l.rfind(list + " ", 0) == 0) shown = l.find("active=false") == std::string::npos;
+        if (l.rfind(list + "/List/Viewport/Content/PlayerStatsItem", 0) == 0 && l.find("/Name ") != std::string::npos)
+        {
+            const std::size_t open = l.find("text=\"") + 6;
+            rows.push_back(l.substr(open, l.find('"', open) - open));
+        }
+    }
+    EXPECT_TRUE(shown) << r.out;
+    EXPECT_EQ(rows, (std::vector<std::string>{"ATK", "HP", "HP Recovery", "ASPD", "Crit Hit Chance",
+                                              "Crit Hit Damage", "Double Shot", "Triple Shot", "ADV ATK"}))
+        << r.out;
+    EXPECT_NE(r.out.find(list + "/Power kind=Label"), std::string::npos);
+    EXPECT_NE(r.out.find("text=\"22\""), std::string::npos) << "the squad's power";
+}
+
 TEST_F(ExecutableTest, HelpGoesToStdoutAndExitsZero) {
     const Outcome r = Execute({"--help"});
     EXPECT_EQ(r.status, 0);

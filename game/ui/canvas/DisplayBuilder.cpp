@@ -24,6 +24,7 @@
 #include "ui/MainGameplayPanel.h"
 #include "ui/SettingsSlider.h"
 #include "ui/SkillButton.h"
+#include "ui/canvas/StatsBuilders.h"
 #include "ui/canvas/UiLook.h"
 #include "ui/canvas/WidgetBuilders.h"
 #include "ui/quests/PlayerQuests.h"
@@ -51,13 +52,8 @@ DisplayParts BuildDisplayParts(const UiLook& look, std::string_view key, engine:
     LookLabel(look, Join(Join(key, "StatsPanel"), "Title"), stats.rectTransform());
     parts.statsPanelContainer = &stats.rectTransform();
     // The stat list, shown by the game once play starts.
-    const std::string listKey = Join(Join(key, "StatsPanel"), "PlayerStatsPanel");
-    engine::RectTransform& list = engine::ui::CreateNode("PlayerStatsPanel", stats.rectTransform());
-    look.Apply(listKey, list);
-    engine::Label& power = LookLabel(look, Join(listKey, "Power"), list);
-    list.gameObject().SetActive(false);
-    parts.statsPanel = &list.gameObject().AddComponent<PlayerStatsPanel>();
-    parts.statsPanel->SetPowerCounter(power);
+    parts.statsPanel =
+        &BuildPlayerStatsPanel(look, Join(Join(key, "StatsPanel"), "PlayerStatsPanel"), stats.rectTransform());
     parts.hideUIToggle = &LookToggle(look, Join(key, "HideStatsToggle"), root, true);
     parts.hideUIArrowImage =
         &LookImage(look, Join(Join(key, "HideStatsToggle"), "Arrow"), parts.hideUIToggle->rectTransform());

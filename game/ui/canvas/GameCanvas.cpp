@@ -9,6 +9,8 @@
 #include "ui/canvas/DisplayBuilder.h"
 #include "ui/canvas/ItemScreenBuilders.h"
 #include "ui/canvas/PanelBuilders.h"
+#include "ui/canvas/StatsBuilders.h"
+#include "ui/canvas/SummonBuilders.h"
 #include "ui/canvas/UiLook.h"
 #include "ui/canvas/WidgetBuilders.h"
 
@@ -22,6 +24,7 @@ engine::GameObject& BuildGameCanvas(const UiLook& look) {
     engine::RectTransform& root = canvas.rectTransform();
 
     BuildMainGameplayPanel(look, "Display", root);
+    BuildPowerChangePanel(look, "PowerChangePanel", root);
     BuildMainCharacterPanel(look, "Tabs/MainCharacterPanel", root);
     BuildCompanionsPanel(look, "Tabs/CompanionsPanel", root);
     BuildSummonPanel(look, "Tabs/SummonPanel", root);

@@ -5,6 +5,7 @@
 //   Display (MainGameplayPanel, shown: currency bars, quests, wave bar, camera switch, settings button, boss
 //            banner, damage vignette, stats block, skill bar, player health bar, footer, slide-out settings,
 //            and the stat list PlayerStatsPanel in its stats block)
+//   PowerChangePanel (the stat list's power pop-up, shown at alpha 0)
 //   MainCharacterPanel (with its weapons, shields and skills screens), CompanionsPanel, SummonPanel,
 //            BonusLevelPanel (the footer's tab screens)
 //   SummonResultPanel, EnhanceResultPanel (result dialogs), SkillSelectedItemPanel, CompanionSelectedItemPanel

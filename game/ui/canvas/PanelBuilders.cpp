@@ -31,8 +31,6 @@
 #include "ui/panels/MainCharacterPanel.h"
 #include "ui/panels/MapPanel.h"
 #include "ui/panels/SettingsPanel.h"
-#include "ui/panels/SummonPanel.h"
-#include "ui/summon/SummonResultPanel.h"
 
 namespace Vexmoor::canvas {
 
@@ -45,7 +43,13 @@ engine::Toggle& LabelledToggle(const UiLook& look, const std::string& key, engin
     return toggle;
 }
 
-// A panel's own node: a stretched rect, hidden.
+template <class TPanel>
+TPanel& BuildTabPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+    return TabScreenNode(look, key, parent).gameObject().AddComponent<TPanel>();
+}
+
+}  // namespace
+
 engine::RectTransform& PanelNode(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     engine::RectTransform& node = engine::ui::CreateNode(std::string(NodeName(key)), parent);
     look.Apply(key, node);
@@ -53,16 +57,13 @@ engine::RectTransform& PanelNode(const UiLook& look, std::string_view key, engin
     return node;
 }
 
-template <class TPanel>
-TPanel& BuildTabPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+engine::RectTransform& TabScreenNode(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     engine::RectTransform& node = PanelNode(look, key, parent);
     engine::Image& background = node.gameObject().AddComponent<engine::Image>();
     look.Apply(key, background);
     LookLabel(look, Join(key, "Title"), node);
-    return node.gameObject().AddComponent<TPanel>();
+    return node;
 }
-
-}  // namespace
 
 MainCharacterPanel& BuildMainCharacterPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     MainCharacterPanel& panel = BuildTabPanel<MainCharacterPanel>(look, key, parent);
@@ -109,38 +110,31 @@ PlayerSkillsPanel& BuildPlayerSkillsPanel(const UiLook& look, std::string_view k
     return panel;
 }
 
-SummonResultPanel& BuildSummonResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
-    engine::RectTransform& node = PanelNode(look, key, parent);
+engine::RectTransform& DialogWindow(const UiLook& look, std::string_view key, engine::RectTransform& node) {
     engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
     look.Apply(Join(key, "Backdrop"), backdrop);
     const std::string windowKey = Join(key, "Window");
     engine::Image& window = LookImage(look, windowKey, node);
     LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
-    LookButton(look, Join(windowKey, "CloseButton"), window.rectTransform());
-    return node.gameObject().AddComponent<SummonResultPanel>();
+    return window.rectTransform();
 }
 
 EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     engine::RectTransform& node = PanelNode(look, key, parent);
-    engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
-    look.Apply(Join(key, "Backdrop"), backdrop);
+    engine::RectTransform& window = DialogWindow(look, key, node);
     const std::string windowKey = Join(key, "Window");
-    engine::Image& window = LookImage(look, windowKey, node);
-    LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
-    engine::RectTransform& rows = engine::ui::CreateNode("Rows", window.rectTransform());
+    engine::RectTransform& rows = engine::ui::CreateNode("Rows", window);
     look.Apply(Join(windowKey, "Rows"), rows);
     auto& grid = rows.gameObject().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = look.Node(Join(Join(windowKey, "Rows"), "Cell")).size;
     grid.spacing = glm::vec2(20.0f, 20.0f);
     grid.childAlignment = engine::TextAnchor::UpperCenter;
-    engine::Button& close = LookButton(look, Join(windowKey, "CloseButton"), window.rectTransform());
+    engine::Button& close = LookButton(look, Join(windowKey, "CloseButton"), window);
     EnhanceResultPanel& panel = node.gameObject().AddComponent<EnhanceResultPanel>();
     panel.SetWidgets(rows, close);
     return panel;
 }
-SummonPanel& BuildSummonPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
-    return BuildTabPanel<SummonPanel>(look, key, parent);
-}
+
 BonusLevelPanel& BuildBonusLevelPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     return BuildTabPanel<BonusLevelPanel>(look, key, parent);
 }

@@ -17,23 +17,27 @@ class PlayerGearEquipPanel;
 class PlayerShieldsEquipPanel;
 class PlayerSkillsPanel;
 class PlayerWeaponsEquipPanel;
-class SummonResultPanel;
 class CompanionsPanel;
 class LevelLosePanel;
 class LevelNamePanel;
 class MainCharacterPanel;
 class MapPanel;
 class SettingsPanel;
-class SummonPanel;
 class UiLook;
 
 namespace canvas {
 
-// The four tab screens: a background with a "Title", over the area the footer leaves free. The character tab
-// holds its three sub-screens (weapons, shields, skills), the companions tab its "EnhanceButton".
+// A panel's own node dressed from `key`, hidden.
+engine::RectTransform& PanelNode(const UiLook& look, std::string_view key, engine::RectTransform& parent);
+// A dialog in a panel node: the full-screen "Backdrop" and the "Window" with its "Title"; returns the window.
+engine::RectTransform& DialogWindow(const UiLook& look, std::string_view key, engine::RectTransform& node);
+// A tab screen's node: a panel node with its background and its "Title".
+engine::RectTransform& TabScreenNode(const UiLook& look, std::string_view key, engine::RectTransform& parent);
+
+// The tab screens: a background with a "Title", over the area the footer leaves free. The character tab holds
+// its three sub-screens (weapons, shields, skills), the companions tab its "EnhanceButton".
 MainCharacterPanel& BuildMainCharacterPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
 CompanionsPanel& BuildCompanionsPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
-SummonPanel& BuildSummonPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
 BonusLevelPanel& BuildBonusLevelPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
 // The sub-screens of the character tab: a stretched screen (hidden) with its "Title" and "EnhanceButton".
 PlayerWeaponsEquipPanel& BuildPlayerWeaponsEquipPanel(const UiLook& look, std::string_view key,
@@ -41,9 +45,8 @@ PlayerWeaponsEquipPanel& BuildPlayerWeaponsEquipPanel(const UiLook& look, std::s
 PlayerShieldsEquipPanel& BuildPlayerShieldsEquipPanel(const UiLook& look, std::string_view key,
                                                       engine::RectTransform& parent);
 PlayerSkillsPanel& BuildPlayerSkillsPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
-// The summon and enhance result dialogs: backdrop, "Window" with "Title" (and the enhance rows' "Rows"), and the
-// "CloseButton".
-SummonResultPanel& BuildSummonResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
+// The enhance result dialog: backdrop, "Window" with "Title", the rows' "Rows" and the "CloseButton". (The summon
+// screens' builders are in SummonBuilders.h.)
 EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
 // The name banner: the sliding "Container" with its "Text".
 LevelNamePanel& BuildLevelNamePanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);

@@ -1,11 +1,13 @@
 #pragma once
-// The screen of the summon tab, one of the four screens the footer's tabs switch. Shown and hidden by its tab through
-// the base operations; its content joins with the screen's own code.
+// The screen of the summon tab: three summon cards, for gear (weapons and armour), skills ("Arsenal") and
+// companions. Shown and hidden by its footer tab. When shown, each card checks whether a rewarded video can be
+// offered, and the tutorial unlocks the card it introduces and points at its summon button.
 
 #include <memory>
 
 #include "engine/Handle.h"
 #include "ui/UIPanel.h"
+#include "ui/summon/SummonTypeScrollItem.h"
 
 namespace Vexmoor {
 
@@ -15,17 +17,34 @@ class SummonResultPanel;
 class SummonPanel : public UIPanel {
 public:
     // Called once by the squad when it fills its panels: the result dialog, the provider and the squad that the
-    // summon cards (gear, arsenal, companions) work with.
+    // three cards work with.
     void Init(engine::Handle<SummonResultPanel> resultPanel, std::shared_ptr<const AssetProvider> assetProvider,
-              engine::Handle<CharacterSquad> squad) {
-        _summonResultPanel = resultPanel;
-        _summonAssetProvider = std::move(assetProvider);
-        _summonSquad = squad;
-    }
+              engine::Handle<CharacterSquad> squad);
+    // The base, the cards' rewarded-video check, then the tutorial's locks and finger.
+    void EnablePanel() override;
+    // The base; a rewarded request still running is ended without its reward.
+    void DisablePanel() override;
+
     const engine::Handle<SummonResultPanel>& ResultPanel() const noexcept { return _summonResultPanel; }
     const engine::Handle<CharacterSquad>& Squad() const noexcept { return _summonSquad; }
+    SummonTypeScrollItem* GearCard() const noexcept { return _gearSummonItem.Get(); }
+    SummonTypeScrollItem* SkillCard() const noexcept { return _skillSummonItem.Get(); }
+    SummonTypeScrollItem* CompanionCard() const noexcept { return _companionSummonItem.Get(); }
+
+    // ---- template wiring ----
+    void Wire(engine::Handle<SummonTypeScrollItem> gear, engine::Handle<SummonTypeScrollItem> skills,
+              engine::Handle<SummonTypeScrollItem> companions) noexcept {
+        _gearSummonItem = gear;
+        _skillSummonItem = skills;
+        _companionSummonItem = companions;
+    }
 
 private:
+    void ApplyTutorial();
+
+    engine::Handle<SummonTypeScrollItem> _gearSummonItem;
+    engine::Handle<SummonTypeScrollItem> _skillSummonItem;
+    engine::Handle<SummonTypeScrollItem> _companionSummonItem;
     engine::Handle<SummonResultPanel> _summonResultPanel;
     std::shared_ptr<const AssetProvider> _summonAssetProvider;
     engine::Handle<CharacterSquad> _summonSquad;

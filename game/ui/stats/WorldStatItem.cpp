@@ -2,7 +2,6 @@
 
 #include "core/PrefsSaver.h"
 #include "core/services/CurrencyService.h"
-#include "core/services/ServiceContainer.h"
 #include "engine/Time.h"
 
 namespace Vexmoor {
@@ -20,20 +19,20 @@ void WorldStatItem::SetWidgets(engine::Handle<engine::Label> levelText, engine::
 }
 
 void WorldStatItem::Init(engine::Handle<engine::Transform> end, std::shared_ptr<const engine::Sprite> icon,
-                         std::shared_ptr<Stats> owner, Stat& stat) {
+                         StatSeller seller, Stat& stat) {
     if (engine::Image* image = _iconImage.Get()) {
         _startPoint = image->transform();
         image->sprite(std::move(icon));
     }
     _endPoint = end;
-    _currencyService = &ServiceContainer::Instance().Get<CurrencyService>();
-    _owner = std::move(owner);
+    _seller = std::move(seller);
     UpdateStatInfo(stat);
     stat.OnBaseStatChanged.Add(this, &WorldStatItem::UpdateStatInfo);
     if (engine::Button* button = _statUpgradeButton.Get()) {
         button->onClick.Add(Lifetime(), [this] { TryUpgrade(); });
     }
-    _currencyService->OnSoftCurrencyUpdated.Add(this, &WorldStatItem::SetAffordable);
+    if (CurrencyService* currency = _seller.Currency())
+        currency->OnSoftCurrencyUpdated.Add(this, &WorldStatItem::SetAffordable);
     SetAffordable(PrefsSaver::SoftCurrency());
     if (engine::PointerTrigger* trigger = _statUpgradeTrigger.Get()) {
         trigger->Entry(engine::PointerTriggerType::PointerDown)
@@ -47,6 +46,8 @@ void WorldStatItem::Init(engine::Handle<engine::Transform> end, std::shared_ptr<
 
 void WorldStatItem::UpdateStatInfo(Stat& stat) {
     _currentStat = &stat;
+    // A level bought raises the price: the button follows the new one at once.
+    if (const CurrencyService* currency = _seller.Currency()) SetAffordable(currency->SoftCurrencyAmount());
     if (engine::Label* label = _statLevelText.Get()) label->text(_levelPrefix + std::to_string(stat.StatLevel() + 1));
 }
 
@@ -57,10 +58,7 @@ const std::string& WorldStatItem::LevelText() const {
 }
 
 bool WorldStatItem::TryUpgrade() {
-    if (_currentStat == nullptr || _currencyService == nullptr) return false;
-    if (!_currencyService->SpendSoftCurrency(_currentStat->StatUpgradeCost)) return false;
-    _currentStat->StatLevel(_currentStat->StatLevel() + 1);
-    return true;
+    return _currentStat != nullptr && _seller.Buy(*_currentStat);
 }
 
 void WorldStatItem::SetAffordable(int balance) {

@@ -17,10 +17,9 @@
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Sprite.h"
+#include "ui/stats/StatSeller.h"
 
 namespace Vexmoor {
-
-class CurrencyService;
 
 class WorldStatItem : public engine::Component {
 public:
@@ -31,10 +30,11 @@ public:
     static constexpr float UnaffordableAlpha = 0.2f;
     static constexpr float UpgradeDelay = 0.05f;
 
-    // Binds the button to `stat` (a stat of `owner`, kept alive with it): the line from the icon to `end`, the
-    // icon, the level label, the click and hold upgrades and the affordability alpha. Fetches CurrencyService.
-    void Init(engine::Handle<engine::Transform> end, std::shared_ptr<const engine::Sprite> icon,
-              std::shared_ptr<Stats> owner, Stat& stat);
+    // Binds the button to `stat` (a stat of the seller's owner, kept alive with it): the line from the icon to
+    // `end`, the icon, the level label, the click and hold upgrades (sold through `seller`) and the
+    // affordability alpha.
+    void Init(engine::Handle<engine::Transform> end, std::shared_ptr<const engine::Sprite> icon, StatSeller seller,
+              Stat& stat);
     // The level label: "LVL. " followed by the stat's level plus one.
     void UpdateStatInfo(Stat& stat);
     // The hold step: while held and affordable, one level every 0.05 s of frame time.
@@ -68,9 +68,8 @@ private:
     engine::Handle<engine::Button> _statUpgradeButton;
     engine::Handle<engine::Transform> _startPoint;
     engine::Handle<engine::Transform> _endPoint;
-    CurrencyService* _currencyService = nullptr;  // a registered service lives for the whole process
+    StatSeller _seller;
     std::string _levelPrefix = "LVL. ";
-    std::shared_ptr<Stats> _owner;
     Stat* _currentStat = nullptr;
     bool _isUpgradeAffordable = false;
     bool _isHolding = false;

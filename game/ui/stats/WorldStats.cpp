@@ -5,6 +5,7 @@
 #include "characters/CharacterSquad.h"
 #include "characters/PlayerCharacter.h"
 #include "core/services/CameraService.h"
+#include "core/services/CurrencyService.h"
 #include "core/services/ServiceContainer.h"
 #include "engine/ui/UiTweens.h"
 #include "level/Car.h"
@@ -25,9 +26,11 @@ void WorldStats::InitWorldStats(CharacterSquad& squad) {
     if (CharacterWeapon* held = player->Arsenal().CurrentWeapon()) weapon = held->transform();
     engine::Handle<engine::Transform> car;
     if (Car* c = squad.GetCar()) car = c->transform();
-    if (WorldStatItem* atk = _atkWorldStat.Get()) atk->Init(weapon, Icon(0), stats, stats->AttackDamage);
-    if (WorldStatItem* aspd = _aspdWorldStat.Get()) aspd->Init(weapon, Icon(3), stats, stats->AttackSpeed);
-    if (WorldStatItem* hp = _hpWorldStat.Get()) hp->Init(car, Icon(1), stats, stats->Health);
+    const StatSeller seller(ServiceContainer::Instance().Get<CurrencyService>(), stats,
+                            player->CharacterData ? player->CharacterData->Name : std::string());
+    if (WorldStatItem* atk = _atkWorldStat.Get()) atk->Init(weapon, Icon(0), seller, stats->AttackDamage);
+    if (WorldStatItem* aspd = _aspdWorldStat.Get()) aspd->Init(weapon, Icon(3), seller, stats->AttackSpeed);
+    if (WorldStatItem* hp = _hpWorldStat.Get()) hp->Init(car, Icon(1), seller, stats->Health);
     if (engine::Canvas* canvas = _canvas.Get()) {
         ServiceContainer& services = ServiceContainer::Instance();
         canvas->worldCamera(services.Has<CameraService>() ? services.Get<CameraService>().CurrentCamera() : nullptr);

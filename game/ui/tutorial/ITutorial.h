@@ -8,10 +8,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/Transform.h"
 
 namespace engine {
 class GameObject;
-class Transform;
 }  // namespace engine
 
 namespace Vexmoor {
@@ -63,6 +64,16 @@ public:
     virtual void HideTutorialFinger() = 0;
     // The finger shown two frames later (screens call it right after showing themselves).
     virtual void TutorialFingerDelay(const TutorialFingerRequest& request) { (void)request; }
+
+    // The hooks below do nothing unless the tutorial provides them.
+    // Stores the stage and saves it ("CurrentTutorialStage").
+    virtual void SetCurrentStage(int stage) { (void)stage; }
+    // The stat row the stat tutorial points at (empty: none); set by the stat rows.
+    virtual engine::Handle<engine::Transform> TutorialSelectedStatTransform() const { return {}; }
+    virtual void SetTutorialSelectedStatTransform(engine::Handle<engine::Transform> row) { (void)row; }
+    // The swipe finger, moving from the request's position to its tween position (world points), and its hide.
+    virtual void ShowTutorialSwipeFinger(const TutorialFingerRequest& request) { (void)request; }
+    virtual void HideTutorialSwipeFinger() {}
 
 protected:
     ITutorial() = default;

@@ -57,6 +57,8 @@
 #include "ui/panels/CompanionsPanel.h"
 #include "ui/panels/SummonPanel.h"
 #include "ui/quests/PlayerQuests.h"
+#include "ui/canvas/StatsBuilders.h"
+#include "ui/canvas/UiLook.h"
 #include "ui/stats/PlayerStatsPanel.h"
 #include "ui/summon/SummonResultPanel.h"
 
@@ -160,9 +162,8 @@ inline engine::GameObject& BuildTestCanvas() {
     skillsNode.gameObject().AddComponent<Vexmoor::PlayerSkillsPanel>().SetEnhanceButton(enhanceButton(skillsNode));
     engine::RectTransform& companionsNode = screen("CompanionsPanel");
     companionsNode.gameObject().AddComponent<Vexmoor::CompanionsPanel>().SetEnhanceButton(enhanceButton(companionsNode));
-    engine::RectTransform& statsNode = screen("PlayerStatsPanel");
-    statsNode.gameObject().AddComponent<Vexmoor::PlayerStatsPanel>().SetPowerCounter(
-        engine::ui::CreateLabel("Power", statsNode));
+    Vexmoor::canvas::BuildPlayerStatsPanel(*Vexmoor::UiLook::Game(), "Display/StatsPanel/PlayerStatsPanel",
+                                           canvas.rectTransform());
     engine::RectTransform& resultNode = screen("EnhanceResultPanel");
     auto& result = resultNode.gameObject().AddComponent<Vexmoor::EnhanceResultPanel>();
     result.SetWidgets(engine::ui::CreateNode("Rows", resultNode), engine::ui::CreateButton("Close", resultNode));

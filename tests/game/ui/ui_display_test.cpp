@@ -26,6 +26,7 @@
 #include "ui/panels/SettingsPanel.h"
 #include "ui/panels/SummonPanel.h"
 #include "ui/stats/PlayerStatsPanel.h"
+#include "ui/stats/PowerChangePanel.h"
 #include "ui/summon/SummonResultPanel.h"
 #include "ui_fake_tutorial.h"
 #include "ui_panels_fixture.h"
@@ -238,7 +239,8 @@ TEST_F(DisplayTest, TheGameCanvasRegistersEveryPanelInHierarchyOrder) {
     std::vector<std::type_index> order;
     for (const UIPanel* panel : ui->Panels()) order.emplace_back(typeid(*panel));
     const std::vector<std::type_index> expected{
-        typeid(MainGameplayPanel),       typeid(PlayerStatsPanel),   typeid(MainCharacterPanel),
+        typeid(MainGameplayPanel),       typeid(PlayerStatsPanel),   typeid(PowerChangePanel),
+        typeid(MainCharacterPanel),
         typeid(PlayerSkillsPanel),       typeid(PlayerWeaponsEquipPanel), typeid(PlayerShieldsEquipPanel),
         typeid(CompanionsPanel),         typeid(SummonPanel),        typeid(BonusLevelPanel),
         typeid(SummonResultPanel),       typeid(EnhanceResultPanel), typeid(SkillSelectedItemPanel),
@@ -247,7 +249,14 @@ TEST_F(DisplayTest, TheGameCanvasRegistersEveryPanelInHierarchyOrder) {
     };
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(Display().gameObject().activeSelf()) << "the display is the one panel shown at start";
-    for (std::size_t i = 1; i < order.size(); ++i) EXPECT_FALSE(ui->Panels()[i]->gameObject().activeSelf()) << i;
+    // The power pop-up stays active and shows itself by its alpha.
+    const PowerChangePanel& popup = ui->GetPanel<PowerChangePanel>();
+    EXPECT_TRUE(popup.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(popup.Group()->alpha(), 0.0f);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        if (ui->Panels()[i] == &popup) continue;
+        EXPECT_FALSE(ui->Panels()[i]->gameObject().activeSelf()) << i;
+    }
 
     // Every panel appears in the UI snapshot (the --dump-ui text), shown or not.
     engine::UiSnapshotOptions all;

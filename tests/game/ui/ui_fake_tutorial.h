@@ -1,6 +1,6 @@
 #pragma once
 // A stand-in tutorial for the screens' hooks: a component with a stage, the main-stage flag, the stage event, an
-// isolation frame object and a record of the finger requests.
+// isolation frame object, the selected stat row and a record of the finger requests (at once, delayed, swipe).
 
 #include <vector>
 
@@ -30,6 +30,13 @@ public:
         if (engine::GameObject* frame = isolation_.Get()) frame->SetActive(false);
     }
 
+    void SetCurrentStage(int stage) override { stage_ = stage; }
+    engine::Handle<engine::Transform> TutorialSelectedStatTransform() const override { return selectedStat; }
+    void SetTutorialSelectedStatTransform(engine::Handle<engine::Transform> row) override { selectedStat = row; }
+    void ShowTutorialSwipeFinger(const Vexmoor::TutorialFingerRequest& request) override { swipes.push_back(request); }
+    void HideTutorialSwipeFinger() override { ++swipeHides; }
+    void TutorialFingerDelay(const Vexmoor::TutorialFingerRequest& request) override { delayedFingers.push_back(request); }
+
     // A narrator continue: the new stage and its event.
     void Advance(int stage) {
         stage_ = stage;
@@ -37,7 +44,11 @@ public:
     }
 
     std::vector<Vexmoor::TutorialFingerRequest> fingers;
+    std::vector<Vexmoor::TutorialFingerRequest> delayedFingers;
+    std::vector<Vexmoor::TutorialFingerRequest> swipes;
+    engine::Handle<engine::Transform> selectedStat;
     int hides = 0;
+    int swipeHides = 0;
 
 private:
     int stage_;

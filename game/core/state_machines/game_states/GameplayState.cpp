@@ -39,6 +39,7 @@
 #include "ui/MainUI.h"
 #include "ui/panels/LevelLosePanel.h"
 #include "ui/quests/PlayerQuests.h"
+#include "ui/stats/PlayerStatsPanel.h"
 #include "ui/tutorial/ITutorial.h"
 
 namespace Vexmoor {
@@ -175,7 +176,10 @@ void GameplayState::Enter() {
         });
     }
 
-    // 11. The stat-upgrade panel joins with the stat screens; 12. the main theme.
+    // 11. The stat list.
+    ui.EnablePanel<PlayerStatsPanel>(false);
+
+    // 12. The main theme.
     if (ServiceContainer::Instance().Has<AudioService>()) {
         ServiceContainer::Instance().Get<AudioService>().PlayMusicSound(
             EffectSounds::Clip(_assetProvider->AudioDatabase.Get()->MainTheme));
