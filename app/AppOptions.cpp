@@ -90,6 +90,9 @@ AppOptions ParseAppOptions(std::span<const std::string_view> args) {
         } else if (name == "--auto-skills") {
             flag();
             options.autoSkills = true;
+        } else if (name == "--debug") {
+            flag();
+            options.debug = true;
         } else if (name == "--data-dir") {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("bad value for --data-dir: the folder name is empty");
@@ -115,7 +118,7 @@ std::filesystem::path DefaultDataDir(const Environment& environment) {
 std::string Usage(std::string_view program) {
     return fmt::format(
         "usage: {} [--headless] [--frames N] [--seed S] [--data-dir DIR] [--accept-consent] [--dump-ui]\n"
-        "       [--auto-skills] [--help]\n"
+        "       [--auto-skills] [--debug] [--help]\n"
         "  --headless      run without a window (the default)\n"
         "  --frames N      run N frames, then exit (default: until interrupted)\n"
         "  --seed S        seed of the random numbers (a 32-bit integer)\n"
@@ -124,6 +127,7 @@ std::string Usage(std::string_view program) {
         "  --accept-consent  press the consent dialog's accept button when it is shown\n"
         "  --dump-ui       print the UI tree with every node's state (hidden ones too) when the run ends\n"
         "  --auto-skills   switch the automatic skill use on (the preference \"IsAutoSkillUse\") at start\n"
+        "  --debug         start with the debug tools: the game's debug panel and the package's debug widget\n"
         "  --help          show this text\n",
         program);
 }

@@ -19,6 +19,7 @@ struct AppOptions {
     bool acceptConsent = false;          // press the consent dialog's accept button whenever it is shown
     bool dumpUi = false;                 // print the UI snapshot (every node, shown or not) when the run ends
     bool autoSkills = false;             // switch the automatic skill use on before the game starts
+    bool debug = false;                  // start with the debug tools (the bootstrap's debug flag)
     bool help = false;
 };
 
@@ -37,7 +38,7 @@ struct Environment {
 };
 
 // Parses the arguments after the program name. Options: --headless, --frames N (N >= 0), --seed S (a 32-bit signed
-// integer), --data-dir DIR, --accept-consent, --dump-ui, --auto-skills, --help (or -h); values follow as the next
+// integer), --data-dir DIR, --accept-consent, --dump-ui, --auto-skills, --debug, --help (or -h); values follow as the next
 // argument or after '='. A later option overrides an earlier one. Throws OptionsError.
 AppOptions ParseAppOptions(std::span<const std::string_view> args);
 

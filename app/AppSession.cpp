@@ -17,6 +17,7 @@
 #include "core/services/ServiceContainer.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/Platform.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/ui/UiSnapshot.h"
@@ -76,12 +77,17 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
 
     engine::Runtime runtime;
     const AdEventLog adEventLog;
-    RegisterShellContent(runtime);
+    ShellOptions shell;
+    shell.useDebug = options.debug;
+    RegisterShellContent(runtime, shell);
     runtime.LoadScene(kFirstSceneName);
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point next = Clock::now();
-    while (!(options.frames && frames >= *options.frames) && !stopRequested()) {
+    // A quit the game asks for (the package's reset saves) ends the session before the next frame.
+    engine::Application::ClearQuitRequest();
+    while (!(options.frames && frames >= *options.frames) && !stopRequested() &&
+           !engine::Application::IsQuitRequested()) {
         const int rate = runtime.clock().targetFrameRate > 0 ? runtime.clock().targetFrameRate : kDefaultFrameRate;
         const float delta = 1.0f / static_cast<float>(rate);
         runtime.Step(delta);

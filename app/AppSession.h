@@ -1,7 +1,7 @@
 #pragma once
 // The game session: the data folder and preference store of the options, a runtime with the game's scenes and
 // templates that loads the first scene (the package's facade and the game's bootstrap), stepped frame by frame
-// until the frame budget is spent or a stop is requested.
+// until the frame budget is spent, a stop is requested or the game asks to quit.
 
 #include <cstdint>
 #include <functional>

@@ -547,6 +547,8 @@ void Ottaro::ResetStaticState() {
     state.isInitializationFailed = false;
     state.initializationError.clear();
     OnInitialized.Clear();
+    CleanLog();
+    OnLogMessage.Clear();
     OnAdLoaded.Clear();
     OnAdOpened.Clear();
     OnAdClosed.Clear();

@@ -19,6 +19,7 @@
 #include "ottaro/core/logging/ILogger.h"
 #include "ottaro/core/settings/Settings.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,6 +119,17 @@ public:
                          const EventProperties& properties);
     static void LogEvent(std::string_view analyticsName, std::string_view message,
                          const std::optional<clients::TextParameters>& properties);
+
+    // --- console (the package's debug console shows LOG)
+    // The console text: the messages given to LogMessage, each followed by a line break, of which the last
+    // ConsoleLengthLimit bytes are kept (whole UTF-8 characters).
+    static const std::string& LOG();
+    // Empties the console text.
+    static void CleanLog();
+    // Appends a message to the console text and raises OnLogMessage with it. Nothing in the package feeds it.
+    static void LogMessage(std::string_view message);
+    static inline engine::Event<const std::string&> OnLogMessage;
+    static constexpr std::size_t ConsoleLengthLimit = 5000;
 
     // --- analytics
     static Module::Analytics::IAnalyticsManager& AnalyticsManager();

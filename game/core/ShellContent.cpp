@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "ottaro/Ottaro.h"
 #include "ui/MainUI.h"
+#include "ui/canvas/DebugCanvas.h"
 #include "ui/canvas/GameCanvas.h"
 #include "ui/canvas/ItemScreenBuilders.h"
 
@@ -77,10 +78,12 @@ void RegisterShellContent(engine::Runtime& runtime, const ShellOptions& options)
     canvas::RegisterItemTemplates(runtime);
     const engine::Template gameCanvas =
         runtime.RegisterTemplate(std::string(ShellNames::GameCanvasTemplate), BuildGameCanvas);
-    const engine::Template mainUI =
-        runtime.RegisterTemplate(std::string(ShellNames::MainUITemplate), [gameCanvas]() -> engine::GameObject& {
+    const engine::Template debugCanvas =
+        runtime.RegisterTemplate(std::string(ShellNames::DebugCanvasTemplate), canvas::BuildDebugCanvas);
+    const engine::Template mainUI = runtime.RegisterTemplate(
+        std::string(ShellNames::MainUITemplate), [gameCanvas, debugCanvas]() -> engine::GameObject& {
             engine::GameObject& root = engine::GameObject::Create(std::string(ShellNames::MainUITemplate));
-            root.AddComponent<MainUI>(gameCanvas);
+            root.AddComponent<MainUI>(gameCanvas, debugCanvas);
             return root;
         });
 

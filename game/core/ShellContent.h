@@ -3,7 +3,8 @@
 // tests that start the game):
 //   - the first scene "Boot": the publisher package's facade object and the "GameBootstrap" object;
 //   - the scene "Game", which the game loads once the package has started;
-//   - the templates "MainUI" (the UI root), "GameCanvas" (the canvas that holds the panels), "CameraRig" and
+//   - the templates "MainUI" (the UI root), "GameCanvas" (the canvas that holds the panels), "DebugCanvas" (the
+//     debug tools, made only when the debug flag is on), "CameraRig" and
 //     "AudioService", which the asset provider and the bootstrap name.
 // The configuration assets are read from the content folder when the first scene is built, so the asset
 // loaders must be registered (RegisterConfigAssetLoaders) before it loads.
@@ -22,6 +23,7 @@ inline constexpr std::string_view GameScene = "Game";
 inline constexpr std::string_view BootstrapObject = "GameBootstrap";
 inline constexpr std::string_view MainUITemplate = "MainUI";
 inline constexpr std::string_view GameCanvasTemplate = "GameCanvas";
+inline constexpr std::string_view DebugCanvasTemplate = "DebugCanvas";
 inline constexpr std::string_view CameraRigTemplate = "CameraRig";
 inline constexpr std::string_view AudioServiceTemplate = "AudioService";
 }  // namespace ShellNames

@@ -3,7 +3,11 @@
 #include <utility>
 
 #include "common/helpers/TypeName.h"
+#include "configs/AssetProvider.h"
+#include "debug/DebugForCreo.h"
+#include "debug/DebugPanel.h"
 #include "core/PrefsSaver.h"
+#include "core/state_machines/GameStateMachine.h"
 #include "core/services/CameraService.h"
 #include "core/services/ServiceContainer.h"
 #include "engine/Log.h"
@@ -27,8 +31,12 @@ void MainUI::InitUI(GameStateMachine& stateMachine, std::shared_ptr<const AssetP
         engine::Log::Warning("MainUI: the debug flag is set, but this build has no debug canvas");
         return;
     }
-    // The debug panel inside it is taken up by the debug tools.
-    _debugCanvas = engine::Instantiate(_debugCanvasPrefab, transform());
+    engine::GameObject& debugCanvas = engine::Instantiate(_debugCanvasPrefab, transform());
+    _debugCanvas = debugCanvas;
+    _debugPanel = debugCanvas.GetComponentInChildren<DebugPanel>(true);
+    if (DebugPanel* panel = _debugPanel.Get()) {
+        panel->SetAssets(DebugAssets{_gameConfig, _assetProvider ? _assetProvider->LevelDatabase.Get() : nullptr});
+    }
 }
 
 void MainUI::InitGameCanvas() {
@@ -39,6 +47,10 @@ void MainUI::InitGameCanvas() {
     canvas.planeDistance(GameCanvasPlaneDistance);
     _activeCanvas = &canvas;
     InitPanels(canvas);
+    if (DebugPanel* panel = _debugPanel.Get()) {
+        panel->Init(*_gameStateMachine);
+        if (auto* creo = engine::FindFirstObjectOfType<DebugForCreo>(true)) creo->Init(*this, *panel);
+    }
 }
 
 void MainUI::InitPanels(engine::Canvas& canvas) {

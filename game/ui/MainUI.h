@@ -26,6 +26,8 @@ namespace engine {
 class Canvas;
 }
 
+class DebugPanel;
+
 namespace Vexmoor {
 
 class GameStateMachine;
@@ -44,13 +46,13 @@ public:
                     engine::Handle<engine::GameObject> menuCanvas = {});
 
     // Called once at start-up, before the game scene loads: keeps the three references and, when the saved debug
-    // flag is set, creates the debug canvas under the UI root.
+    // flag is set, creates the debug canvas under the UI root and hands its debug panel what it edits.
     void InitUI(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
                 std::shared_ptr<GameConfig> config);
 
     // Destroys the menu canvas, creates the game canvas (drawn by the camera service's camera at the plane
-    // distance 5), makes it the active canvas and registers its panels. Each call creates a new canvas whose
-    // panels replace the registry's contents.
+    // distance 5), makes it the active canvas and registers its panels; with a debug panel, initialises it and
+    // the recording shortcut. Each call creates a new canvas whose panels replace the registry's contents.
     void InitGameCanvas();
 
     // Registers every panel under `canvas` (inactive ones included) in hierarchy order, replacing the registry's
@@ -96,6 +98,8 @@ public:
     std::vector<UIPanel*> Panels() const;
     // The debug canvas, when the debug flag made one.
     engine::GameObject* DebugCanvas() const noexcept { return _debugCanvas.Get(); }
+    // The debug panel of the debug canvas (none without the debug flag).
+    ::DebugPanel* GetDebugPanel() const noexcept { return _debugPanel.Get(); }
 
 private:
     struct Entry {
@@ -116,6 +120,7 @@ private:
     std::shared_ptr<GameConfig> _gameConfig;
     engine::Handle<engine::Canvas> _activeCanvas;
     engine::Handle<engine::GameObject> _debugCanvas;
+    engine::Handle<::DebugPanel> _debugPanel;
 };
 
 }  // namespace Vexmoor

@@ -152,6 +152,30 @@ TEST_F(ExecutableTest, DumpUiPrintsEveryPanelOfTheGameCanvasWithItsStateAfterThe
     EXPECT_FALSE(line("GameCanvas/MapPanel/Map/Segment9/Point").empty()) << r.out;
 }
 
+TEST_F(ExecutableTest, WithDebugTheDumpListsTheGamesDebugPanelAndThePackagesWidgetAndWithoutItNeither) {
+    const fs::path data = dir_ / "data";
+    const auto has = [](const std::string& out, const std::string& path) {
+        for (const std::string& l : Lines(out)) {
+            if (l.rfind(path + " ", 0) == 0) return true;
+        }
+        return false;
+    };
+    const Outcome debug =
+        Execute({"--headless", "--debug", "--frames", "120", "--data-dir", data.string(), "--accept-consent", "--dump-ui"});
+    ASSERT_EQ(debug.status, 0) << debug.err;
+    EXPECT_TRUE(has(debug.out, "DebugCanvas/DebugPanel")) << debug.out;
+    EXPECT_TRUE(has(debug.out, "DebugCanvas/DebugPanel/Pages/GameConfig"));
+    EXPECT_TRUE(has(debug.out, "DebugCanvas/DebugPanel/Pages/LevelConfig"));
+    EXPECT_TRUE(has(debug.out, "DebugCanvas/OttaroDebugWidget/Widget"));
+    EXPECT_TRUE(has(debug.out, "GameCanvas/Display"));
+
+    const Outcome plain = Execute({"--frames", "120", "--data-dir", data.string(), "--dump-ui"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_TRUE(has(plain.out, "GameCanvas/Display")) << plain.out;
+    EXPECT_FALSE(has(plain.out, "DebugCanvas"));
+    EXPECT_EQ(plain.out.find("OttaroDebugWidget"), std::string::npos);
+}
+
 TEST_F(ExecutableTest, AHeadlessRunFromAnEmptyDataFolderShowsTheStatListOnceTheFirstLevelIsBuilt) {
     const fs::path data = dir_ / "data";
     const Outcome r = Execute(

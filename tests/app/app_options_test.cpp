@@ -9,6 +9,7 @@
 #include "AppOptions.h"
 #include "AppSession.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ TEST(AppOptions, DefaultsAndEveryOption) {
     EXPECT_TRUE(Parse({"--dump-ui"}).dumpUi);
     EXPECT_FALSE(none.autoSkills);
     EXPECT_TRUE(Parse({"--auto-skills"}).autoSkills);
+    EXPECT_FALSE(none.debug);
+    EXPECT_TRUE(Parse({"--debug"}).debug);
 
     const AppOptions all = Parse({"--headless", "--frames", "600", "--seed=-42", "--data-dir", "/tmp/v d", "--help"});
     EXPECT_TRUE(all.headless);
@@ -50,6 +53,7 @@ TEST(AppOptions, UnknownOptionsAndBadValuesAreRefusedWithOneLine) {
         {"--seed", "2147483648"}, {"--seed", "x"},  {"--seed", "--frames"},
         {"--data-dir"},        {"--data-dir="},     {"--headless=yes"},
         {"--help=1"},          {"--dump-ui=yes"}, {"--auto-skills=1"},
+        {"--debug=1"},
     };
     for (const auto& args : bad) {
         std::string joined;
@@ -90,6 +94,15 @@ TEST(AppSession, RunsTheFrameBudgetOrUntilStopped) {
     AppOptions unbounded;
     int asked = 0;
     EXPECT_EQ(Vexmoor::RunSession(unbounded, [&] { return ++asked > 3; }), 3);
+    // A quit the game asks for ends the session before the next frame.
+    asked = 0;
+    EXPECT_EQ(Vexmoor::RunSession(unbounded, [&] {
+                  if (++asked == 3) engine::Application::Quit();
+                  return false;
+              }),
+              2);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    engine::Application::ClearQuitRequest();
     options.frames = 0;
     EXPECT_EQ(Vexmoor::RunSession(options, [] { return false; }), 0);
     // The session made the data folder it was given and kept its preferences there.

@@ -226,8 +226,12 @@ TEST_F(ShellStartUp, UseDebugIsWrittenFromTheBootstrapAtEveryStart) {
     ASSERT_GT(RunUntilGameStarts(), 0);
     runtime->Step(kFrame);
     EXPECT_TRUE(PrefsSaver::UseDebug());
-    // This build has no debug canvas: the UI root says so and the game goes on.
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no debug canvas"));
+    // The debug canvas stands under the UI root with its panel, and the game goes on.
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "no debug canvas"));
+    const MainUI* ui = engine::FindFirstObjectOfType<MainUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(ui->DebugCanvas(), nullptr);
+    EXPECT_NE(ui->GetDebugPanel(), nullptr);
     ASSERT_NE(Bootstrap().GameInstance(), nullptr);
     GameStateMachine& machine = Bootstrap().GameInstance()->StateMachine();
     EXPECT_EQ(machine.GetActiveState(), machine.GetState<GameplayState>());

@@ -74,9 +74,9 @@ protected:
     }
 
     // Starts the game and runs until the gameplay state has built its first level.
-    void StartGame() {
+    void StartGame(const Vexmoor::ShellOptions& shell = {}) {
         runtime = std::make_unique<engine::Runtime>();
-        Vexmoor::RegisterShellContent(*runtime);
+        Vexmoor::RegisterShellContent(*runtime, shell);
         BeforeBoot();
         runtime->LoadScene(Vexmoor::ShellNames::BootScene);
         for (int frame = 0; frame < 20 && State() == nullptr; ++frame)
