@@ -11,6 +11,7 @@
 #include "characters/skills/PlayerSkills.h"
 #include "clients/AppMetrica.h"
 #include "clients/EventParameters.h"
+#include "common/helpers/AppMetricaReport.h"
 #include "core/PrefsSaver.h"
 #include "core/Templates.h"
 #include "core/services/CameraService.h"
@@ -43,16 +44,6 @@
 namespace Vexmoor {
 
 namespace {
-
-// A gameplay event for AppMetrica, sent only while the publisher package is up and the client exists.
-void ReportToAppMetrica(const char* eventName, const clients::EventParameters& parameters) {
-    if (!OttaroSDK::Ottaro::IsInitialized())
-        return;
-    const std::shared_ptr<clients::IAppMetricaClient> client = clients::AppMetrica::Current();
-    if (!client)
-        return;
-    client->ReportEvent(eventName, parameters);
-}
 
 template <class TService>
 TService* FindService() {

@@ -8,6 +8,7 @@
 #include "characters/CharacterSquad.h"
 #include "clients/AppMetrica.h"
 #include "clients/EventParameters.h"
+#include "common/helpers/AppMetricaReport.h"
 #include "configs/AssetProvider.h"
 #include "configs/BonusLevelData.h"
 #include "configs/ConfigEnums.h"
@@ -51,15 +52,6 @@ constexpr std::size_t BossRushEntry = 0;
 constexpr std::size_t GoldRushEntry = 1;
 // The tutorial stage at which a won boss rush brings the narrator back.
 constexpr int BossRushTutorialStage = 14;
-
-void ReportToAppMetrica(const char* eventName, const clients::EventParameters& parameters) {
-    if (!OttaroSDK::Ottaro::IsInitialized())
-        return;
-    const std::shared_ptr<clients::IAppMetricaClient> client = clients::AppMetrica::Current();
-    if (!client)
-        return;
-    client->ReportEvent(eventName, parameters);
-}
 
 // A saved bonus index one step on, held within a list of `count` levels.
 int AdvanceCapped(int saved, int count) {
