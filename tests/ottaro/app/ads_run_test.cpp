@@ -22,6 +22,7 @@ TEST(AdsRunTest, AHeadlessSessionStartsMaxAndLoadsARewardedVideoAndAnInterstitia
     options.frames = 240;
     options.seed = 7;
     options.dataDir = data.path();
+    options.headless = true;
     options.acceptConsent = true;
     engine::LogCapture capture;
     Vexmoor::RunSession(options, [] { return false; });

@@ -55,7 +55,9 @@ TEST(SummonRewardRunTest, TheSummonScreensRewardButtonPlaysAVideoWhoseEventsReac
     options.frames = 30 * kFramesPerSecond;
     options.seed = 7;
     options.dataDir = data.path();
+    options.headless = true;
     options.acceptConsent = true;
+    options.tutorialDone = true;  // the summon tab is open from the start
 
     bool opened = false;
     bool pressed = false;
