@@ -1,5 +1,5 @@
 // The executable's scripted player (--autoplay), run as a child process from an empty data folder and checked
-// from that folder alone: the preferences, the stats and equipment files and the analytics event log.
+// from that folder alone: the preferences, the stats and equipment files and the analytics event journal.
 
 #include "ExecutableTest.h"
 
@@ -117,6 +117,8 @@ TEST_F(AutoplayTest, FromAnEmptyDataFolderWinsLevelsWithUpgradesAndSummonedGearA
     EXPECT_NE(after.events.find("\"QuestComplete\""), std::string::npos) << "a quest was completed";
     EXPECT_FALSE(LinesWith(log, "autoplay: choose the bonus level ").empty());
     EXPECT_FALSE(LinesWith(log, "Ad rewarded: RewardedVideo").empty()) << "a rewarded video was watched";
+    for (const char* event : {"\"ad_reward_show\"", "\"ad_reward_full\"", "\"ad_reward_close\""})
+        EXPECT_NE(after.events.find(event), std::string::npos) << event << ": the rewarded video's events";
     EXPECT_NE(after.events.find("\"SkillEquiped\""), std::string::npos);
 
     // A second run starts where the first left off: the saved level, no consent dialog, the upgrades kept.
