@@ -18,11 +18,11 @@
 //      footer tab;
 //   8. the hero and squad tabs after a summon of their kind;
 //   9. the skill bar's automatic use, when it is off and open; the stat list's toggle when the list is hidden;
-//  10. the cheapest affordable stat upgrade (held until a level is bought), swiping the list to it; a quest
-//      that names a stat ("Enhance ATK To 3") is followed instead, saving up for that stat;
-//  11. the summon tab, every while.
+//  10. the summon tab and the bonus tab, every while;
+//  11. the cheapest affordable stat upgrade (held until a level is bought), swiping the list to it; a quest
+//      that names a stat ("Enhance ATK To 3") is followed instead, saving up for that stat.
 //
-// Each press writes one log line "autoplay: <what> <node path>". It never touches the publisher's consent dialog
+// Each press writes one log line "autoplay: <what>: <node path>". It never touches the publisher's consent dialog
 // (that stays --accept-consent): while it is shown the player waits. Everything it does follows from the frames
 // stepped and the seed, so a run is the same for the same seed.
 
