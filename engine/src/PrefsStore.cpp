@@ -10,6 +10,8 @@
 #include <limits>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -46,12 +48,14 @@ fs::path MoveDatabaseAside(const fs::path& file) {
     const std::string base = file.string() + ".corrupt-" + TimeSuffix();
     std::string chosen = base;
     std::error_code ec;
-    for (int n = 1; fs::exists(chosen, ec) || fs::exists(chosen + "-wal", ec); ++n) {
+    // symlink_status: a dangling link is there too and is moved like the rest.
+    const auto there = [&ec](const fs::path& path) { return fs::exists(fs::symlink_status(path, ec)); };
+    for (int n = 1; there(chosen) || there(chosen + "-wal"); ++n) {
         chosen = base + "-" + std::to_string(n);
     }
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const fs::path from = file.string() + suffix;
-        if (!fs::exists(from, ec)) continue;
+        if (!there(from)) continue;
         fs::rename(from, chosen + suffix, ec);
         if (ec) {
             throw PrefsStoreError("PrefsStore: cannot move the damaged database " + from.string() +
@@ -61,6 +65,22 @@ fs::path MoveDatabaseAside(const fs::path& file) {
     return chosen;
 }
 
+// The kind of the first of the database's files that exists but is not a regular file, or nothing.
+std::optional<std::string> NotRegularPart(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string part = file.string() + suffix;
+        struct stat st {};
+        if (::lstat(part.c_str(), &st) != 0 || S_ISREG(st.st_mode)) continue;
+        const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
+                           : S_ISFIFO(st.st_mode) ? "a FIFO"
+                           : S_ISLNK(st.st_mode)  ? "a symbolic link"
+                           : S_ISSOCK(st.st_mode) ? "a socket"
+                                                  : "a device";
+        return part + " is " + kind + ", not a regular file";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore(const fs::path& folder) {
@@ -68,6 +88,12 @@ PrefsStore::PrefsStore(const fs::path& folder) {
     fs::create_directories(folder, ec);
     if (ec) throw PrefsStoreError("PrefsStore: cannot create the folder " + folder.string() + ": " + ec.message());
     file_ = folder / kFileName;
+    // Only regular files are opened: a link is never followed out of the folder, a FIFO never waited on.
+    if (const std::optional<std::string> problem = NotRegularPart(file_)) {
+        const fs::path aside = MoveDatabaseAside(file_);
+        Log::Warning("PlayerPrefs: " + *problem + "; it was moved to " + aside.string() +
+                     " and the preferences start empty");
+    }
     try {
         OpenDatabase(file_.string());
     } catch (const OpenFailure& first) {
@@ -98,7 +124,7 @@ std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<Pref
 PrefsStore::~PrefsStore() { CloseDatabase(); }
 
 void PrefsStore::OpenDatabase(const std::string& target) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
     auto fail = [&](int code) {
         OpenFailure failure{code, db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code)};
