@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
@@ -49,7 +50,8 @@ void RemoveVolatileFolder() {
     std::error_code ec;
     fs::remove_all(v.path, ec);
 }
-// Bytes of TryWriteAll calls that did not reach the disk, by file name.
+// Bytes of TryWriteAll calls that did not reach the disk, by file name, and the names noted by their own
+// writers.
 std::mutex& UnwrittenMutex() {
     static std::mutex m;
     return m;
@@ -57,6 +59,10 @@ std::mutex& UnwrittenMutex() {
 std::map<std::string, std::string>& UnwrittenFiles() {
     static std::map<std::string, std::string> files;
     return files;
+}
+std::set<std::string>& NotedUnwritten() {
+    static std::set<std::string> names;
+    return names;
 }
 
 std::function<void(const fs::path&)>& RenameHook() {
@@ -188,6 +194,7 @@ void DataFolder::SetRoot(const fs::path& root) {
     {
         std::lock_guard unwrittenLock(UnwrittenMutex());
         UnwrittenFiles().clear();
+        NotedUnwritten().clear();
     }
     std::lock_guard lock(StateMutex());
     RootSlot() = root;
@@ -437,9 +444,18 @@ bool DataFolder::TryWriteAll(std::string_view name, std::string_view bytes) {
 
 std::vector<std::string> DataFolder::Unwritten() {
     std::lock_guard lock(UnwrittenMutex());
-    std::vector<std::string> names;
-    for (const auto& entry : UnwrittenFiles()) names.push_back(entry.first);
-    return names;
+    std::set<std::string> names = NotedUnwritten();
+    for (const auto& entry : UnwrittenFiles()) names.insert(entry.first);
+    return {names.begin(), names.end()};
+}
+
+void DataFolder::NoteUnwritten(std::string_view name, bool unwritten) {
+    std::lock_guard lock(UnwrittenMutex());
+    if (unwritten) {
+        NotedUnwritten().insert(std::string(name));
+    } else {
+        NotedUnwritten().erase(std::string(name));
+    }
 }
 
 bool DataFolder::Remove(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "engine/PrefsStore.h"
 
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 
 #include <sqlite3.h>
@@ -202,32 +203,52 @@ void PrefsStore::CloseDatabase() noexcept {
     db_ = nullptr;
 }
 
-void PrefsStore::Fail(const std::string& what, int rc) const {
-    std::string message = "PrefsStore: " + what + ": ";
-    message += db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    throw PrefsStoreError(message);
+int PrefsStore::StoreKey(std::string_view key) {
+    const auto it = values_.find(key);
+    sqlite3_stmt* statement = it == values_.end() ? delete_ : upsert_;
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (it != values_.end()) {
+        if (const int* i = std::get_if<int>(&it->second)) {
+            sqlite3_bind_int(statement, 2, kKindInt);
+            sqlite3_bind_int64(statement, 3, *i);
+        } else {
+            sqlite3_bind_int(statement, 2, kKindFloat);
+            sqlite3_bind_int64(statement, 3, std::bit_cast<std::uint32_t>(std::get<float>(it->second)));
+        }
+    }
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc;
 }
 
-void PrefsStore::WriteValue(std::string_view key, const Value& value) {
-    sqlite3_reset(upsert_);
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kKindInt);
-        sqlite3_bind_int64(upsert_, 3, *i);
-    } else {
-        sqlite3_bind_int(upsert_, 2, kKindFloat);
-        sqlite3_bind_int64(upsert_, 3, std::bit_cast<std::uint32_t>(std::get<float>(value)));
+void PrefsStore::Persist(std::string_view key) {
+    for (auto it = unwritten_.begin(); it != unwritten_.end();) {
+        if (*it != key && StoreKey(*it) == SQLITE_DONE) {
+            it = unwritten_.erase(it);
+        } else {
+            ++it;
+        }
     }
-    const int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-    if (rc != SQLITE_DONE) Fail("cannot store key \"" + std::string(key) + "\"", rc);
-    auto it = values_.find(key);
-    if (it != values_.end()) {
-        it->second = value;
-    } else {
-        values_.emplace(std::string(key), value);
+    const int rc = StoreKey(key);
+    if (rc == SQLITE_DONE) {
+        if (const auto it = unwritten_.find(key); it != unwritten_.end()) unwritten_.erase(it);
+    } else if (unwritten_.emplace(key).second) {
+        Log::Error("Cannot write the preferences file " + file_.string() + " (key \"" + std::string(key) +
+                   "\"): " + (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) +
+                   "; the game goes on with the value in memory and the next write tries again");
     }
+    NoteUnwritten();
+}
+
+void PrefsStore::NoteUnwritten() {
+    if (!volatile_) DataFolder::NoteUnwritten(kFileName, !unwritten_.empty());
+}
+
+bool PrefsStore::HasUnwritten() const {
+    std::lock_guard lock(mutex_);
+    return !unwritten_.empty();
 }
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -248,12 +269,14 @@ float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
 
 void PrefsStore::SetInt(std::string_view key, int value) {
     std::lock_guard lock(mutex_);
-    WriteValue(key, Value(value));
+    values_.insert_or_assign(std::string(key), Value(value));
+    Persist(key);
 }
 
 void PrefsStore::SetFloat(std::string_view key, float value) {
     std::lock_guard lock(mutex_);
-    WriteValue(key, Value(value));
+    values_.insert_or_assign(std::string(key), Value(value));
+    Persist(key);
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -263,28 +286,32 @@ bool PrefsStore::HasKey(std::string_view key) const {
 
 void PrefsStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
-    sqlite3_reset(delete_);
-    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(delete_);
-    sqlite3_reset(delete_);
-    sqlite3_clear_bindings(delete_);
-    if (rc != SQLITE_DONE) Fail("cannot delete key \"" + std::string(key) + "\"", rc);
-    auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
+    if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    Persist(key);
 }
 
 void PrefsStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     const int rc = sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Fail("cannot delete the preferences", rc);
+    if (rc != SQLITE_OK) {
+        Log::Error("Cannot write the preferences file " + file_.string() + " (deleting every key): " +
+                   sqlite3_errmsg(db_) + "; the game goes on with no preferences and the next write tries again");
+        for (const auto& entry : values_) unwritten_.insert(entry.first);
+    } else {
+        unwritten_.clear();
+    }
     values_.clear();
+    NoteUnwritten();
 }
 
 void PrefsStore::Save() {
     std::lock_guard lock(mutex_);
     if (volatile_) return;
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY) Fail("cannot save the preferences", rc);
+    // Every set is on the disk already; a fold that fails now is done by a later one.
+    if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY) {
+        Log::Warning("PlayerPrefs: cannot fold the write-ahead log of " + file_.string() + ": " + sqlite3_errmsg(db_));
+    }
 }
 
 }  // namespace engine

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,13 +52,22 @@ protected:
     // Each kind of entry that must never be opened as a data file.
     std::vector<Hostile> Kinds() const {
         const fs::path secret = outside_ / "secret.txt";
-        return {
+        std::vector<Hostile> kinds = {
             {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
             {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
             {"a symbolic link", [secret](const fs::path& p) { fs::create_symlink(secret, p); }},
             {"a symbolic link", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
             {"a symbolic link", [](const fs::path& p) { fs::create_symlink("nowhere", p); }},
         };
+        // A device node of its own (the zero device) where this process may make one.
+        const fs::path probe = dir_ / "device-probe";
+        if (::mknod(probe.c_str(), S_IFCHR | 0644, makedev(1, 5)) == 0) {
+            fs::remove(probe);
+            kinds.push_back({"a device", [](const fs::path& p) {
+                                 ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 5)), 0);
+                             }});
+        }
+        return kinds;
     }
 
     svc_test::TempDir dir_;
@@ -159,6 +172,60 @@ TEST_F(SvcDataFolderHostile, PreferencesThatAreNotARegularFileAreMovedAsideAndSt
         EXPECT_EQ(again.GetInt("CurrentLevelID"), 3);
     }
     EXPECT_EQ(Slurp(outside_ / "secret.txt"), "outside the data folder");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs `body` in a child process whose files may not grow past `limit` bytes (a full disk, as the writer
+// sees it); the child's exit status, 0 when every check in it held.
+int InChildWithFileSizeLimit(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int status = 99;
+        try {
+            status = body();
+        } catch (...) {
+        }
+        ::_exit(status);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(SvcPrefsStoreFull, AWriteTheDiskRefusesKeepsTheValueAndTheNextWriteStoresIt) {
+    svc_test::TempDir dir;
+    DataFolder::SetRoot(dir.path());
+    const int status = InChildWithFileSizeLimit([&] {
+        engine::PrefsStore store(dir.path());
+        store.SetInt("CurrentLevelID", 1);
+        struct stat wal {};
+        if (::stat((dir / "prefs.sqlite3-wal").c_str(), &wal) != 0) return 1;
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{static_cast<rlim_t>(wal.st_size), limit.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+
+        engine::LogCapture log;
+        store.SetInt("CurrentLevelID", 7);  // does not throw
+        if (store.GetInt("CurrentLevelID") != 7) return 2;
+        if (!store.HasUnwritten()) return 3;
+        if (!log.Contains(engine::LogLevel::Error, "Cannot write the preferences file")) return 4;
+        if (DataFolder::Unwritten() != std::vector<std::string>{"prefs.sqlite3"}) return 5;
+
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        store.SetFloat("MusicVolume", 0.5f);
+        if (store.HasUnwritten() || !DataFolder::Unwritten().empty()) return 6;
+        return 0;
+    });
+    ASSERT_EQ(status, 0);
+    engine::PrefsStore reopened(dir.path());
+    EXPECT_EQ(reopened.GetInt("CurrentLevelID"), 7);
+    EXPECT_EQ(reopened.GetFloat("MusicVolume"), 0.5f);
+    DataFolder::UseVolatileRoot();
 }
 
 }  // namespace

@@ -91,9 +91,12 @@ public:
     // file, which every later TryWriteAll tries to write again (a newer TryWriteAll of the same name replaces
     // them). False when `name` itself was not written.
     static bool TryWriteAll(std::string_view name, std::string_view bytes);
-    // The names whose last TryWriteAll has not reached the disk yet, in name order. Setting the folder again
-    // forgets them.
+    // The names whose last TryWriteAll has not reached the disk yet, and those noted by NoteUnwritten, in name
+    // order. Setting the folder again forgets them.
     static std::vector<std::string> Unwritten();
+    // For a file another writer keeps (the preferences database): notes that its content in memory is not all
+    // on the disk (`unwritten` true), or is again. The writer retries by itself.
+    static void NoteUnwritten(std::string_view name, bool unwritten);
 
     // Removes the file; false when there was none.
     static bool Remove(std::string_view name);
