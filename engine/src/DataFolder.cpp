@@ -95,6 +95,10 @@ bool EntryExists(const fs::path& path) {
 // Opens an entry of the folder that must be a regular file: never follows a symbolic link and never waits
 // on a FIFO. -1 with errno ENOENT when there is none; other failures throw.
 int OpenRegular(const fs::path& path, int flags, const char* what) {
+    // Checked before the open too: opening some devices has effects of its own.
+    if (struct stat entry {}; ::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+        throw NotRegularFileError(path, KindOf(entry.st_mode));
+    }
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
         const int err = errno;
@@ -380,7 +384,12 @@ std::optional<std::string> DataFolder::MoveAsideNumbered(std::string_view name, 
     for (int n = 0; n <= kMaxNumbered; ++n) {
         const std::string aside = n == 0 ? base : base + "." + std::to_string(n);
         if (EntryExists(PathOf(aside))) continue;
-        if (MoveAside(name, aside)) return aside;
+        try {
+            if (MoveAside(name, aside)) return aside;
+        } catch (const fs::filesystem_error& e) {
+            Log::Warning(std::string("DataFolder: ") + e.what());
+            break;
+        }
         if (!EntryExists(PathOf(name))) break;
     }
     return std::nullopt;

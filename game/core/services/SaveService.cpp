@@ -28,8 +28,10 @@ bool SaveService::SaveFile(std::string_view jsonString, std::string_view fileNam
         bytes = SaveFileFormat::Encode(jsonString);
     } catch (const std::invalid_argument& e) {
         engine::Log::Error("Cannot write the save file \"" + std::string(fileName) + "\": " + e.what());
+        engine::DataFolder::NoteUnwritten(fileName, true);
         return false;
     }
+    engine::DataFolder::NoteUnwritten(fileName, false);
     return engine::DataFolder::TryWriteAll(fileName, bytes);
 }
 

@@ -278,6 +278,16 @@ TEST_F(ShellSaveService, UnsafeFileNamesAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "outside.yqd"));
 }
 
+TEST_F(ShellSaveService, ATextThatCannotBeEncodedIsAnUnwrittenSaveUntilTheNextGoodOne) {
+    SaveService save;
+    engine::LogCapture log;
+    EXPECT_FALSE(save.SaveFile("\xFF not UTF-8", "bad.yqd"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"bad.yqd\""));
+    EXPECT_EQ(engine::DataFolder::Unwritten(), std::vector<std::string>{"bad.yqd"});
+    EXPECT_TRUE(save.SaveFile("{}", "bad.yqd"));
+    EXPECT_TRUE(engine::DataFolder::Unwritten().empty());
+}
+
 TEST_F(ShellSaveService, TextResourcesComeFromTheContentFolder) {
     SaveService save;
     const std::optional<std::string> text = save.LoadFileFromResources("Configs/GameConfig");
