@@ -37,6 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t selector = data[0];
     const std::uint8_t* bits = data + 1;
     const std::string_view format(reinterpret_cast<const char*>(data + 9), size - 9);
+    // Precisions and widths of millions are valid but only slow (the output is that long): left out.
+    std::size_t digits = 0;
+    for (const char c : format) {
+        digits = (c >= '0' && c <= '9') ? digits + 1 : 0;
+        if (digits > 5) return 0;
+    }
     const text::Culture* culture = text::Culture::Find(kCultures[(selector >> 3) % std::size(kCultures)]);
     switch (selector & 7) {
         case 0: FormatNumber(FromBits<std::int32_t>(bits), format, culture); break;
