@@ -12,6 +12,7 @@
 #include "AppSession.h"
 #include "engine/render/RenderTarget.h"
 #include "window/WindowedRun.h"
+#include "engine/DataFolder.h"
 
 namespace {
 
@@ -28,6 +29,17 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
+// Prints the last line of a run that ends with save files the game could not write, and gives its status.
+int UnwrittenStatus() {
+    const std::vector<std::string> unwritten = engine::DataFolder::Unwritten();
+    if (unwritten.empty()) return 0;
+    std::string names;
+    for (const std::string& name : unwritten) names += (names.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "vexmoor: the run ended with %zu save file%s not written: %s\n", unwritten.size(),
+                 unwritten.size() == 1 ? "" : "s", names.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,7 +48,7 @@ int main(int argc, char** argv) {
     try {
         options = Vexmoor::ParseAppOptions(args);
     } catch (const Vexmoor::OptionsError& e) {
-        std::fprintf(stderr, "vexmoor: %s\n%s", e.what(), Vexmoor::Usage().c_str());
+        std::fprintf(stderr, "vexmoor: %s; see --help\n", e.what());
         return 2;
     }
     if (options.help) {
@@ -52,8 +64,15 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     if (error || !std::filesystem::is_directory(options.dataDir)) {
+        // A file in the way (the folder itself, or one of its parents) is a bad value, not a failure of the run.
+        const bool notAFolder = !error || error == std::errc::not_a_directory || error == std::errc::file_exists;
+        if (notAFolder) {
+            std::fprintf(stderr, "vexmoor: bad value for the data folder '%s': a file is in the way; see --help\n",
+                         options.dataDir.c_str());
+            return 2;
+        }
         std::fprintf(stderr, "vexmoor: cannot create the data folder '%s': %s\n", options.dataDir.c_str(),
-                     error ? error.message().c_str() : "not a folder");
+                     error.message().c_str());
         return 1;
     }
 
@@ -67,12 +86,13 @@ int main(int argc, char** argv) {
         } else {
             Vexmoor::RunSession(options, stopRequested);
         }
-        return 0;
     } catch (const engine::DisplayUnavailableError& e) {
         std::fprintf(stderr, "vexmoor: %s\n", e.what());
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vexmoor: %s\n", e.what());
+        UnwrittenStatus();
         return 1;
     }
+    return UnwrittenStatus();
 }

@@ -2,7 +2,13 @@
 # multiply-adds (that changes bits), and fast-math is never used.
 add_compile_options(-Wall -Wextra -ffp-contract=off -fno-fast-math)
 # g++ 12 reports these three falsely inside the standard library's string code at -O3 (GCC bugs 105329, 105651).
-add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+endif()
+# The math tests evaluate whole tables at compile time; clang's default step limit is far below g++'s.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-fconstexpr-steps=2147483647)
+endif()
 if(VEXMOOR_WERROR)
   add_compile_options(-Werror)
 endif()

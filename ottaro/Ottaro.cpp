@@ -227,6 +227,16 @@ void Ottaro::FailInitialization(const std::string& reason) {
     WriteAnyway(LogLevel::Error, "Ottaro SDK initialization failed: " + reason);
 }
 
+// clang 14 cannot build these two small coroutines with -fsanitize=function and coverage instrumentation
+// together (the fuzz build): it gives their resume and destroy clones sections of their own, while the
+// function-type check data in front of each clone stays a 32-bit offset to the original function, which the
+// assembler cannot express across sections ("Cannot represent a difference across sections").
+#if defined(__clang__)
+#define VEXMOOR_NO_SANITIZE_FUNCTION __attribute__((no_sanitize("function")))
+#else
+#define VEXMOOR_NO_SANITIZE_FUNCTION
+#endif
+
 engine::Routine Ottaro::Initialize() {
     const engine::DateTime t0 = engine::WallClock::Now();
     engine::DateTime t1 = t0;
@@ -262,12 +272,12 @@ engine::Routine Ottaro::Initialize() {
         OnInitialized.Raise();
 }
 
-engine::Routine Ottaro::InitializeGDPR() {
+VEXMOOR_NO_SANITIZE_FUNCTION engine::Routine Ottaro::InitializeGDPR() {
     if (const auto service = PrivacyPolicyService())
         co_await service->InitializeGDPR();
 }
 
-engine::Routine Ottaro::RequestAttAuthorization() {
+VEXMOOR_NO_SANITIZE_FUNCTION engine::Routine Ottaro::RequestAttAuthorization() {
     if (const auto service = AttService())
         co_await service->RequestAttAuthorization();
 }

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 
 #include <exception>
-#include <fstream>
 
 namespace clients {
 
@@ -71,16 +70,7 @@ std::string LocalAppMetricaClient::JournalLine(std::string_view name,
 
 void LocalAppMetricaClient::AppendToJournal(const std::string& line) const {
     try {
-        const auto path = engine::DataFolder::PathOf(kJournalFileName);
-        std::ofstream out(path, std::ios::out | std::ios::app | std::ios::binary);
-        if (!out) {
-            engine::Log::Warning("AppMetrica: cannot append to " + path.string());
-            return;
-        }
-        out << line << '\n';
-        out.flush();
-        if (!out)
-            engine::Log::Warning("AppMetrica: writing to " + path.string() + " failed");
+        engine::DataFolder::Append(kJournalFileName, line + '\n');
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("AppMetrica: cannot append to the event journal: ") + e.what());
     }

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
@@ -48,6 +50,21 @@ void RemoveVolatileFolder() {
     std::error_code ec;
     fs::remove_all(v.path, ec);
 }
+// Bytes of TryWriteAll calls that did not reach the disk, by file name, and the names noted by their own
+// writers.
+std::mutex& UnwrittenMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, std::string>& UnwrittenFiles() {
+    static std::map<std::string, std::string> files;
+    return files;
+}
+std::set<std::string>& NotedUnwritten() {
+    static std::set<std::string> names;
+    return names;
+}
+
 std::function<void(const fs::path&)>& RenameHook() {
     static std::function<void(const fs::path&)> hook;
     return hook;
@@ -58,6 +75,49 @@ std::function<void(const fs::path&)>& RenameHook() {
 }
 [[noreturn]] void ThrowErrno(const char* what, const fs::path& a, const fs::path& b, int err) {
     throw fs::filesystem_error(what, a, b, std::error_code(err, std::generic_category()));
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "not a regular file";
+}
+
+// Whether anything (a file, a folder, a dangling link, ...) has that path.
+bool EntryExists(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Opens an entry of the folder that must be a regular file: never follows a symbolic link and never waits
+// on a FIFO. -1 with errno ENOENT when there is none; other failures throw.
+int OpenRegular(const fs::path& path, int flags, const char* what) {
+    // Checked before the open too: opening some devices has effects of its own.
+    if (struct stat entry {}; ::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+        throw NotRegularFileError(path, KindOf(entry.st_mode));
+    }
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT) return -1;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw NotRegularFileError(path, KindOf(st.st_mode));
+        ThrowErrno(what, path, err);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        (void)::close(fd);
+        ThrowErrno(what, path, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        (void)::close(fd);
+        throw NotRegularFileError(path, KindOf(st.st_mode));
+    }
+    return fd;
 }
 
 std::string Printable(std::string_view name) {
@@ -122,6 +182,11 @@ void RemoveStaleTempFiles(const fs::path& dir) {
 
 }  // namespace
 
+NotRegularFileError::NotRegularFileError(const fs::path& path, std::string kind)
+    : fs::filesystem_error("DataFolder: " + kind + ", not a regular file", path,
+                           std::make_error_code(std::errc::invalid_argument)),
+      kind_(std::move(kind)) {}
+
 void DataFolder::SetRoot(const fs::path& root) {
     std::error_code ec;
     fs::create_directories(root, ec);
@@ -130,6 +195,11 @@ void DataFolder::SetRoot(const fs::path& root) {
         throw fs::filesystem_error("DataFolder: not a folder", root, std::make_error_code(std::errc::not_a_directory));
     }
     RemoveStaleTempFiles(root);
+    {
+        std::lock_guard unwrittenLock(UnwrittenMutex());
+        UnwrittenFiles().clear();
+        NotedUnwritten().clear();
+    }
     std::lock_guard lock(StateMutex());
     RootSlot() = root;
     RootIsVolatile() = false;
@@ -199,23 +269,16 @@ fs::path DataFolder::PathOf(std::string_view name) {
 bool DataFolder::Exists(std::string_view name) {
     const fs::path path = PathOf(name);
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
+    if (::lstat(path.c_str(), &st) != 0) return false;
     return S_ISREG(st.st_mode);
 }
 
 std::optional<std::string> DataFolder::ReadAll(std::string_view name) {
     const fs::path path = PathOf(name);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        ThrowErrno("DataFolder: cannot open for reading", path, errno);
-    }
+    const int fd = OpenRegular(path, O_RDONLY, "DataFolder: cannot open for reading");
+    if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : (errno != 0 ? errno : EINVAL);
-        (void)::close(fd);
-        ThrowErrno("DataFolder: not a readable file", path, err);
-    }
+    (void)::fstat(fd, &st);
     std::string out;
     out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[16384];
@@ -299,6 +362,109 @@ bool DataFolder::MoveAside(std::string_view name, std::string_view newName) {
     }
     if (err == ENOENT || err == EEXIST) return false;
     ThrowErrno("DataFolder: cannot move the file aside", from, to, err);
+}
+
+void DataFolder::Append(std::string_view name, std::string_view bytes) {
+    SetAsideIfNotRegular(name);
+    const fs::path path = PathOf(name);
+    const int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, "DataFolder: cannot open for appending");
+    if (fd < 0) ThrowErrno("DataFolder: cannot open for appending", path, ENOENT);
+    try {
+        WriteFully(fd, bytes, path);
+    } catch (...) {
+        (void)::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) ThrowErrno("DataFolder: close failed", path, errno);
+}
+
+std::optional<std::string> DataFolder::MoveAsideNumbered(std::string_view name, std::string_view suffix) {
+    constexpr int kMaxNumbered = 1000;
+    const std::string base = std::string(name) + std::string(suffix);
+    for (int n = 0; n <= kMaxNumbered; ++n) {
+        const std::string aside = n == 0 ? base : base + "." + std::to_string(n);
+        if (EntryExists(PathOf(aside))) continue;
+        try {
+            if (MoveAside(name, aside)) return aside;
+        } catch (const fs::filesystem_error& e) {
+            Log::Warning(std::string("DataFolder: ") + e.what());
+            break;
+        }
+        if (!EntryExists(PathOf(name))) break;
+    }
+    return std::nullopt;
+}
+
+bool DataFolder::SetAsideIfNotRegular(std::string_view name) {
+    const fs::path path = PathOf(name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return false;
+    const std::string kind = KindOf(st.st_mode);
+    const std::optional<std::string> aside = MoveAsideNumbered(name, ".corrupt");
+    if (aside) {
+        Log::Warning("DataFolder: \"" + Printable(name) + "\" is " + kind + ", not a regular file; moved aside as \"" +
+                     *aside + "\"");
+    } else {
+        Log::Warning("DataFolder: \"" + Printable(name) + "\" is " + kind +
+                     ", not a regular file, and could not be moved aside");
+    }
+    return true;
+}
+
+namespace {
+// One attempt of TryWriteAll. A first attempt logs its failure and keeps the bytes; a retry of kept bytes
+// logs only its success.
+bool TryWriteOnce(std::string_view name, std::string_view bytes, bool retry) {
+    try {
+        DataFolder::WriteAll(name, bytes);
+    } catch (const std::exception& e) {
+        if (!retry) {
+            {
+                std::lock_guard lock(UnwrittenMutex());
+                UnwrittenFiles()[std::string(name)] = std::string(bytes);
+            }
+            Log::Error("Cannot write the data file \"" + Printable(name) + "\": " + e.what() +
+                       "; the game goes on with what it holds in memory and the next save tries again");
+        }
+        return false;
+    }
+    std::lock_guard lock(UnwrittenMutex());
+    const auto it = UnwrittenFiles().find(std::string(name));
+    if (it != UnwrittenFiles().end() && (!retry || it->second == bytes)) {
+        UnwrittenFiles().erase(it);
+        if (retry) Log::Info("DataFolder: the unwritten file \"" + Printable(name) + "\" is written now");
+    }
+    return true;
+}
+}  // namespace
+
+bool DataFolder::TryWriteAll(std::string_view name, std::string_view bytes) {
+    const bool written = TryWriteOnce(name, bytes, false);
+    std::vector<std::pair<std::string, std::string>> others;
+    {
+        std::lock_guard lock(UnwrittenMutex());
+        for (const auto& [other, kept] : UnwrittenFiles()) {
+            if (other != name) others.emplace_back(other, kept);
+        }
+    }
+    for (const auto& [other, kept] : others) TryWriteOnce(other, kept, true);
+    return written;
+}
+
+std::vector<std::string> DataFolder::Unwritten() {
+    std::lock_guard lock(UnwrittenMutex());
+    std::set<std::string> names = NotedUnwritten();
+    for (const auto& entry : UnwrittenFiles()) names.insert(entry.first);
+    return {names.begin(), names.end()};
+}
+
+void DataFolder::NoteUnwritten(std::string_view name, bool unwritten) {
+    std::lock_guard lock(UnwrittenMutex());
+    if (unwritten) {
+        NotedUnwritten().insert(std::string(name));
+    } else {
+        NotedUnwritten().erase(std::string(name));
+    }
 }
 
 bool DataFolder::Remove(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "engine/PrefsStore.h"
 
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 
 #include <sqlite3.h>
@@ -9,6 +10,8 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace engine {
 
@@ -46,12 +49,14 @@ fs::path MoveDatabaseAside(const fs::path& file) {
     const std::string base = file.string() + ".corrupt-" + TimeSuffix();
     std::string chosen = base;
     std::error_code ec;
-    for (int n = 1; fs::exists(chosen, ec) || fs::exists(chosen + "-wal", ec); ++n) {
+    // symlink_status: a dangling link is there too and is moved like the rest.
+    const auto there = [&ec](const fs::path& path) { return fs::exists(fs::symlink_status(path, ec)); };
+    for (int n = 1; there(chosen) || there(chosen + "-wal"); ++n) {
         chosen = base + "-" + std::to_string(n);
     }
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const fs::path from = file.string() + suffix;
-        if (!fs::exists(from, ec)) continue;
+        if (!there(from)) continue;
         fs::rename(from, chosen + suffix, ec);
         if (ec) {
             throw PrefsStoreError("PrefsStore: cannot move the damaged database " + from.string() +
@@ -61,6 +66,22 @@ fs::path MoveDatabaseAside(const fs::path& file) {
     return chosen;
 }
 
+// The kind of the first of the database's files that exists but is not a regular file, or nothing.
+std::optional<std::string> NotRegularPart(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string part = file.string() + suffix;
+        struct stat st {};
+        if (::lstat(part.c_str(), &st) != 0 || S_ISREG(st.st_mode)) continue;
+        const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
+                           : S_ISFIFO(st.st_mode) ? "a FIFO"
+                           : S_ISLNK(st.st_mode)  ? "a symbolic link"
+                           : S_ISSOCK(st.st_mode) ? "a socket"
+                                                  : "a device";
+        return part + " is " + kind + ", not a regular file";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore(const fs::path& folder) {
@@ -68,6 +89,12 @@ PrefsStore::PrefsStore(const fs::path& folder) {
     fs::create_directories(folder, ec);
     if (ec) throw PrefsStoreError("PrefsStore: cannot create the folder " + folder.string() + ": " + ec.message());
     file_ = folder / kFileName;
+    // Only regular files are opened: a link is never followed out of the folder, a FIFO never waited on.
+    if (const std::optional<std::string> problem = NotRegularPart(file_)) {
+        const fs::path aside = MoveDatabaseAside(file_);
+        Log::Warning("PlayerPrefs: " + *problem + "; it was moved to " + aside.string() +
+                     " and the preferences start empty");
+    }
     try {
         OpenDatabase(file_.string());
     } catch (const OpenFailure& first) {
@@ -98,7 +125,7 @@ std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<Pref
 PrefsStore::~PrefsStore() { CloseDatabase(); }
 
 void PrefsStore::OpenDatabase(const std::string& target) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
     auto fail = [&](int code) {
         OpenFailure failure{code, db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code)};
@@ -176,32 +203,52 @@ void PrefsStore::CloseDatabase() noexcept {
     db_ = nullptr;
 }
 
-void PrefsStore::Fail(const std::string& what, int rc) const {
-    std::string message = "PrefsStore: " + what + ": ";
-    message += db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    throw PrefsStoreError(message);
+int PrefsStore::StoreKey(std::string_view key) {
+    const auto it = values_.find(key);
+    sqlite3_stmt* statement = it == values_.end() ? delete_ : upsert_;
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (it != values_.end()) {
+        if (const int* i = std::get_if<int>(&it->second)) {
+            sqlite3_bind_int(statement, 2, kKindInt);
+            sqlite3_bind_int64(statement, 3, *i);
+        } else {
+            sqlite3_bind_int(statement, 2, kKindFloat);
+            sqlite3_bind_int64(statement, 3, std::bit_cast<std::uint32_t>(std::get<float>(it->second)));
+        }
+    }
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc;
 }
 
-void PrefsStore::WriteValue(std::string_view key, const Value& value) {
-    sqlite3_reset(upsert_);
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kKindInt);
-        sqlite3_bind_int64(upsert_, 3, *i);
-    } else {
-        sqlite3_bind_int(upsert_, 2, kKindFloat);
-        sqlite3_bind_int64(upsert_, 3, std::bit_cast<std::uint32_t>(std::get<float>(value)));
+void PrefsStore::Persist(std::string_view key) {
+    for (auto it = unwritten_.begin(); it != unwritten_.end();) {
+        if (*it != key && StoreKey(*it) == SQLITE_DONE) {
+            it = unwritten_.erase(it);
+        } else {
+            ++it;
+        }
     }
-    const int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-    if (rc != SQLITE_DONE) Fail("cannot store key \"" + std::string(key) + "\"", rc);
-    auto it = values_.find(key);
-    if (it != values_.end()) {
-        it->second = value;
-    } else {
-        values_.emplace(std::string(key), value);
+    const int rc = StoreKey(key);
+    if (rc == SQLITE_DONE) {
+        if (const auto it = unwritten_.find(key); it != unwritten_.end()) unwritten_.erase(it);
+    } else if (unwritten_.emplace(key).second) {
+        Log::Error("Cannot write the preferences file " + file_.string() + " (key \"" + std::string(key) +
+                   "\"): " + (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) +
+                   "; the game goes on with the value in memory and the next write tries again");
     }
+    NoteUnwritten();
+}
+
+void PrefsStore::NoteUnwritten() {
+    if (!volatile_) DataFolder::NoteUnwritten(kFileName, !unwritten_.empty());
+}
+
+bool PrefsStore::HasUnwritten() const {
+    std::lock_guard lock(mutex_);
+    return !unwritten_.empty();
 }
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -222,12 +269,14 @@ float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
 
 void PrefsStore::SetInt(std::string_view key, int value) {
     std::lock_guard lock(mutex_);
-    WriteValue(key, Value(value));
+    values_.insert_or_assign(std::string(key), Value(value));
+    Persist(key);
 }
 
 void PrefsStore::SetFloat(std::string_view key, float value) {
     std::lock_guard lock(mutex_);
-    WriteValue(key, Value(value));
+    values_.insert_or_assign(std::string(key), Value(value));
+    Persist(key);
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -237,28 +286,32 @@ bool PrefsStore::HasKey(std::string_view key) const {
 
 void PrefsStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
-    sqlite3_reset(delete_);
-    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(delete_);
-    sqlite3_reset(delete_);
-    sqlite3_clear_bindings(delete_);
-    if (rc != SQLITE_DONE) Fail("cannot delete key \"" + std::string(key) + "\"", rc);
-    auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
+    if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    Persist(key);
 }
 
 void PrefsStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     const int rc = sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Fail("cannot delete the preferences", rc);
+    if (rc != SQLITE_OK) {
+        Log::Error("Cannot write the preferences file " + file_.string() + " (deleting every key): " +
+                   sqlite3_errmsg(db_) + "; the game goes on with no preferences and the next write tries again");
+        for (const auto& entry : values_) unwritten_.insert(entry.first);
+    } else {
+        unwritten_.clear();
+    }
     values_.clear();
+    NoteUnwritten();
 }
 
 void PrefsStore::Save() {
     std::lock_guard lock(mutex_);
     if (volatile_) return;
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY) Fail("cannot save the preferences", rc);
+    // Every set is on the disk already; a fold that fails now is done by a later one.
+    if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY) {
+        Log::Warning("PlayerPrefs: cannot fold the write-ahead log of " + file_.string() + ": " + sqlite3_errmsg(db_));
+    }
 }
 
 }  // namespace engine

@@ -2,12 +2,16 @@
 
 #include "ExecutableTest.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -147,16 +151,19 @@ TEST_F(ExecutableTest, HelpGoesToStdoutAndExitsZero) {
     EXPECT_TRUE(r.err.empty());
 }
 
-TEST_F(ExecutableTest, AnUnknownFlagOrBadValuePrintsOneLineAndTheUsageAndExitsTwo) {
+TEST_F(ExecutableTest, AnUnknownFlagOrBadValuePrintsOneLineAndExitsTwo) {
+    std::ofstream(dir_ / "file") << "x";
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--bogus"}, {"--frames", "many"}, {"--seed"}}) {
+         {std::vector<std::string>{"--bogus"}, {"--frames", "many"}, {"--seed"},
+          {"--data-dir", (dir_ / "file").string()}, {"--data-dir", (dir_ / "file" / "data").string()}}) {
         const Outcome r = Execute(args);
-        EXPECT_EQ(r.status, 2) << args[0];
-        const std::string firstLine = r.err.substr(0, r.err.find('\n'));
-        EXPECT_EQ(firstLine.rfind("vexmoor: ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find("\nusage: vexmoor"), std::string::npos) << r.err;
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_EQ(r.err.rfind("vexmoor: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_NE(r.err.find("; see --help\n"), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+    EXPECT_EQ(ReadFile(dir_ / "file"), "x");
 }
 
 TEST_F(ExecutableTest, WithoutAFrameBudgetItRunsUntilTerminatedAndEndsCleanly) {
@@ -211,6 +218,89 @@ TEST_F(ExecutableTest, AScreenshotIsAPngOfTheWindowSizeWithTheSameBytesForTheSam
     EXPECT_EQ(word(16), 540u);
     EXPECT_EQ(word(20), 960u);
     EXPECT_TRUE(files[0] == files[1]) << "two runs with the same seed drew different pictures";
+}
+
+// The reports a start gives when it finds a damaged or unusable file.
+bool ReportsDamage(const std::string& err) {
+    for (const char* report : {"cannot be read", "damaged", "moved aside", "not a regular file", "[error]"}) {
+        if (err.find(report) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_F(ExecutableTest, ASaveThatCannotBeWrittenNeverStopsTheGameAndTheRunExitsOneSayingSo) {
+    // The equipment file's name is taken by a folder that cannot even be moved aside (every aside name is
+    // taken too), so every write of it fails.
+    const fs::path data = dir_ / "data";
+    fs::create_directories(data / "Weapon.yqd");
+    fs::create_directories(data / "Weapon.yqd.corrupt");
+    for (int n = 1; n <= 1000; ++n) fs::create_directories(data / ("Weapon.yqd.corrupt." + std::to_string(n)));
+
+    const Outcome r = Execute({"--headless", "--frames", "240", "--data-dir", data.string(), "--accept-consent"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("[error] Cannot write the data file \"Weapon.yqd\""), std::string::npos) << r.err;
+    // The game went on: the other equipment files were written and the session ran to its end.
+    EXPECT_TRUE(fs::is_regular_file(data / "Armor.yqd"));
+    EXPECT_NE(r.err.find("after 240 frames in the scene \"Game\""), std::string::npos) << r.err;
+    const std::vector<std::string> lines = Lines(r.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "vexmoor: the run ended with 1 save file not written: Weapon.yqd");
+
+    // With the way free, the next run writes it and exits 0.
+    fs::remove(data / "Weapon.yqd");
+    const Outcome next = Execute({"--headless", "--frames", "240", "--data-dir", data.string()});
+    EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_TRUE(fs::is_regular_file(data / "Weapon.yqd"));
+}
+
+TEST_F(ExecutableTest, FilesThatAreNotRegularAreMovedAsideAndNeverFollowedOrWaitedOn) {
+    const fs::path data = dir_ / "data";
+    const fs::path outside = dir_ / "outside.txt";
+    fs::create_directories(data);
+    std::ofstream(outside) << "not the game's";
+    ASSERT_EQ(::mkfifo((data / "gameConfig.yqd").c_str(), 0644), 0);  // a read of it would wait for ever
+    fs::create_symlink(outside, data / "analytics-events.jsonl");
+    fs::create_symlink(outside, data / "prefs.sqlite3");
+    fs::create_symlink("/dev/zero", data / "Armor.yqd");
+
+    const Outcome r = Execute({"--headless", "--frames", "240", "--data-dir", data.string(), "--accept-consent"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadFile(outside), "not the game's");
+    for (const char* name : {"gameConfig.yqd", "analytics-events.jsonl", "prefs.sqlite3", "Armor.yqd"}) {
+        EXPECT_NE(r.err.find(name), std::string::npos) << name << ": no warning\n" << r.err;
+        EXPECT_FALSE(fs::is_symlink(data / name)) << name;
+        EXPECT_NE(fs::symlink_status(data / name).type(), fs::file_type::fifo) << name;
+    }
+    EXPECT_EQ(fs::symlink_status(data / "gameConfig.yqd.corrupt").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_regular_file(data / "Armor.yqd"));  // written fresh by the game
+    EXPECT_NE(r.err.find("in the scene \"Game\""), std::string::npos) << r.err;
+}
+
+TEST_F(ExecutableTest, KilledAtRandomFramesEveryRestartReadsEverythingWithoutACorruptionReport) {
+    const fs::path data = dir_ / "data";
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMs(150, 1500);
+    for (int round = 0; round < 6; ++round) {
+        const pid_t pid = Start({"--headless", "--frames", "100000000", "--seed", std::to_string(round), "--data-dir",
+                                 data.string(), "--accept-consent", "--auto-skills"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        ASSERT_EQ(kill(pid, SIGKILL), 0);
+        const Outcome killed = Wait(pid);
+        EXPECT_EQ(killed.status, -1) << "round " << round << " ended before the kill: " << killed.err;
+        EXPECT_FALSE(ReportsDamage(killed.err)) << "round " << round << ":\n" << killed.err;
+    }
+    const Outcome last = Execute({"--headless", "--frames", "240", "--data-dir", data.string()});
+    EXPECT_EQ(last.status, 0) << last.err;
+    EXPECT_FALSE(ReportsDamage(last.err)) << last.err;
+    EXPECT_NE(last.err.find("in the scene \"Game\""), std::string::npos) << last.err;
+    for (const char* name : {"prefs.sqlite3", "Weapon.yqd", "Armor.yqd", "PlayerSkills.yqd", "Companions.yqd"}) {
+        EXPECT_TRUE(fs::is_regular_file(data / name)) << name;
+    }
+    for (const auto& entry : fs::directory_iterator(data)) {
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    }
 }
 
 }  // namespace

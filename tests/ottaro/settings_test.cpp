@@ -124,6 +124,8 @@ TEST_F(SettingsTest, InvalidFilesNameTheFileAndTheField) {
     }
     EXPECT_THROW(SettingsFile::Parse("{ not json", "t"), SettingsFormatError);
     EXPECT_THROW(SettingsFile::Parse("[]", "t"), SettingsFormatError);
+    // A number beyond the range of a double (found by the settings file's fuzz target).
+    EXPECT_THROW(SettingsFile::Parse(R"({"_coreSettings": 8e33338})", "t"), SettingsFormatError);
 }
 
 TEST_F(SettingsTest, ReadsEveryKindOfValue) {

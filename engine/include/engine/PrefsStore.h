@@ -4,6 +4,10 @@
 // and survives the process being killed right after. Each key holds one value of one kind; setting a key
 // with the other kind replaces it. Reading a key of the other kind gives the default.
 //
+// A write the database refuses (full storage, an I/O error) never throws: the value is kept in memory, the
+// error is logged naming the file and the cause, and every later write tries the kept keys again. Until then
+// the file is noted as unwritten with DataFolder::NoteUnwritten.
+//
 // A store may also be volatile (an in-memory database), for code that runs without a data folder.
 // All members are safe to call from any thread.
 
@@ -13,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +60,8 @@ public:
     void Save();
 
     bool IsVolatile() const noexcept { return volatile_; }
+    // Whether some value set or deleted is not in the database file yet.
+    bool HasUnwritten() const;
     // The database file, empty for a volatile store.
     const std::filesystem::path& FilePath() const noexcept { return file_; }
 
@@ -68,8 +75,11 @@ private:
     // (closing the database) so that the constructor can recover from a damaged file.
     void OpenDatabase(const std::string& target);
     void CloseDatabase() noexcept;
-    void WriteValue(std::string_view key, const Value& value);
-    [[noreturn]] void Fail(const std::string& what, int rc) const;
+    // Writes the key's value in memory (or its absence) to the database; the SQLite result code.
+    int StoreKey(std::string_view key);
+    // Writes the keys kept from failed writes, then `key`; a failure keeps `key` and is logged.
+    void Persist(std::string_view key);
+    void NoteUnwritten();
 
     mutable std::mutex mutex_;
     bool volatile_ = false;
@@ -78,6 +88,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> unwritten_;
 };
 
 }  // namespace engine

@@ -7,11 +7,6 @@
 
 namespace Vexmoor {
 
-namespace {
-// How many numbered names are tried for a moved-aside file before giving up.
-constexpr int kMaxCorruptCopies = 1000;
-}  // namespace
-
 SaveService::SaveService() : _savePath(engine::DataFolder::Root()) {}
 
 std::string SaveService::FileNameOf(std::string_view name) {
@@ -20,14 +15,34 @@ std::string SaveService::FileNameOf(std::string_view name) {
     return out;
 }
 
-bool SaveService::CheckFileExists(std::string_view name) const { return engine::DataFolder::Exists(FileNameOf(name)); }
+bool SaveService::CheckFileExists(std::string_view name) const {
+    const std::string fileName = FileNameOf(name);
+    // A folder, FIFO, device or link of that name is moved aside (with a warning) and counts as missing.
+    engine::DataFolder::SetAsideIfNotRegular(fileName);
+    return engine::DataFolder::Exists(fileName);
+}
 
-void SaveService::SaveFile(std::string_view jsonString, std::string_view fileName) {
-    engine::DataFolder::WriteAll(fileName, SaveFileFormat::Encode(jsonString));
+bool SaveService::SaveFile(std::string_view jsonString, std::string_view fileName) {
+    std::string bytes;
+    try {
+        bytes = SaveFileFormat::Encode(jsonString);
+    } catch (const std::invalid_argument& e) {
+        engine::Log::Error("Cannot write the save file \"" + std::string(fileName) + "\": " + e.what());
+        engine::DataFolder::NoteUnwritten(fileName, true);
+        return false;
+    }
+    engine::DataFolder::NoteUnwritten(fileName, false);
+    return engine::DataFolder::TryWriteAll(fileName, bytes);
 }
 
 std::optional<std::string> SaveService::LoadFile(std::string_view fileName) {
-    const std::optional<std::string> bytes = engine::DataFolder::ReadAll(fileName);
+    std::optional<std::string> bytes;
+    try {
+        bytes = engine::DataFolder::ReadAll(fileName);
+    } catch (const engine::NotRegularFileError& e) {
+        MoveAsideUnreadable(fileName, "it is " + e.Kind() + ", not a regular file");
+        return std::nullopt;
+    }
     if (!bytes) {
         engine::Log::Warning("File not found");
         return std::nullopt;
@@ -51,16 +66,10 @@ std::optional<std::string> SaveService::LoadFileFromResources(std::string_view f
 }
 
 void SaveService::MoveAsideUnreadable(std::string_view fileName, const std::string& reason) {
-    const std::string base = std::string(fileName) + std::string(CorruptSuffix);
-    for (int n = 0; n <= kMaxCorruptCopies; ++n) {
-        const std::string aside = n == 0 ? base : base + "." + std::to_string(n);
-        if (engine::DataFolder::Exists(aside)) continue;
-        if (engine::DataFolder::MoveAside(fileName, aside)) {
-            engine::Log::Warning("Save file \"" + std::string(fileName) + "\" cannot be read (" + reason +
-                                 "); moved aside as \"" + aside + "\"");
-            return;
-        }
-        if (!engine::DataFolder::Exists(fileName)) break;
+    if (const auto aside = engine::DataFolder::MoveAsideNumbered(fileName, CorruptSuffix)) {
+        engine::Log::Warning("Save file \"" + std::string(fileName) + "\" cannot be read (" + reason +
+                             "); moved aside as \"" + *aside + "\"");
+        return;
     }
     engine::Log::Warning("Save file \"" + std::string(fileName) + "\" cannot be read (" + reason +
                          ") and could not be moved aside");

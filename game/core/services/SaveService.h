@@ -5,8 +5,13 @@
 //
 // Files are replaced atomically, so an interrupted write leaves the old file whole. A file that cannot be
 // read back (not a valid record stream, a root that is not a string, JSON that does not parse or does not fit
-// the record) is moved aside as "NAME.yqd.corrupt", never deleted, with a warning naming it; the game then
-// goes on as if the file were missing.
+// the record, values the game cannot run with; see SavedValueChecks.h) is moved aside as "NAME.yqd.corrupt",
+// never deleted, with a warning naming it; the game then goes on as if the file were missing. So is an entry
+// of that name that is not a regular file (a folder, a FIFO, a device, a symbolic link), which is never opened.
+//
+// A write that fails never stops the game: the error is logged naming the file and the cause, the game goes
+// on with its state in memory, and the next save (of any file) writes the kept bytes again; the names still
+// unwritten are engine::DataFolder::Unwritten().
 
 #include <filesystem>
 #include <optional>
@@ -18,6 +23,7 @@
 #include "common/helpers/JsonHelper.h"
 #include "common/json/JsonCodec.h"
 #include "configs/GameConfig.h"
+#include "core/save/SavedValueChecks.h"
 #include "core/services/IService.h"
 
 namespace Vexmoor {
@@ -34,11 +40,13 @@ public:
     // The folder the files lie in.
     const std::filesystem::path& SavePath() const noexcept { return _savePath; }
 
-    // Whether the file `name` + ".yqd" exists.
+    // Whether the file `name` + ".yqd" exists. An entry of that name that is not a regular file is moved aside
+    // and does not count.
     bool CheckFileExists(std::string_view name) const;
 
-    // Replaces the whole file `fileName` by the record stream holding `jsonString`.
-    void SaveFile(std::string_view jsonString, std::string_view fileName);
+    // Replaces the whole file `fileName` by the record stream holding `jsonString`. False (with an error logged)
+    // when it could not be written.
+    bool SaveFile(std::string_view jsonString, std::string_view fileName);
     // The text of the file's root string. A missing file logs the warning "File not found"; an unreadable one
     // is moved aside; both give nothing.
     std::optional<std::string> LoadFile(std::string_view fileName);
@@ -93,7 +101,11 @@ private:
         const std::optional<std::string> text = LoadFile(fileName);
         if (!text) return false;
         try {
-            ReadJsonText(*text, record, JsonReadMode::Overlay);
+            const Json parsed = ParseJson(*text);
+            T candidate = record;
+            ReadJson(parsed, candidate, JsonReadMode::Overlay);
+            if constexpr (requires { CheckSavedValues(parsed, candidate); }) CheckSavedValues(parsed, candidate);
+            record = std::move(candidate);
         } catch (const JsonFormatError& e) {
             MoveAsideUnreadable(fileName, e.what());
             return false;

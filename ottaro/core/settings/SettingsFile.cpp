@@ -190,7 +190,8 @@ Settings SettingsFile::Parse(std::string_view text, std::string_view source, Mis
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors, and numbers beyond the range of a double (out_of_range).
         throw SettingsFormatError(sourceName, "", std::string("not valid JSON: ") + e.what());
     }
     if (!root.is_object())

@@ -107,12 +107,15 @@ TEST_F(ShellSaveService, GameConfigIsPrettyPrintedInDeclarationOrder) {
     SaveService save;
     GameConfig config;
     config.CarSpeed = 0.1f;
+    config.BulletProjectileSpeed = 40.0f;
+    config.RocketProjectileSpeed = 20.0f;
+    config.GrenadeProjectileSpeed = 12.5f;
     config.CameraOffset = {1.0f, 2.5f, -3.0f};
     config.CameraSetups.push_back(CameraSetup{{0.0f, 5.0f, -5.0f}, {30.0f, 0.0f, 0.0f}, true});
     save.SaveGameConfig(config);
 
     const std::string text = Format::Decode(RawFile("gameConfig.yqd"));
-    EXPECT_EQ(text.rfind("{\n    \"CarSpeed\": 0.1,\n    \"BulletProjectileSpeed\": 0.0,", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("{\n    \"CarSpeed\": 0.1,\n    \"BulletProjectileSpeed\": 40.0,", 0), 0u) << text;
     EXPECT_NE(text.find("\"CameraOffset\": {\n        \"x\": 1.0,\n        \"y\": 2.5,\n        \"z\": -3.0\n    }"),
               std::string::npos)
         << text;
@@ -249,17 +252,40 @@ TEST_F(ShellSaveService, AWriteThatDiesBeforeItEndsLeavesTheOldFileWhole) {
     SaveService save;
     save.SaveFile("old content", "x.yqd");
     engine::DataFolder::SetBeforeRenameHook([](const std::filesystem::path&) { throw std::runtime_error("crash"); });
-    EXPECT_THROW(save.SaveFile("new content that never lands", "x.yqd"), std::runtime_error);
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(save.SaveFile("new content that lands later", "x.yqd"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"x.yqd\": crash")) << log.Texts().front();
+    }
     engine::DataFolder::SetBeforeRenameHook({});
     EXPECT_EQ(save.LoadFile("x.yqd"), "old content");
+    EXPECT_EQ(engine::DataFolder::Unwritten(), std::vector<std::string>{"x.yqd"});
+
+    // The next save of any file writes the kept bytes as well.
+    EXPECT_TRUE(save.SaveFile("{}", "y.yqd"));
+    EXPECT_EQ(save.LoadFile("x.yqd"), "new content that lands later");
+    EXPECT_TRUE(engine::DataFolder::Unwritten().empty());
 }
 
 TEST_F(ShellSaveService, UnsafeFileNamesAreRefused) {
     SaveService save;
-    EXPECT_THROW(save.SaveFile("{}", "../outside.yqd"), engine::UnsafeFileNameError);
-    EXPECT_THROW(save.SaveCharacterStats(TestStats{}, "a/b"), engine::UnsafeFileNameError);
+    engine::LogCapture log;
+    EXPECT_FALSE(save.SaveFile("{}", "../outside.yqd"));
+    save.SaveCharacterStats(TestStats{}, "a/b");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "unsafe file name \"a/b.yqd\""));
+    EXPECT_EQ(engine::DataFolder::Unwritten(), (std::vector<std::string>{"../outside.yqd", "a/b.yqd"}));
     EXPECT_THROW(save.LoadFile("/etc/passwd"), engine::UnsafeFileNameError);
     EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "outside.yqd"));
+}
+
+TEST_F(ShellSaveService, ATextThatCannotBeEncodedIsAnUnwrittenSaveUntilTheNextGoodOne) {
+    SaveService save;
+    engine::LogCapture log;
+    EXPECT_FALSE(save.SaveFile("\xFF not UTF-8", "bad.yqd"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"bad.yqd\""));
+    EXPECT_EQ(engine::DataFolder::Unwritten(), std::vector<std::string>{"bad.yqd"});
+    EXPECT_TRUE(save.SaveFile("{}", "bad.yqd"));
+    EXPECT_TRUE(engine::DataFolder::Unwritten().empty());
 }
 
 TEST_F(ShellSaveService, TextResourcesComeFromTheContentFolder) {
