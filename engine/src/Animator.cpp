@@ -3,30 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
 
 #include "AnimatorWorld.h"
+#include "engine/Crc32.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
 namespace engine {
 
 namespace {
-
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
@@ -47,12 +35,7 @@ constexpr std::int64_t kMaxReplayedPasses = 100;
 
 }  // namespace
 
-int Animator::StringToHash(std::string_view text) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char ch : text)
-        crc = kCrcTable[(crc ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (crc >> 8);
-    return static_cast<int>(crc ^ 0xFFFFFFFFu);
-}
+int Animator::StringToHash(std::string_view text) { return static_cast<int>(Crc32(text)); }
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
     if (fullPathHash == 0 && shortNameHash == 0)
