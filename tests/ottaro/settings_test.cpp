@@ -126,6 +126,27 @@ TEST_F(SettingsTest, InvalidFilesNameTheFileAndTheField) {
     EXPECT_THROW(SettingsFile::Parse("[]", "t"), SettingsFormatError);
 }
 
+// Values are read by the same checked reader as the game's records: the problem names the kind found, and a
+// number beyond the single-precision range is refused rather than read as an infinity.
+TEST_F(SettingsTest, ValueProblemsSayWhatWasFound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"_coreSettings": {"_isAttEnabled": "yes"}})", "expected a boolean, found a string"},
+        {R"({"_appMetricaSettings": {"_appMetricaApiKey": 5}})", "expected a string, found an integer"},
+        {R"({"appLovinSdkSettings": {"_bannerBackgroundColor": {"r": null}}})", "expected a number, found null"},
+        {R"({"appLovinSdkSettings": {"_bannerBackgroundColor": {"g": 1e300}}})",
+         "the number is out of the single-precision range"},
+        {R"({"_appMetricaSettings": []})", "expected an object, found an array"},
+    };
+    for (const auto& [json, problem] : cases) {
+        try {
+            (void)SettingsFile::Parse(json, "t");
+            ADD_FAILURE() << "no error for " << json;
+        } catch (const SettingsFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(SettingsTest, ReadsEveryKindOfValue) {
     const Settings s = SettingsFile::Parse(R"({
         "_privacyPolicySettings": {"_privacyPolicyPrefab": "Dialog", "_androidPrivacyPolicyLink": "https://example.org/p",
