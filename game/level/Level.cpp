@@ -9,8 +9,8 @@
 #include "characters/PlayerCharacter.h"
 #include "characters/ShootingCharacter.h"
 #include "characters/skills/PlayerSkills.h"
-#include "clients/AppMetrica.h"
 #include "clients/EventParameters.h"
+#include "core/GameplayEvents.h"
 #include "core/PrefsSaver.h"
 #include "core/Templates.h"
 #include "core/services/CameraService.h"
@@ -43,16 +43,6 @@
 namespace Vexmoor {
 
 namespace {
-
-// A gameplay event for AppMetrica, sent only while the publisher package is up and the client exists.
-void ReportToAppMetrica(const char* eventName, const clients::EventParameters& parameters) {
-    if (!OttaroSDK::Ottaro::IsInitialized())
-        return;
-    const std::shared_ptr<clients::IAppMetricaClient> client = clients::AppMetrica::Current();
-    if (!client)
-        return;
-    client->ReportEvent(eventName, parameters);
-}
 
 template <class TService>
 TService* FindService() {
@@ -282,7 +272,7 @@ bool Level::StartWave(const LevelWave& wave) {
         clients::EventParameters data;
         data.Add("waveNumber", _currentWaveNumber);
         data.Add("levelID", PrefsSaver::CurrentLevelID());
-        ReportToAppMetrica("waveStart", data);
+        ReportGameplayEvent("waveStart", data);
     }
     return true;
 }
@@ -413,7 +403,7 @@ void Level::OnWaveEnd() {
         clients::EventParameters data;
         data.Add("waveNumber", 0);
         data.Add("levelID", PrefsSaver::CurrentLevelID());
-        ReportToAppMetrica("waveComplete", data);
+        ReportGameplayEvent("waveComplete", data);
     }
 
     // 4.
@@ -540,7 +530,7 @@ void Level::OnPlayerDied() {
     data.Add("softCurrency", _currencyService->SoftCurrencyAmount());
     PlayerCharacter* player = _characterSquad ? _characterSquad->Player() : nullptr;
     data.Add("playerPower", player != nullptr ? player->CharacterStats().Power() : 0.0f);
-    ReportToAppMetrica("PlayerDied", data);
+    ReportGameplayEvent("PlayerDied", data);
 }
 
 void Level::SwitchToEnemyWave() {

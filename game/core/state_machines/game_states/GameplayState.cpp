@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "characters/CharacterSquad.h"
-#include "clients/AppMetrica.h"
 #include "clients/EventParameters.h"
 #include "configs/AssetProvider.h"
 #include "configs/BonusLevelData.h"
@@ -14,6 +13,7 @@
 #include "configs/GameConfig.h"
 #include "configs/LevelDatabase.h"
 #include "configs/quests/QuestData.h"
+#include "core/GameplayEvents.h"
 #include "core/PrefsSaver.h"
 #include "core/Templates.h"
 #include "core/services/AudioService.h"
@@ -51,15 +51,6 @@ constexpr std::size_t BossRushEntry = 0;
 constexpr std::size_t GoldRushEntry = 1;
 // The tutorial stage at which a won boss rush brings the narrator back.
 constexpr int BossRushTutorialStage = 14;
-
-void ReportToAppMetrica(const char* eventName, const clients::EventParameters& parameters) {
-    if (!OttaroSDK::Ottaro::IsInitialized())
-        return;
-    const std::shared_ptr<clients::IAppMetricaClient> client = clients::AppMetrica::Current();
-    if (!client)
-        return;
-    client->ReportEvent(eventName, parameters);
-}
 
 // A saved bonus index one step on, held within a list of `count` levels.
 int AdvanceCapped(int saved, int count) {
@@ -274,7 +265,7 @@ void GameplayState::OnGameWin() {
             const int saved = PrefsSaver::CurrentGoldRushLevelID();
             clients::EventParameters data;
             data.Add("goldRushLevelID", saved);
-            ReportToAppMetrica("GoldRushComplete", data);
+            ReportGameplayEvent("GoldRushComplete", data);
             PrefsSaver::CurrentGoldRushLevelID(AdvanceCapped(saved, BonusLevelCount(GoldRushEntry)));
             break;
         }
@@ -282,7 +273,7 @@ void GameplayState::OnGameWin() {
             const int saved = PrefsSaver::CurrentBossRushLevelID();
             clients::EventParameters data;
             data.Add("bossRushLevelID", saved);
-            ReportToAppMetrica("BossRushComplete", data);
+            ReportGameplayEvent("BossRushComplete", data);
             PrefsSaver::CurrentBossRushLevelID(AdvanceCapped(saved, BonusLevelCount(BossRushEntry)));
             ITutorial* tutorial = FindTutorial();
             if (tutorial != nullptr && tutorial->CurrentStage() == BossRushTutorialStage) {
