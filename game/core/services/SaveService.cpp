@@ -12,8 +12,6 @@ namespace {
 constexpr int kMaxCorruptCopies = 1000;
 }  // namespace
 
-SaveService::SaveService() : _savePath(engine::DataFolder::Root()) {}
-
 std::string SaveService::FileNameOf(std::string_view name) {
     std::string out(name);
     out += FileExtension;
