@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +18,17 @@ using namespace OttaroSDK::Module::Core::ModuleSettings;
 using Data::Advertising::AdType;
 using Data::PrivacyPolicy::PrivacyPolicyTexts;
 using Logging::LogLevel;
+
+// The error a settings text is refused with; none (and a test failure) when it is read.
+std::optional<SettingsFormatError> Refusal(const char* json, std::string_view source) {
+    try {
+        (void)SettingsFile::Parse(json, source);
+    } catch (const SettingsFormatError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error for " << json;
+    return std::nullopt;
+}
 
 class SettingsTest : public ottaro_test::PackageTest {};
 
@@ -112,12 +125,9 @@ TEST_F(SettingsTest, InvalidFilesNameTheFileAndTheField) {
         {R"({"_appMetricaSettings": []})", "_appMetricaSettings"},
     };
     for (const auto& [json, field] : cases) {
-        try {
-            (void)SettingsFile::Parse(json, "Ottaro/OttaroSDKSettings");
-            ADD_FAILURE() << "no error for " << json;
-        } catch (const SettingsFormatError& e) {
-            EXPECT_EQ(e.Field(), field);
-            const std::string what = e.what();
+        if (const auto e = Refusal(json, "Ottaro/OttaroSDKSettings")) {
+            EXPECT_EQ(e->Field(), field);
+            const std::string what = e->what();
             EXPECT_NE(what.find("Ottaro/OttaroSDKSettings"), std::string::npos) << what;
             EXPECT_NE(what.find(field), std::string::npos) << what;
         }
@@ -138,11 +148,8 @@ TEST_F(SettingsTest, ValueProblemsSayWhatWasFound) {
         {R"({"_appMetricaSettings": []})", "expected an object, found an array"},
     };
     for (const auto& [json, problem] : cases) {
-        try {
-            (void)SettingsFile::Parse(json, "t");
-            ADD_FAILURE() << "no error for " << json;
-        } catch (const SettingsFormatError& e) {
-            EXPECT_NE(std::string(e.what()).find(problem), std::string::npos) << e.what();
+        if (const auto e = Refusal(json, "t")) {
+            EXPECT_NE(std::string(e->what()).find(problem), std::string::npos) << e->what();
         }
     }
 }
