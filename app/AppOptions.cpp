@@ -90,6 +90,9 @@ AppOptions ParseAppOptions(std::span<const std::string_view> args) {
         } else if (name == "--auto-skills") {
             flag();
             options.autoSkills = true;
+        } else if (name == "--tutorial-done") {
+            flag();
+            options.tutorialDone = true;
         } else if (name == "--debug") {
             flag();
             options.debug = true;
@@ -97,10 +100,16 @@ AppOptions ParseAppOptions(std::span<const std::string_view> args) {
             const std::string_view text = value();
             if (text.empty()) throw OptionsError("bad value for --data-dir: the folder name is empty");
             options.dataDir = std::filesystem::path(std::string(text));
+        } else if (name == "--screenshot") {
+            const std::string_view text = value();
+            if (text.empty()) throw OptionsError("bad value for --screenshot: the file name is empty");
+            options.screenshot = std::filesystem::path(std::string(text));
         } else {
             throw OptionsError(fmt::format("unknown option '{}'", name));
         }
     }
+    if (!options.screenshot.empty() && (!options.headless || !options.frames))
+        throw OptionsError("--screenshot needs --headless and --frames N");
     return options;
 }
 
@@ -118,8 +127,8 @@ std::filesystem::path DefaultDataDir(const Environment& environment) {
 std::string Usage(std::string_view program) {
     return fmt::format(
         "usage: {} [--headless] [--frames N] [--seed S] [--data-dir DIR] [--accept-consent] [--dump-ui]\n"
-        "       [--auto-skills] [--debug] [--help]\n"
-        "  --headless      run without a window (the default)\n"
+        "       [--auto-skills] [--tutorial-done] [--debug] [--screenshot FILE] [--help]\n"
+        "  --headless      run without a window (without it the game opens a window)\n"
         "  --frames N      run N frames, then exit (default: until interrupted)\n"
         "  --seed S        seed of the random numbers (a 32-bit integer)\n"
         "  --data-dir DIR  the persistent data folder (default: $XDG_DATA_HOME/vexmoor,\n"
@@ -127,8 +136,13 @@ std::string Usage(std::string_view program) {
         "  --accept-consent  press the consent dialog's accept button when it is shown\n"
         "  --dump-ui       print the UI tree with every node's state (hidden ones too) when the run ends\n"
         "  --auto-skills   switch the automatic skill use on (the preference \"IsAutoSkillUse\") at start\n"
+        "  --tutorial-done  start with the tutorial over (the preference \"CurrentTutorialStage\" 16)\n"
         "  --debug         start with the debug tools: the game's debug panel and the package's debug widget\n"
-        "  --help          show this text\n",
+        "  --screenshot FILE  with --headless and --frames N: after N frames draw the frame (540x960) and\n"
+        "                  write it to FILE as a PNG\n"
+        "  --help          show this text\n"
+        "In the window: click and drag with the left mouse button, scroll lists with the wheel; closing the\n"
+        "window ends the game.\n",
         program);
 }
 

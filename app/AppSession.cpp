@@ -23,6 +23,7 @@
 #include "engine/ui/UiSnapshot.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/privacypolicy/PrivacyPolicyController.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace Vexmoor {
 
@@ -74,6 +75,7 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
                                   static_cast<std::int32_t>(seed)));
 
     if (options.autoSkills) PrefsSaver::IsAutoSkillUse(true);
+    if (options.tutorialDone) PrefsSaver::CurrentTutorialStage(Tutorial::FinalStage);
 
     engine::Runtime runtime;
     const AdEventLog adEventLog;
@@ -86,16 +88,20 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
     Clock::time_point next = Clock::now();
     // A quit the game asks for (the package's reset saves) ends the session before the next frame.
     engine::Application::ClearQuitRequest();
+    bool consentPressed = false;  // the dialog is pressed once; the search stops then
     while (!(options.frames && frames >= *options.frames) && !stopRequested() &&
            !engine::Application::IsQuitRequested()) {
         const int rate = runtime.clock().targetFrameRate > 0 ? runtime.clock().targetFrameRate : kDefaultFrameRate;
         const float delta = 1.0f / static_cast<float>(rate);
         runtime.Step(delta);
         ++frames;
-        if (options.acceptConsent && OttaroSDK::Module::PrivacyPolicy::PressPrivacyPolicyAcceptButton(runtime))
+        if (options.acceptConsent && !consentPressed &&
+            OttaroSDK::Module::PrivacyPolicy::PressPrivacyPolicyAcceptButton(runtime)) {
+            consentPressed = true;
             engine::Log::Info("--accept-consent: pressed the consent dialog's accept button");
-        if (!options.frames) {
-            // Keep to real time; after a long stall, start counting again from now instead of catching up.
+        }
+        if (!options.frames || !options.headless) {
+            // Keep to real time (a window always does); after a long stall, start counting again from now instead of catching up.
             next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta));
             const Clock::time_point now = Clock::now();
             if (next < now - std::chrono::seconds(1)) next = now;

@@ -20,8 +20,8 @@ inline constexpr std::string_view kFirstSceneName = ShellNames::BootScene;
 // missing; empty: a volatile folder and store, for tests), seeds the random service (options.seed, else a seed
 // from the system), registers the configuration loaders and the game's content and loads the first scene. Each
 // frame steps the runtime with a real delta of one frame at the target frame rate (60 frames per second unless the
-// game sets another). With a frame budget (options.frames) the frames run back to back; without one the loop keeps
-// to real time until `stopRequested` returns true (it is asked before every frame). Returns the number of frames
+// game sets another). With a frame budget (options.frames) headless frames run back to back; without one (or with a
+// window) the loop keeps to real time until `stopRequested` returns true (it is asked before every frame). Returns the number of frames
 // stepped. The process-wide registries of the game and the package start empty and are emptied again at the end.
 std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& stopRequested);
 

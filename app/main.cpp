@@ -1,4 +1,4 @@
-// vexmoor: the game. Headless until a window exists.
+// vexmoor: the game, in a window (or headless with --headless).
 
 #include <csignal>
 #include <cstdio>
@@ -10,6 +10,8 @@
 
 #include "AppOptions.h"
 #include "AppSession.h"
+#include "engine/render/RenderTarget.h"
+#include "window/WindowedRun.h"
 
 namespace {
 
@@ -57,8 +59,18 @@ int main(int argc, char** argv) {
 
     InstallStopHandlers();
     try {
-        Vexmoor::RunSession(options, [] { return stopSignal != 0; });
+        const auto stopRequested = [] { return stopSignal != 0; };
+        if (!options.headless) {
+            Vexmoor::RunWindowed(options, stopRequested);
+        } else if (!options.screenshot.empty()) {
+            Vexmoor::RunWithScreenshot(options, stopRequested);
+        } else {
+            Vexmoor::RunSession(options, stopRequested);
+        }
         return 0;
+    } catch (const engine::DisplayUnavailableError& e) {
+        std::fprintf(stderr, "vexmoor: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vexmoor: %s\n", e.what());
         return 1;

@@ -293,6 +293,7 @@ engine::Routine Ottaro::InitAdvertising() {
     Module::Advertising::AdvertisingManagerSettings settings;
     settings.IsTrackingEnabled = IsTrackingEnabled();
     settings.AdServices = Module::Core::ModuleSettings::AdvertisingSettings::ActiveAdvertisingService();
+    settings.AnalyticsAdsService = AnalyticsManager().AnalyticsAdsService();
     InitAdvertisingManager(settings);
     co_await engine::WaitUntil([] { return AdvertisingManager().IsInitialized(); });
 }

@@ -1,10 +1,11 @@
 // One frame of a fight: the car drives, the projectiles fly, the squad (the player and five companions) aims
 // and fires, and 30 enemies run to their places and strike, in the level's per-frame order, with the whole
-// engine frame (animators, aim rigs, routines, tweens) around it.
+// engine frame (animators, aim rigs, routines, tweens) around it. Reports the heap allocations per frame.
 
 #include <benchmark/benchmark.h>
 
 #include "../../tests/game/support/SquadCombatWorld.h"
+#include "../support/AllocationCount.h"
 
 namespace {
 
@@ -31,9 +32,12 @@ public:
 
 void BM_CombatFrame(benchmark::State& state) {
     CombatFrameWorld world(static_cast<int>(state.range(0)));
+    const std::uint64_t before = bench_support::allocations.load();
     for (auto _ : state) {
         world.runtime.Step(kFrame);
     }
+    state.counters["allocs_per_frame"] = static_cast<double>(bench_support::allocations.load() - before) /
+                                         static_cast<double>(state.iterations());
     state.SetLabel(std::to_string(state.range(0)) + " enemies, 6 fighters");
 }
 BENCHMARK(BM_CombatFrame)->Arg(30)->Unit(benchmark::kMicrosecond);

@@ -30,11 +30,16 @@ GameObject::GameObject(Runtime& runtime, std::string name) : Object(runtime), na
     }
     transform_ = t.get();
     components_.push_back(std::move(t));
+    ForgetComponentLookups();
 }
 
 GameObject::~GameObject() {
     // Components go newest first; the Transform last.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        ForgetComponentLookups();
+        components_.pop_back();
+    }
+    ForgetComponentLookups();
 }
 
 void GameObject::SetActive(bool value) {
@@ -56,7 +61,10 @@ void GameObject::CheckCanAddComponent() const {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
+    ForgetComponentLookups();
     components_.push_back(std::move(component));
+    ForgetComponentLookups();
+    NoteSubtreeChange();
     runtime().RegisterComponent(c);
 }
 

@@ -16,6 +16,13 @@
 namespace engine {
 
 namespace {
+// The per-frame calls, as indices of Runtime::callers_ and bits of Runtime::behaviourCalls_.
+constexpr int kFixedUpdateCall = 0;
+constexpr int kUpdateCall = 1;
+constexpr int kLateUpdateCall = 2;
+}  // namespace
+
+namespace {
 // Live runtimes; the last entry is the current one. A runtime appears again while it steps or shuts down.
 std::vector<Runtime*>& Runtimes() {
     static std::vector<Runtime*> runtimes;
@@ -185,14 +192,14 @@ void Runtime::Step(float realDeltaTime) {
         clock_.fixedTime += static_cast<double>(clock_.fixedDeltaTime);
         clock_.inFixedStep = true;
         RunPendingStarts();
-        ForEachBehaviour("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachBehaviour("FixedUpdate", kFixedUpdateCall, [](Component& c) { c.FixedUpdate(); });
         RunHooks(FramePhase::FixedStep);
         clock_.inFixedStep = false;
     }
 
     // 5.
     RunPendingStarts();
-    ForEachBehaviour("Update", [](Component& c) { c.Update(); });
+    ForEachBehaviour("Update", kUpdateCall, [](Component& c) { c.Update(); });
     RunHooks(FramePhase::AfterUpdate);
 
     // 6.
@@ -203,7 +210,7 @@ void Runtime::Step(float realDeltaTime) {
     RunHooks(FramePhase::Animators);
 
     // 8.
-    ForEachBehaviour("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachBehaviour("LateUpdate", kLateUpdateCall, [](Component& c) { c.LateUpdate(); });
     RunHooks(FramePhase::AfterLateUpdate);
     RunHooks(FramePhase::Draw);
 
@@ -222,24 +229,54 @@ void Runtime::Step(float realDeltaTime) {
     scheduler_->Compact();
 }
 
-void Runtime::ForEachBehaviour(const char* what, void (*call)(Component&)) {
+// Which of the per-frame calls the component's class overrides. With GCC the function a virtual call would
+// reach is read from the object (its bound-member-function extension) and compared with Component's empty
+// default; elsewhere every call is made.
+std::uint8_t Runtime::CallsOf(Component& c) noexcept {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Function = void (*)(Component*);
+    std::uint8_t calls = 0;
+    if ((Function)(c.*(&Component::FixedUpdate)) != (Function)(&Component::FixedUpdate))
+        calls |= 1u << kFixedUpdateCall;
+    if ((Function)(c.*(&Component::Update)) != (Function)(&Component::Update)) calls |= 1u << kUpdateCall;
+    if ((Function)(c.*(&Component::LateUpdate)) != (Function)(&Component::LateUpdate))
+        calls |= 1u << kLateUpdateCall;
+    return calls;
+#pragma GCC diagnostic pop
+#else
+    (void)c;
+    return 7;
+#endif
+}
+
+void Runtime::ForEachBehaviour(const char* what, int call, void (*invoke)(Component&)) {
     // Components added meanwhile are appended; they have not started, so they are skipped this time.
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
+    const std::vector<std::size_t>& callers = callers_[call];
+    for (std::size_t k = 0; k < callers.size(); ++k) {
+        Component* c = behaviours_[callers[k]];
         if (c == nullptr || !c->started_ || !c->enabledNotified_) continue;
-        Invoke(what, c, [&] { call(*c); });
+        Invoke(what, c, [&] { invoke(*c); });
     }
 }
 
 void Runtime::CompactBehaviours() {
+    if (behaviourHoles_ == 0) return;
+    behaviourHoles_ = 0;
+    for (std::vector<std::size_t>& callers : callers_) callers.clear();
     std::size_t out = 0;
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
         if (c == nullptr) continue;
         c->behaviourIndex_ = out;
+        behaviourCalls_[out] = behaviourCalls_[i];
+        for (int call = 0; call < 3; ++call)
+            if ((behaviourCalls_[out] >> call) & 1u) callers_[call].push_back(out);
         behaviours_[out++] = c;
     }
     behaviours_.resize(out);
+    behaviourCalls_.resize(out);
 }
 
 void Runtime::RunPendingStarts() {
@@ -286,7 +323,16 @@ bool Runtime::RemoveFrameHook(FrameHookToken token) {
 }
 
 void Runtime::RunHooks(FramePhase phase) {
-    std::vector<std::shared_ptr<Hook>> snapshot;
+    if (hookDepth_ == hookSnapshots_.size()) hookSnapshots_.emplace_back();
+    std::vector<std::shared_ptr<Hook>>& snapshot = hookSnapshots_[hookDepth_++];
+    struct Release {
+        std::vector<std::shared_ptr<Hook>>& snapshot;
+        std::size_t& depth;
+        ~Release() {
+            snapshot.clear();  // lets go of removed hooks; keeps the room
+            --depth;
+        }
+    } release{snapshot, hookDepth_};
     for (const auto& h : hooks_)
         if (h->phase == phase) snapshot.push_back(h);
     for (const auto& h : snapshot) {
@@ -317,6 +363,7 @@ GameObject& Runtime::CreateGameObject(std::string name, Transform* parent) {
     GameObject& go = *created;
     if (parentObject != nullptr) {
         parentObject->children_.push_back(&go);
+        parentObject->NoteSubtreeChange();
         go.parent_ = parentObject;
         go.activeInHierarchy_ = parentObject->activeInHierarchy_;
     } else {
@@ -333,6 +380,9 @@ GameObject& Runtime::CreateGameObject(std::string name, Transform* parent) {
 void Runtime::RegisterComponent(Component& c) {
     c.behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(&c);
+    behaviourCalls_.push_back(CallsOf(c));
+    for (int call = 0; call < 3; ++call)
+        if ((behaviourCalls_.back() >> call) & 1u) callers_[call].push_back(c.behaviourIndex_);
     if (!constructionScopes_.empty() && constructionScopes_.back() != nullptr) {
         c.pendingConstruction_ = true;
         constructionScopes_.back()->components.push_back(Handle<Component>(&c));
@@ -381,6 +431,8 @@ void Runtime::RefreshActivation(GameObject& root) {
     const bool parentActive = root.parent_ == nullptr || root.parent_->activeInHierarchy_;
     CollectActivationChanges(root, parentActive, changed,
                              [](GameObject& go, bool active) { go.activeInHierarchy_ = active; });
+    root.NoteSubtreeChange();
+    for (GameObject* go : changed) ++go->subtreeChanges_;
     std::vector<GameObject*> deactivated;
     for (GameObject* go : changed)
         if (!go->activeInHierarchy_) deactivated.push_back(go);
@@ -393,7 +445,9 @@ void Runtime::RefreshActivation(GameObject& root) {
 void Runtime::Reparent(GameObject& child, GameObject* newParent) {
     std::vector<GameObject*>& from = child.parent_ != nullptr ? child.parent_->children_ : roots_;
     from.erase(std::remove(from.begin(), from.end(), &child), from.end());
+    child.NoteSubtreeChange();
     child.parent_ = newParent;
+    child.NoteSubtreeChange();
     (newParent != nullptr ? newParent->children_ : roots_).push_back(&child);
 }
 
@@ -471,8 +525,12 @@ void Runtime::DestroyObjectNow(GameObject& root) {
         }
         std::vector<GameObject*>& siblings = go->parent_ != nullptr ? go->parent_->children_ : roots_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go), siblings.end());
+        if (go->parent_ != nullptr) go->parent_->NoteSubtreeChange();
         for (auto& c : go->components_)
-            if (c->behaviourIndex_ != Component::kNoIndex) behaviours_[c->behaviourIndex_] = nullptr;
+            if (c->behaviourIndex_ != Component::kNoIndex) {
+                behaviours_[c->behaviourIndex_] = nullptr;
+                ++behaviourHoles_;
+            }
         delete go;
         --objectCount_;
     }
@@ -493,10 +551,19 @@ void Runtime::DestroyComponentNow(Component& c) {
     } catch (...) {
         ReportFailure("destroy notification", &c, std::current_exception());
     }
-    if (c.behaviourIndex_ != Component::kNoIndex) behaviours_[c.behaviourIndex_] = nullptr;
-    auto& list = c.owner_->components_;
+    if (c.behaviourIndex_ != Component::kNoIndex) {
+        behaviours_[c.behaviourIndex_] = nullptr;
+        ++behaviourHoles_;
+    }
+    GameObject& owner = *c.owner_;
+    owner.NoteSubtreeChange();
+    auto& list = owner.components_;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);  // frees the component
+    if (it != list.end()) {
+        owner.ForgetComponentLookups();
+        list.erase(it);  // frees the component
+        owner.ForgetComponentLookups();
+    }
 }
 
 // ---- construction scopes ----
@@ -655,6 +722,9 @@ void Runtime::Shutdown() {
     destroyQueue_.clear();
     pendingStarts_.clear();
     behaviours_.clear();
+    behaviourCalls_.clear();
+    for (std::vector<std::size_t>& callers : callers_) callers.clear();
+    behaviourHoles_ = 0;
     scheduler_->StopAll();
     hooks_.clear();
     while (!services_.empty()) services_.pop_back();  // newest first

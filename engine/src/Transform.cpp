@@ -288,6 +288,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, &self);
+    self.NoteSubtreeChange();
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -6,9 +6,9 @@
 
 #include "characters/CompanionCharacters.h"
 #include "clients/EventParameters.h"
+#include "common/helpers/AppMetricaReport.h"
 #include "common/helpers/Utils.h"
 #include "configs/ConstNames.h"
-#include "core/GameplayEvents.h"
 #include "core/PrefsSaver.h"
 #include "core/Templates.h"
 #include "core/services/CameraService.h"
@@ -43,7 +43,7 @@ using Stats = Dulm::CharacterStats::CharacterStats;
 void ReportIndexEvent(const char* eventName, const char* key, int index) {
     clients::EventParameters parameters;
     parameters.Add(key, index);
-    ReportGameplayEvent(eventName, parameters);
+    ReportToAppMetrica(eventName, parameters);
 }
 
 void RequireCompanionSeat(int posID) {

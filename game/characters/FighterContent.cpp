@@ -176,6 +176,8 @@ WorldStatItem& BuildWorldStatItem(const std::string& name, engine::RectTransform
     engine::ui::Place(level.rectTransform(), {0.5f, 0.0f}, {0.0f, 10.0f}, {120.0f, 20.0f});
     auto& line = node.gameObject().AddComponent<engine::LineRenderer>();
     line.positionCount(2);
+    line.startWidth = 0.06f;
+    line.endWidth = 0.06f;
     item.SetWidgets(level, icon, button, trigger, group, line);
     return item;
 }
@@ -184,6 +186,8 @@ WorldStats& BuildWorldStats(int setup, engine::Transform& car) {
     engine::Canvas& canvas =
         engine::ui::CreateCanvas("WorldStats" + std::to_string(setup), engine::RenderMode::WorldSpace, 0, &car);
     canvas.transform().localPosition(glm::vec3(0.0f, 3.0f, 0.0f));
+    // A hundred reference pixels to the world unit: the three buttons span about four units above the car.
+    canvas.transform().localScale(glm::vec3(0.01f));
     auto& group = canvas.gameObject().AddComponent<engine::CanvasGroup>();
     WorldStats& stats = canvas.gameObject().AddComponent<WorldStats>();
     WorldStatItem& atk = BuildWorldStatItem("ATK", canvas.rectTransform(), {-150.0f, 0.0f});

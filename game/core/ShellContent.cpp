@@ -21,9 +21,11 @@
 #include "engine/ui/Canvas.h"
 #include "ottaro/Ottaro.h"
 #include "ui/MainUI.h"
+#include "ui/canvas/BonusLevelBuilders.h"
 #include "ui/canvas/DebugCanvas.h"
 #include "ui/canvas/GameCanvas.h"
 #include "ui/canvas/ItemScreenBuilders.h"
+#include "ui/canvas/TutorialBuilder.h"
 
 namespace Vexmoor {
 
@@ -41,9 +43,12 @@ std::shared_ptr<const T> LoadConfig(std::string_view path) {
 
 engine::GameObject& BuildCameraRig() {
     engine::GameObject& rig = engine::GameObject::Create(std::string(ShellNames::CameraRigTemplate));
-    rig.AddComponent<engine::Camera>();
+    // The brain moves its own object to the pose of the live virtual camera, so the virtual camera is its
+    // sibling: were it the brain's child, every move would carry it along and the pose would feed on itself.
+    engine::GameObject& camera = engine::GameObject::Create("MainCamera", &rig.transform());
+    camera.AddComponent<engine::Camera>();
     // The level moves the camera when it updates the rig.
-    rig.AddComponent<engine::CameraBrain>(engine::CameraBrain::UpdateMethod::ManualUpdate);
+    camera.AddComponent<engine::CameraBrain>(engine::CameraBrain::UpdateMethod::ManualUpdate);
     engine::GameObject::Create("FollowCamera", &rig.transform()).AddComponent<engine::VirtualCamera>();
     return rig;
 }
@@ -75,6 +80,15 @@ engine::GameObject& BuildGameCanvas() { return canvas::BuildGameCanvas(); }
 void RegisterShellContent(engine::Runtime& runtime, const ShellOptions& options) {
     runtime.RegisterTemplate(std::string(ShellNames::CameraRigTemplate), BuildCameraRig);
     runtime.RegisterTemplate(std::string(ShellNames::AudioServiceTemplate), BuildAudioService);
+    runtime.RegisterTemplate(std::string(ShellNames::TutorialTemplate), [] () -> engine::GameObject& {
+        return canvas::BuildTutorial();
+    });
+    runtime.RegisterTemplate(std::string(ShellNames::ComicsCanvasTemplate), [] () -> engine::GameObject& {
+        return canvas::BuildComicsCanvas();
+    });
+    runtime.RegisterTemplate(std::string(ShellNames::BonusLevelItemTemplate), [] () -> engine::GameObject& {
+        return canvas::BuildBonusLevelItemTemplate();
+    });
     canvas::RegisterItemTemplates(runtime);
     const engine::Template gameCanvas =
         runtime.RegisterTemplate(std::string(ShellNames::GameCanvasTemplate), BuildGameCanvas);

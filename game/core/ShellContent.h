@@ -5,7 +5,8 @@
 //   - the scene "Game", which the game loads once the package has started;
 //   - the templates "MainUI" (the UI root), "GameCanvas" (the canvas that holds the panels), "DebugCanvas" (the
 //     debug tools, made only when the debug flag is on), "CameraRig" and
-//     "AudioService", which the asset provider and the bootstrap name.
+//     "AudioService", which the asset provider and the bootstrap name;
+//   - the tutorial's templates "Tutorial" and "ComicsCanvas" and the bonus mode card "BonusLevelItem".
 // The configuration assets are read from the content folder when the first scene is built, so the asset
 // loaders must be registered (RegisterConfigAssetLoaders) before it loads.
 
@@ -26,6 +27,9 @@ inline constexpr std::string_view GameCanvasTemplate = "GameCanvas";
 inline constexpr std::string_view DebugCanvasTemplate = "DebugCanvas";
 inline constexpr std::string_view CameraRigTemplate = "CameraRig";
 inline constexpr std::string_view AudioServiceTemplate = "AudioService";
+inline constexpr std::string_view TutorialTemplate = "Tutorial";
+inline constexpr std::string_view ComicsCanvasTemplate = "ComicsCanvas";
+inline constexpr std::string_view BonusLevelItemTemplate = "BonusLevelItem";
 }  // namespace ShellNames
 
 struct ShellOptions {

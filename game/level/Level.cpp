@@ -10,7 +10,7 @@
 #include "characters/ShootingCharacter.h"
 #include "characters/skills/PlayerSkills.h"
 #include "clients/EventParameters.h"
-#include "core/GameplayEvents.h"
+#include "common/helpers/AppMetricaReport.h"
 #include "core/PrefsSaver.h"
 #include "core/Templates.h"
 #include "core/services/CameraService.h"
@@ -270,7 +270,7 @@ bool Level::StartWave(const LevelWave& wave) {
         clients::EventParameters data;
         data.Add("waveNumber", _currentWaveNumber);
         data.Add("levelID", PrefsSaver::CurrentLevelID());
-        ReportGameplayEvent("waveStart", data);
+        ReportToAppMetrica("waveStart", data);
     }
     return true;
 }
@@ -401,7 +401,7 @@ void Level::OnWaveEnd() {
         clients::EventParameters data;
         data.Add("waveNumber", 0);
         data.Add("levelID", PrefsSaver::CurrentLevelID());
-        ReportGameplayEvent("waveComplete", data);
+        ReportToAppMetrica("waveComplete", data);
     }
 
     // 4.
@@ -529,7 +529,7 @@ void Level::OnPlayerDied() {
     data.Add("softCurrency", _currencyService->SoftCurrencyAmount());
     PlayerCharacter* player = _characterSquad ? _characterSquad->Player() : nullptr;
     data.Add("playerPower", player != nullptr ? player->CharacterStats().Power() : 0.0f);
-    ReportGameplayEvent("PlayerDied", data);
+    ReportToAppMetrica("PlayerDied", data);
 }
 
 void Level::SwitchToEnemyWave() {

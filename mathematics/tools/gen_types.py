@@ -43,9 +43,10 @@ A table holds:
               vector's published "true" value of lane i is base i + delta i). Where the published tables give
               none, the constants were drawn once at random under these rules
     text      the text template; placeholder {k} is element k in row-by-row order
-    extend    optional hand-written members: {"declare": [names of types to forward-declare before the
-              struct], "members": header included inside the struct (member declarations), "definitions":
-              header included after the generated definitions}; the headers live beside the generated ones
+    extend    optional hand-written members: {"includes": [headers included before the struct, for what the
+              members' declarations name], "declare": [names of types to forward-declare before the struct],
+              "members": header included inside the struct (member declarations), "definitions": header
+              included after the generated definitions}; the headers live beside the generated ones
 
 Python 3 standard library only.
 """
@@ -385,11 +386,10 @@ def validate(t, types, root):
     for needed in [t.mask()] + t.foreign() if t.numeric else []:
         if needed not in types:
             raise TableError(f"{where}: no table for {needed}")
-    for key in ("members", "definitions"):
-        header = t.extend.get(key)
+    for header in [t.extend.get("members"), t.extend.get("definitions")] + list(t.extend.get("includes", [])):
         if header is not None and not os.path.isfile(os.path.join(root, INCLUDE_DIR, header)):
             raise TableError(f"{where}: the hand-written header {header} is not in {INCLUDE_DIR}")
-    unknown = set(t.extend) - {"declare", "members", "definitions"}
+    unknown = set(t.extend) - {"includes", "declare", "members", "definitions"}
     if unknown:
         raise TableError(f"{where}: unknown extension keys {sorted(unknown)}")
 
@@ -538,6 +538,7 @@ def includes(t, types):
     if t.numeric:
         rules = ["BoolLanes", t.ns, "IntLanes", "UIntLanes", "LaneConversions"]
     library = [f"<Pellum/Mathematics/{h}.h>" for h in dict.fromkeys(rules + ["Lanes", "Object"])]
+    library += [f"<Pellum/Mathematics/{h}>" for h in t.extend.get("includes", [])]
     if t.numeric:
         library.append("<Pellum/Mathematics/SoftFloat.h>")
     standard = ["<cstdint>", "<string>"] + (["<string_view>"] if t.numeric else []) + ["<type_traits>"]

@@ -60,17 +60,17 @@ void AdvertisingManager::SubscribeController(Controller& controller) {
 }
 
 void AdvertisingManager::Initialize(const AdvertisingManagerSettings& settings) {
-    analyticsAdMediations_ = settings.AnalyticsAdMediations;
+    _analyticsAdsService = settings.AnalyticsAdsService;
     std::vector<AdvertisingServicePtr> services;
     for (const AdvertisingServicePtr& service : settings.AdServices)
         if (service && service->IsSupportedByCurrentPlatform())
             services.push_back(service);
-    _interstitialController.Initialize(services, settings.AnalyticsAds);
-    _bannerController.Initialize(services, settings.AnalyticsAds);
-    _rewardedVideoController.Initialize(services, settings.AnalyticsAds);
+    _interstitialController.Initialize(services, _analyticsAdsService);
+    _bannerController.Initialize(services, _analyticsAdsService);
+    _rewardedVideoController.Initialize(services, _analyticsAdsService);
     for (const AdvertisingServicePtr& service : services) {
-        if (analyticsAdMediations_)
-            analyticsAdMediations_->SendMediationInit(service->ServiceName(), service->ServiceVersion());
+        if (_analyticsAdsService)
+            _analyticsAdsService->SendMediationInit(service->ServiceName(), service->ServiceVersion());
         serviceTokens_[service.get()] = service->OnServiceInitialized().Add(
             lifetime_, [this](Core::IInitializable& reporter, Core::InitializationStatus status) {
                 OnAdServiceInitialized(reporter, status);
@@ -90,11 +90,11 @@ void AdvertisingManager::OnAdServiceInitialized(Core::IInitializable& service,
             service.OnServiceInitialized().Remove(it->second);
             serviceTokens_.erase(it);
         }
-        if (analyticsAdMediations_)
-            analyticsAdMediations_->SendMediationInitSuccess(adService->ServiceName());
+        if (_analyticsAdsService)
+            _analyticsAdsService->SendMediationInitSuccess(adService->ServiceName());
     } else if (status == Core::InitializationStatus::Failed) {
-        if (analyticsAdMediations_)
-            analyticsAdMediations_->SendMediationInitFail(adService->ServiceName());
+        if (_analyticsAdsService)
+            _analyticsAdsService->SendMediationInitFail(adService->ServiceName());
     }
 }
 

@@ -101,7 +101,7 @@ private:
         _availableAdvertisingServices;
     bool _isNeedShowBanner = false;
     std::map<AdType, std::vector<std::string>> _lockAdReasons;
-    std::shared_ptr<Core::Data::Analytics::IAnalyticsAdMediations> analyticsAdMediations_;
+    std::shared_ptr<Core::Data::Analytics::IAnalyticsAdsService> _analyticsAdsService;
     std::map<const Core::IInitializable*, engine::EventToken> serviceTokens_;
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };

@@ -4,8 +4,7 @@
 
 #include "engine/Event.h"
 #include "ottaro/advertising/IAdvertisingService.h"
-#include "ottaro/analytics/IAnalyticsAdMediations.h"
-#include "ottaro/analytics/IAnalyticsAds.h"
+#include "ottaro/analytics/IAnalyticsAdsService.h"
 #include "ottaro/core/IInitializable.h"
 #include "ottaro/core/data/AdActionParams.h"
 
@@ -18,13 +17,12 @@
 
 namespace OttaroSDK::Module::Advertising {
 
-// What the ad manager starts with: the tracking flag, the ad services and the ad analytics writers (either
-// may be none: the events then go nowhere).
+// What the ad manager starts with: the tracking flag, the ad services and the ad-analytics fan-out that the
+// ad and mediation events go to (may be none: the events then go nowhere).
 struct AdvertisingManagerSettings {
     bool IsTrackingEnabled = false;
     std::vector<std::shared_ptr<Core::Data::Advertising::IAdvertisingService>> AdServices;
-    std::shared_ptr<Core::Data::Analytics::IAnalyticsAds> AnalyticsAds;
-    std::shared_ptr<Core::Data::Analytics::IAnalyticsAdMediations> AnalyticsAdMediations;
+    std::shared_ptr<Core::Data::Analytics::IAnalyticsAdsService> AnalyticsAdsService;
 };
 
 class IAdvertisingManager : public Core::IInitializationResultNotifier {

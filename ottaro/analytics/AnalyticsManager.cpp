@@ -8,7 +8,8 @@ namespace OttaroSDK::Module::Analytics {
 using Core::Data::Analytics::IAnalytics;
 
 AnalyticsManager::AnalyticsManager()
-    : analyticsGameService_(std::make_shared<Analytics::AnalyticsGameService>()) {}
+    : analyticsAdsService_(std::make_shared<Analytics::AnalyticsAdsService>()),
+      analyticsGameService_(std::make_shared<Analytics::AnalyticsGameService>()) {}
 
 void AnalyticsManager::Initialize(const IAnalyticsManagerSettings& settings) {
     analyticsGameService_->Initialize(settings.UseLegacyEventSystem());

@@ -1,7 +1,8 @@
 #pragma once
 // Starts the analytics services (through ServicesInitializer), indexes the started ones by their concrete
-// type, and owns the level fan-out service that the adapters plug their writers into.
+// type, and owns the ad-analytics and level fan-out services that the adapters plug their writers into.
 
+#include "ottaro/analytics/AnalyticsAdsService.h"
 #include "ottaro/analytics/AnalyticsGameService.h"
 #include "ottaro/analytics/IAnalyticsManager.h"
 #include "ottaro/core/ServicesInitializer.h"
@@ -17,6 +18,9 @@ public:
     AnalyticsManager();
 
     bool IsInitialized() const override { return Core::ServicesInitializer::IsInitialized(); }
+    std::shared_ptr<Core::Data::Analytics::IAnalyticsAdsService> AnalyticsAdsService() const override {
+        return analyticsAdsService_;
+    }
     std::shared_ptr<Core::Data::Analytics::IAnalyticsGameService> AnalyticsGameService() const override {
         return analyticsGameService_;
     }
@@ -36,6 +40,7 @@ protected:
 
 private:
     std::map<std::type_index, std::shared_ptr<Core::Data::Analytics::IAnalytics>> availableAnalyticServices_;
+    std::shared_ptr<Analytics::AnalyticsAdsService> analyticsAdsService_;
     std::shared_ptr<Analytics::AnalyticsGameService> analyticsGameService_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// The analytics side of the package as the facade sees it: start-up of the analytics services, the level
-// fan-out they plug into, lookup of a started service by type, and the level reports.
+// The analytics side of the package as the facade sees it: start-up of the analytics services, the ad and
+// level fan-outs they plug into, lookup of a started service by type, and the level reports.
 
+#include "ottaro/analytics/IAnalyticsAdsService.h"
 #include "ottaro/core/TypeName.h"
 #include "ottaro/core/data/IAnalyticsGame.h"
 
@@ -30,6 +31,7 @@ public:
     virtual ~IAnalyticsManager() = default;
 
     virtual bool IsInitialized() const = 0;
+    virtual std::shared_ptr<Core::Data::Analytics::IAnalyticsAdsService> AnalyticsAdsService() const = 0;
     virtual std::shared_ptr<Core::Data::Analytics::IAnalyticsGameService> AnalyticsGameService() const = 0;
     virtual void Initialize(const IAnalyticsManagerSettings& settings) = 0;
 

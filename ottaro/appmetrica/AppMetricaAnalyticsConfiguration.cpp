@@ -14,7 +14,8 @@ void AppMetricaAnalyticsConfiguration::Configure() {
     const engine::Handle<Ottaro> facade = Ottaro::Instance();
     auto service = std::make_shared<AppMetricaAnalyticsService>();
     service->SetUpNecessaryParameters(
-        settings.AppMetricaSettings(), Ottaro::AnalyticsManager().AnalyticsGameService(),
+        settings.AppMetricaSettings(), Ottaro::AnalyticsManager().AnalyticsAdsService(),
+        Ottaro::AnalyticsManager().AnalyticsGameService(),
         [facade]() -> std::shared_ptr<clients::IAppMetricaClient> {
             Ottaro* parent = facade.Get();
             auto* object = Core::ResourcesUtility::LoadAndInstantiatePrefab<clients::AppMetricaObject>(

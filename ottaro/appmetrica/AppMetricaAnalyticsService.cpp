@@ -1,6 +1,7 @@
 #include "ottaro/appmetrica/AppMetricaAnalyticsService.h"
 
 #include "ottaro/Ottaro.h"
+#include "ottaro/appmetrica/AppMetricaAnalyticsAds.h"
 #include "ottaro/appmetrica/AppMetricaAnalyticsGame.h"
 #include "ottaro/core/TextUtility.h"
 
@@ -8,9 +9,11 @@ namespace OttaroSDK::Module::AppMetricaSDK {
 
 void AppMetricaAnalyticsService::SetUpNecessaryParameters(
     Core::ModuleSettings::AppMetricaSettings appMetricaSettings,
+    std::shared_ptr<Core::Data::Analytics::IAnalyticsAdsService> analyticsAdsService,
     std::shared_ptr<Core::Data::Analytics::IAnalyticsGameService> analyticsGameService,
     Core::ClientFactory<clients::IAppMetricaClient> clientFactory) {
     _appMetricaSettings = std::move(appMetricaSettings);
+    _analyticsAdsService = std::move(analyticsAdsService);
     _analyticsGameService = std::move(analyticsGameService);
     clientFactory_ = std::move(clientFactory);
 }
@@ -30,10 +33,23 @@ void AppMetricaAnalyticsService::Initialize(bool /*isTrackingEnabled*/) {
 }
 
 void AppMetricaAnalyticsService::AddAppMetricaAnalytics() {
-    if (!_analyticsGameService)
-        return;
-    _analyticsGameService->AddAnalyticsGame(
-        std::make_shared<AppMetricaAnalyticsGame>(*_analyticsGameService, weak_from_this()));
+    using Core::Data::Advertising::AdType;
+    const std::weak_ptr<Core::Data::Analytics::IAnalytics> self = weak_from_this();
+    if (_analyticsAdsService) {
+        _analyticsAdsService->AddAnalyticsAdMediations(std::make_shared<AppMetricaAnalyticsAdMediations>(self));
+        // The counting writers clear their throttle on the level reports.
+        if (_analyticsGameService) {
+            Core::Data::Analytics::IAnalyticsGameService& game = *_analyticsGameService;
+            _analyticsAdsService->AddAnalyticsAds(std::make_shared<AppMetricaAnalyticsBannerAds>(game, self),
+                                                  AdType::Banner);
+            _analyticsAdsService->AddAnalyticsAds(std::make_shared<AppMetricaAnalyticsInterAds>(game, self),
+                                                  AdType::Interstitial);
+            _analyticsAdsService->AddAnalyticsAds(std::make_shared<AppMetricaAnalyticsRewardedAds>(game, self),
+                                                  AdType::RewardedVideo);
+        }
+    }
+    if (_analyticsGameService)
+        _analyticsGameService->AddAnalyticsGame(std::make_shared<AppMetricaAnalyticsGame>(*_analyticsGameService, self));
 }
 
 void AppMetricaAnalyticsService::SendEvent(std::string_view eventName, const EventProperties& properties) {

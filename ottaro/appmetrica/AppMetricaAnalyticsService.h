@@ -1,10 +1,12 @@
 #pragma once
 // The AppMetrica adapter: makes the AppMetrica client from its template, activates it with the settings' API
-// key, plugs its level writer into the level fan-out, and sends events to the client (flushing each at once).
+// key, plugs its ad writers (mediation, banner, interstitial, rewarded video) into the ad-analytics fan-out
+// and its level writer into the level fan-out, and sends events to the client (flushing each at once).
 //
-// A missing template reports Failed. The ad-event writers join with the advertising modules.
+// A missing template reports Failed and registers no writer.
 
 #include "clients/AppMetrica.h"
+#include "ottaro/analytics/IAnalyticsAdsService.h"
 #include "ottaro/core/ClientFactory.h"
 #include "ottaro/core/InitializableService.h"
 #include "ottaro/core/data/IAnalyticsGame.h"
@@ -29,6 +31,7 @@ public:
     // `clientFactory` makes the client's object (the template "AppMetrica" under the facade's object).
     void SetUpNecessaryParameters(
         Core::ModuleSettings::AppMetricaSettings appMetricaSettings,
+        std::shared_ptr<Core::Data::Analytics::IAnalyticsAdsService> analyticsAdsService,
         std::shared_ptr<Core::Data::Analytics::IAnalyticsGameService> analyticsGameService,
         Core::ClientFactory<clients::IAppMetricaClient> clientFactory);
 
@@ -43,6 +46,7 @@ private:
     void AddAppMetricaAnalytics();
 
     Core::ModuleSettings::AppMetricaSettings _appMetricaSettings;
+    std::shared_ptr<Core::Data::Analytics::IAnalyticsAdsService> _analyticsAdsService;
     std::shared_ptr<Core::Data::Analytics::IAnalyticsGameService> _analyticsGameService;
     Core::ClientFactory<clients::IAppMetricaClient> clientFactory_;
     std::shared_ptr<clients::IAppMetricaClient> client_;

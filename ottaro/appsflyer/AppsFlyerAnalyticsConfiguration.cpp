@@ -11,7 +11,7 @@ void AppsFlyerAnalyticsConfiguration::Configure() {
         return;
     Ottaro* facade = Ottaro::Instance();
     auto service = std::make_shared<AppsFlyerAnalyticsService>();
-    service->SetUpNecessaryParameters(settings.AppsFlyerSettings(),
+    service->SetUpNecessaryParameters(settings.AppsFlyerSettings(), Ottaro::AnalyticsManager().AnalyticsAdsService(),
                                       Ottaro::AnalyticsManager().AnalyticsGameService(),
                                       facade ? facade->ConversionDataReceiver()
                                              : std::weak_ptr<clients::IAppsFlyerConversionData>());

@@ -2,6 +2,7 @@
 
 #include "clients/AppsFlyerAdRevenue.h"
 #include "ottaro/Ottaro.h"
+#include "ottaro/appsflyer/AppsFlyerAnalyticsAds.h"
 #include "ottaro/appsflyer/AppsFlyerAnalyticsGame.h"
 #include "ottaro/core/TextUtility.h"
 
@@ -9,9 +10,11 @@ namespace OttaroSDK::Module::AppsFlyerSDK::Analytics {
 
 void AppsFlyerAnalyticsService::SetUpNecessaryParameters(
     Core::ModuleSettings::AppsFlyerSettings appsFlyerSettings,
+    std::shared_ptr<Core::Data::Analytics::IAnalyticsAdsService> analyticsAdsService,
     std::shared_ptr<Core::Data::Analytics::IAnalyticsGameService> analyticsGameService,
     std::weak_ptr<clients::IAppsFlyerConversionData> callbackReceiver) {
     _appsFlyerSettings = std::move(appsFlyerSettings);
+    _analyticsAdsService = std::move(analyticsAdsService);
     _analyticsGameService = std::move(analyticsGameService);
     callbackReceiver_ = std::move(callbackReceiver);
 }
@@ -27,6 +30,12 @@ void AppsFlyerAnalyticsService::Initialize(bool /*isTrackingEnabled*/) {
                      callbackReceiver_);
     client_->StartSDK();
     revenue->Start();
+    if (_analyticsAdsService) {
+        using Core::Data::Advertising::AdType;
+        const auto writer = std::make_shared<AppsFlyerAnalyticsAds>(_analyticsAdsService, weak_from_this());
+        for (const AdType type : {AdType::Banner, AdType::Interstitial, AdType::RewardedVideo})
+            _analyticsAdsService->AddAnalyticsAds(writer, type);
+    }
     if (_analyticsGameService) {
         _analyticsGameService->AddAnalyticsGame(
             std::make_shared<AppsFlyerAnalyticsGame>(*_analyticsGameService, weak_from_this()));

@@ -1,11 +1,10 @@
 #pragma once
 // The AppsFlyer adapter: starts the AppsFlyer client (with the settings' Android dev key and iOS app id) and
-// its ad-revenue connector, plugs its level writer into the level fan-out, and sends events with text
-// parameters.
-//
-// The ad-event writer joins with the advertising modules.
+// its ad-revenue connector, plugs its ad writer (for banners, interstitials and rewarded videos) into the
+// ad-analytics fan-out and its level writer into the level fan-out, and sends events with text parameters.
 
 #include "clients/AppsFlyer.h"
+#include "ottaro/analytics/IAnalyticsAdsService.h"
 #include "ottaro/core/InitializableService.h"
 #include "ottaro/core/data/IAnalyticsGame.h"
 #include "ottaro/core/settings/ServiceKeysSettings.h"
@@ -26,6 +25,7 @@ public:
     // `callbackReceiver` gets the client's conversion-data answers (may be empty).
     void SetUpNecessaryParameters(
         Core::ModuleSettings::AppsFlyerSettings appsFlyerSettings,
+        std::shared_ptr<Core::Data::Analytics::IAnalyticsAdsService> analyticsAdsService,
         std::shared_ptr<Core::Data::Analytics::IAnalyticsGameService> analyticsGameService,
         std::weak_ptr<clients::IAppsFlyerConversionData> callbackReceiver);
 
@@ -39,6 +39,7 @@ public:
 
 private:
     Core::ModuleSettings::AppsFlyerSettings _appsFlyerSettings;
+    std::shared_ptr<Core::Data::Analytics::IAnalyticsAdsService> _analyticsAdsService;
     std::shared_ptr<Core::Data::Analytics::IAnalyticsGameService> _analyticsGameService;
     std::weak_ptr<clients::IAppsFlyerConversionData> callbackReceiver_;
     std::shared_ptr<clients::IAppsFlyerClient> client_;

@@ -82,6 +82,7 @@ protected:
         options.dataDir = dir_;
         options.acceptConsent = true;
         options.autoSkills = true;
+        options.tutorialDone = true;
         return options;
     }
 

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -122,7 +124,7 @@ TEST_F(ExecutableTest, OnAnEmptyDataFolderTheGameStartsInOrderAndWarnsOnceForThe
     EXPECT_TRUE(fs::exists(data / "prefs.sqlite3"));
 
     // A later start keeps the consent; still no saved configuration, so the same warning once.
-    const Outcome again = Execute({"--frames", "5", "--data-dir", data.string()});
+    const Outcome again = Execute({"--headless", "--frames", "5", "--data-dir", data.string()});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(startUpLines(again.err), expected) << again.err;
 }
@@ -130,7 +132,7 @@ TEST_F(ExecutableTest, OnAnEmptyDataFolderTheGameStartsInOrderAndWarnsOnceForThe
 TEST_F(ExecutableTest, DumpUiPrintsEveryPanelOfTheGameCanvasWithItsStateAfterTheRun) {
     const fs::path data = dir_ / "data";
     const Outcome r =
-        Execute({"--frames", "120", "--data-dir", data.string(), "--accept-consent", "--dump-ui"});
+        Execute({"--headless", "--frames", "120", "--data-dir", data.string(), "--accept-consent", "--dump-ui"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
     const auto line = [&](const std::string& path) -> std::string {
@@ -169,7 +171,7 @@ TEST_F(ExecutableTest, WithDebugTheDumpListsTheGamesDebugPanelAndThePackagesWidg
     EXPECT_TRUE(has(debug.out, "DebugCanvas/OttaroDebugWidget/Widget"));
     EXPECT_TRUE(has(debug.out, "GameCanvas/Display"));
 
-    const Outcome plain = Execute({"--frames", "120", "--data-dir", data.string(), "--dump-ui"});
+    const Outcome plain = Execute({"--headless", "--frames", "120", "--data-dir", data.string(), "--dump-ui"});
     ASSERT_EQ(plain.status, 0) << plain.err;
     EXPECT_TRUE(has(plain.out, "GameCanvas/Display")) << plain.out;
     EXPECT_FALSE(has(plain.out, "DebugCanvas"));
@@ -221,7 +223,7 @@ TEST_F(ExecutableTest, AnUnknownFlagOrBadValuePrintsOneLineAndTheUsageAndExitsTw
 
 TEST_F(ExecutableTest, WithoutAFrameBudgetItRunsUntilTerminatedAndEndsCleanly) {
     for (int sig : {SIGTERM, SIGINT}) {
-        const pid_t pid = Start({"--data-dir", (dir_ / "data").string()});
+        const pid_t pid = Start({"--headless", "--data-dir", (dir_ / "data").string()});
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ASSERT_EQ(kill(pid, sig), 0);
         const Outcome r = Wait(pid);
@@ -232,9 +234,45 @@ TEST_F(ExecutableTest, WithoutAFrameBudgetItRunsUntilTerminatedAndEndsCleanly) {
 
 TEST_F(ExecutableTest, TheDefaultDataFolderComesFromTheEnvironment) {
     const fs::path xdg = dir_ / "xdg";
-    const std::string command = "XDG_DATA_HOME='" + xdg.string() + "' '" + VEXMOOR_EXECUTABLE + "' --frames 1 2>/dev/null";
+    const std::string command = "XDG_DATA_HOME='" + xdg.string() + "' '" + VEXMOOR_EXECUTABLE + "' --headless --frames 1 2>/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(fs::is_directory(xdg / "vexmoor"));
+}
+
+TEST_F(ExecutableTest, WithoutADisplayTheWindowedGameSaysSoInOneLineAndExitsTwo) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+                                std::string(VEXMOOR_EXECUTABLE) + "' --frames 5 --data-dir '" +
+                                (dir_ / "data").string() + "' 2>'" + (dir_ / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string err = ReadFile(dir_ / "err");
+    EXPECT_EQ(err.rfind("vexmoor: no display", 0), 0u) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+}
+
+TEST_F(ExecutableTest, AScreenshotIsAPngOfTheWindowSizeWithTheSameBytesForTheSameSeed) {
+    std::vector<std::string> files;
+    for (const char* name : {"a", "b"}) {
+        const fs::path data = dir_ / (std::string("data-") + name);
+        const fs::path shot = dir_ / (std::string(name) + ".png");
+        const Outcome r = Execute({"--headless", "--frames", "90", "--seed", "3", "--data-dir", data.string(),
+                                   "--accept-consent", "--screenshot", shot.string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("after 90 frames"), std::string::npos) << r.err;
+        files.push_back(ReadFile(shot));
+    }
+    ASSERT_GT(files[0].size(), 24u);
+    EXPECT_EQ(files[0].substr(1, 3), "PNG");
+    // The width and height of the header chunk, big-endian.
+    const auto word = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(files[0][at + i]);
+        return v;
+    };
+    EXPECT_EQ(word(16), 540u);
+    EXPECT_EQ(word(20), 960u);
+    EXPECT_TRUE(files[0] == files[1]) << "two runs with the same seed drew different pictures";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ AppOptions Parse(std::vector<std::string_view> args) { return Vexmoor::ParseAppO
 
 TEST(AppOptions, DefaultsAndEveryOption) {
     const AppOptions none = Parse({});
-    EXPECT_TRUE(none.headless);
+    EXPECT_FALSE(none.headless);
     EXPECT_FALSE(none.frames);
     EXPECT_FALSE(none.seed);
     EXPECT_TRUE(none.dataDir.empty());
@@ -29,6 +29,8 @@ TEST(AppOptions, DefaultsAndEveryOption) {
     EXPECT_TRUE(Parse({"--dump-ui"}).dumpUi);
     EXPECT_FALSE(none.autoSkills);
     EXPECT_TRUE(Parse({"--auto-skills"}).autoSkills);
+    EXPECT_FALSE(none.tutorialDone);
+    EXPECT_TRUE(Parse({"--tutorial-done"}).tutorialDone);
     EXPECT_FALSE(none.debug);
     EXPECT_TRUE(Parse({"--debug"}).debug);
 
@@ -43,6 +45,8 @@ TEST(AppOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(Parse({"--seed", "2147483647"}).seed, 2147483647);
     EXPECT_EQ(Parse({"--seed", "-2147483648"}).seed, -2147483647 - 1);
     EXPECT_TRUE(Parse({"-h"}).help);
+    EXPECT_TRUE(none.screenshot.empty());
+    EXPECT_EQ(Parse({"--screenshot", "shot.png", "--frames", "3", "--headless"}).screenshot, "shot.png");
 }
 
 TEST(AppOptions, UnknownOptionsAndBadValuesAreRefusedWithOneLine) {
@@ -52,8 +56,10 @@ TEST(AppOptions, UnknownOptionsAndBadValuesAreRefusedWithOneLine) {
         {"--frames", "1.5"},   {"--frames", "+3"},  {"--frames", "99999999999999999999"},
         {"--seed", "2147483648"}, {"--seed", "x"},  {"--seed", "--frames"},
         {"--data-dir"},        {"--data-dir="},     {"--headless=yes"},
-        {"--help=1"},          {"--dump-ui=yes"}, {"--auto-skills=1"},
+        {"--help=1"},          {"--dump-ui=yes"}, {"--auto-skills=1"}, {"--tutorial-done=1"},
         {"--debug=1"},
+        {"--screenshot", "a.png"}, {"--headless", "--screenshot", "a.png"},
+        {"--frames", "3", "--screenshot", "a.png"}, {"--headless", "--frames", "3", "--screenshot="},
     };
     for (const auto& args : bad) {
         std::string joined;

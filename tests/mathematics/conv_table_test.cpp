@@ -3,7 +3,7 @@
 // SoftFloat and the real type of its shape. "Implicit" is a converting constructor, "explicit" an explicit
 // one; a source the type only has a constructor for (Float3 from uint and UInt3, Float3x4 from int, uint and
 // its mask, signed and unsigned matrices) is an explicit constructor in C++ as well. Nothing else converts:
-// no other shape, no wider or floating-point scalar.
+// no other shape (but Float3X3's explicit conversion from Float4X4), no wider or floating-point scalar.
 #include "int_test_support.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +100,7 @@ ROW(Float4x3, kReal);
 ROW(Float4X4, kReal);
 #undef ROW
 
-// --- nothing converts across shapes, and no other scalar converts ------------------------------------------
+// --- nothing converts across shapes (but Float3X3 from Float4X4), and no other scalar converts --------------
 
 using Shapes = std::tuple<pm::Bool2, pm::Bool3, pm::Bool4, pm::Bool2x2, pm::Bool2x3, pm::Bool2x4, pm::Bool3x2,
                           pm::Bool3x3, pm::Bool3x4, pm::Bool4x2, pm::Bool4x3, pm::Bool4x4>;
@@ -108,8 +108,11 @@ using Shapes = std::tuple<pm::Bool2, pm::Bool3, pm::Bool4, pm::Bool2x2, pm::Bool
 template <class T, class OtherShape>
 constexpr bool NoneFromShape() {
     using F = Family<OtherShape>;
+    // The one conversion across shapes: Float3X3 from Float4X4 is explicit (the upper-left block).
+    constexpr bool block = std::is_same_v<T, pm::Float3X3> && std::is_same_v<typename F::Float, pm::Float4X4>;
+    constexpr Conv fromFloat = block ? E : N;
     return KindOf<T, typename F::Bool> == N && KindOf<T, typename F::Int> == N && KindOf<T, typename F::UInt> == N &&
-           KindOf<T, typename F::Float> == N;
+           KindOf<T, typename F::Float> == fromFloat;
 }
 
 template <class T, class... Others>

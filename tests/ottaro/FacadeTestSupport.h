@@ -78,14 +78,6 @@ protected:
         return out;
     }
 
-    std::size_t ErrorLineCount() const {
-        std::size_t count = 0;
-        for (const auto& line : log_.Lines())
-            if (line.level == engine::LogLevel::Error)
-                ++count;
-        return count;
-    }
-
     std::shared_ptr<clients::LocalAppsFlyerClient> appsFlyer_ = std::make_shared<clients::LocalAppsFlyerClient>();
     std::shared_ptr<clients::LocalAppsFlyerAdRevenueClient> revenue_ =
         std::make_shared<clients::LocalAppsFlyerAdRevenueClient>();

@@ -76,6 +76,14 @@ protected:
         return out;
     }
 
+    std::size_t ErrorLineCount() const {
+        std::size_t count = 0;
+        for (const auto& line : log_.Lines())
+            if (line.level == engine::LogLevel::Error)
+                ++count;
+        return count;
+    }
+
     clients_test::TempDir content_;
     clients_test::TempDir data_;
     engine::LogCapture log_;

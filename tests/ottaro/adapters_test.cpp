@@ -3,7 +3,11 @@
 #include "clients/GameAnalytics.h"
 #include "ottaro/analytics/AnalyticsManager.h"
 #include "ottaro/analytics/AnalyticsManagerSettings.h"
+#include "ottaro/analytics/AnalyticsAdsService.h"
+#include "ottaro/appmetrica/AppMetricaAnalyticsAds.h"
 #include "ottaro/appmetrica/AppMetricaAnalyticsService.h"
+#include "ottaro/appsflyer/AppsFlyerAnalyticsAds.h"
+#include "ottaro/core/data/AdActionParamsRecord.h"
 #include "ottaro/appsflyer/AppsFlyerAnalyticsService.h"
 #include "ottaro/facebook/FacebookAnalytics.h"
 #include "ottaro/gameanalytics/GameAnalyticsService.h"
@@ -49,10 +53,11 @@ protected:
     void MakeAdapters(const Settings& s) {
         const auto fanOut = manager_.AnalyticsGameService();
         appMetrica_ = std::make_shared<AppMetricaSDK::AppMetricaAnalyticsService>();
-        appMetrica_->SetUpNecessaryParameters(s.AppMetricaSettings(), fanOut,
+        appMetrica_->SetUpNecessaryParameters(s.AppMetricaSettings(), manager_.AnalyticsAdsService(), fanOut,
                                               [this] { return appMetricaFactory_(); });
         appsFlyerService_ = std::make_shared<AppsFlyerSDK::Analytics::AppsFlyerAnalyticsService>();
-        appsFlyerService_->SetUpNecessaryParameters(s.AppsFlyerSettings(), fanOut, {});
+        appsFlyerService_->SetUpNecessaryParameters(s.AppsFlyerSettings(), manager_.AnalyticsAdsService(), fanOut,
+                                                    {});
         gameAnalytics_ = std::make_shared<GameAnalyticsSDK::GameAnalyticsService>();
         gameAnalytics_->SetUpNecessaryParameters(s.AnalyticsSettings(), s.GameAnalyticsSettings(),
                                                  s.AdvertisingSettings(),
@@ -202,6 +207,43 @@ TEST_F(AdaptersTest, LevelReportsReachAppMetricaAndAppsFlyer) {
     EXPECT_EQ(LinesWith("Send Event to AppsFlyer: af_level_achieved5").size(), 1u);
 }
 
+TEST_F(AdaptersTest, AppMetricaAndAppsFlyerPlugTheirAdWritersInAppMetricaFirst) {
+    using Core::Data::Advertising::AdType;
+    Start(SettingsWith("Info"));
+    auto& ads = dynamic_cast<Analytics::AnalyticsAdsService&>(*manager_.AnalyticsAdsService());
+    ASSERT_EQ(ads.AnalyticsAdMediations().size(), 1u);
+    EXPECT_NE(std::dynamic_pointer_cast<AppMetricaSDK::AppMetricaAnalyticsAdMediations>(ads.AnalyticsAdMediations()[0]),
+              nullptr);
+    const auto writers = [&](AdType type) {
+        std::vector<std::string> names;
+        for (const auto& writer : ads.AnalyticsAdsOf(type))
+            names.push_back(Core::SimpleTypeName(typeid(*writer)));
+        return names;
+    };
+    EXPECT_EQ(writers(AdType::Banner), (std::vector<std::string>{"AppMetricaAnalyticsBannerAds", "AppsFlyerAnalyticsAds"}));
+    EXPECT_EQ(writers(AdType::Interstitial),
+              (std::vector<std::string>{"AppMetricaAnalyticsInterAds", "AppsFlyerAnalyticsAds"}));
+    EXPECT_EQ(writers(AdType::RewardedVideo),
+              (std::vector<std::string>{"AppMetricaAnalyticsRewardedAds", "AppsFlyerAnalyticsAds"}));
+    // One AppsFlyer writer serves the three types.
+    EXPECT_EQ(ads.AnalyticsAdsOf(AdType::Banner)[1], ads.AnalyticsAdsOf(AdType::RewardedVideo)[1]);
+
+    // An ad event reaches the AppMetrica client, its line and the journal.
+    Core::Data::Advertising::AdActionParams p;
+    p.SetMediationName("AppLovin");
+    p.SetAdType(AdType::RewardedVideo);
+    p.SetPlacement("Summon");
+    ads.SendAdTryShow(p);
+    ASSERT_EQ(metricaClient_->SentEvents().size(), 1u);
+    EXPECT_EQ(metricaClient_->SentEvents()[0].name, "ad_reward_try_show");
+    EXPECT_EQ(Journal(), "{\"event\":\"ad_reward_try_show\",\"parameters\":{\"med\":\"AppLovin\",\"num\":1,"
+                         "\"placement\":\"Summon\"}}\n");
+    EXPECT_EQ(LinesWith("Send Event to AppMetrica: ad_reward_try_show with parameters: [med, AppLovin] [num, 1] "
+                        "[placement, Summon]")
+                  .size(),
+              1u);
+}
+
 TEST_F(AdaptersTest, SendingRules) {
     Start(SettingsWith("Info"));
     appMetrica_->SendEvent("  ", std::nullopt);
@@ -241,9 +283,12 @@ TEST_F(AdaptersTest, AppMetricaWithoutItsTemplateFailsAndPlugsInNoWriter) {
     Start(SettingsWith("Info"));
     EXPECT_EQ(reports_, (std::vector<InitializationStatus>{InitializationStatus::Failed}));
     EXPECT_EQ(LinesWith("Ottaro:E: AppMetrica doesn't exist").size(), 1u);
-    // Only AppsFlyer's writer is plugged in.
+    // Only AppsFlyer's writers are plugged in.
     manager_.AnalyticsGameService()->NotifyLevelStart(1, std::nullopt);
     EXPECT_TRUE(metricaClient_->Script().Calls().empty());
+    auto& ads = dynamic_cast<Analytics::AnalyticsAdsService&>(*manager_.AnalyticsAdsService());
+    EXPECT_TRUE(ads.AnalyticsAdMediations().empty());
+    EXPECT_EQ(ads.AnalyticsAdsOf(Core::Data::Advertising::AdType::RewardedVideo).size(), 1u);
 }
 
 TEST_F(AdaptersTest, AClientThatFailsToStartCostsOnlyItsService) {

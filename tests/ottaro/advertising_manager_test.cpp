@@ -4,6 +4,7 @@
 #include "FacadeTestSupport.h"
 
 #include "ottaro/advertising/AdvertisingManager.h"
+#include "ottaro/analytics/AnalyticsAdsService.h"
 #include "ottaro/core/InitializableService.h"
 #include "ottaro/core/data/AdActionParamsRecord.h"
 
@@ -158,8 +159,7 @@ protected:
         Advertising::AdvertisingManagerSettings settings;
         for (const auto& s : services)
             settings.AdServices.push_back(s);
-        settings.AnalyticsAds = writer_;
-        settings.AnalyticsAdMediations = writer_;
+        settings.AnalyticsAdsService = analytics_;
         manager_.Initialize(settings);
         if (report)
             for (const auto& s : services)
@@ -171,7 +171,15 @@ protected:
         return [this](AdActionResultType r) { results_.push_back(ToString(r)); };
     }
 
+    // The writer records every event of the ad-analytics fan-out, for each type and the mediations.
     std::shared_ptr<RecordingWriter> writer_ = std::make_shared<RecordingWriter>();
+    std::shared_ptr<Analytics::AnalyticsAdsService> analytics_ = [this] {
+        auto service = std::make_shared<Analytics::AnalyticsAdsService>();
+        service->AddAnalyticsAdMediations(writer_);
+        for (const AdType type : {AdType::Banner, AdType::Interstitial, AdType::RewardedVideo})
+            service->AddAnalyticsAds(writer_, type);
+        return service;
+    }();
     Advertising::AdvertisingManager manager_;
     Strings events_;
     Strings results_;
@@ -184,7 +192,7 @@ TEST_F(AdManagerTest, ReportsEachMediationStartAndItsOutcome) {
     c->supported = false;
     Advertising::AdvertisingManagerSettings settings;
     settings.AdServices = {a, b, c};
-    settings.AnalyticsAdMediations = writer_;
+    settings.AnalyticsAdsService = analytics_;
     manager_.Initialize(settings);
     EXPECT_EQ(writer_->Take(), (Strings{"SendMediationInit A 1.0", "SendMediationInit B 1.0"}));
     EXPECT_FALSE(manager_.IsInitialized());

@@ -8,7 +8,9 @@
 //
 // The world owns every object; references that outlive the current call are kept as engine::Handle<T>.
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -42,6 +44,14 @@ private:
 // children). Inactive objects (and their subtrees) are skipped unless includeInactive. The visitor returns true to
 // stop.
 void VisitObjects(bool includeInactive, const std::function<bool(GameObject&)>& visitor);
+
+// Moves whenever the structure of any object changes (see GameObject::subtreeChanges): values derived from
+// the hierarchy can be kept while it stays the same.
+inline std::atomic<std::uint64_t> structureChanges{0};
+
+// One address per component type: the key of GetComponent's kept answers.
+template <class T>
+inline constexpr char kComponentTypeKey = 0;
 }  // namespace detail
 
 class GameObject final : public Object {
@@ -70,6 +80,11 @@ public:
     Transform& transform() const noexcept { return *transform_; }
     GameObject* parent() const noexcept { return parent_; }
     std::span<GameObject* const> children() const noexcept { return children_; }
+
+    // A count that moves whenever the structure below this object changes: an object added, destroyed,
+    // reparented or reordered, an activity change, a component added or removed. Passes that walk the subtree
+    // every frame keep what they found while it stays the same.
+    std::uint64_t subtreeChanges() const noexcept { return subtreeChanges_; }
 
     // Marked by DontDestroyOnLoad: the object (a root) survives scene loads.
     bool IsKeptOnLoad() const noexcept { return keepOnLoad_; }
@@ -101,9 +116,20 @@ public:
         if constexpr (std::is_same_v<T, Transform>) {
             return transform_;
         } else {
-            for (const auto& c : components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-            return nullptr;
+            // The answers are kept per type until the component list changes: a frame asks the same objects
+            // for the same types over and over, and a failing dynamic_cast walks the whole class tree.
+            const void* const key = &detail::kComponentTypeKey<T>;
+            for (const ComponentLookup& lookup : lookups_)
+                if (lookup.key == key) return static_cast<T*>(const_cast<void*>(lookup.found));
+            T* found = nullptr;
+            for (const auto& c : components_) {
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    break;
+                }
+            }
+            lookups_.push_back(ComponentLookup{key, found});
+            return found;
         }
     }
     template <class T>
@@ -155,6 +181,7 @@ private:
 
     template <class T>
     void CollectComponents(std::vector<T*>& out) const {
+        if (GetComponent<T>() == nullptr) return;  // the common case, answered from the lookups
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
@@ -175,6 +202,21 @@ private:
     std::vector<GameObject*> children_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;  // components_[0] is the Transform
+
+    // GetComponent's answers (found is the T*, or nullptr), valid while components_ stays as it is; whatever
+    // changes components_ clears them first and after.
+    struct ComponentLookup {
+        const void* key;
+        const void* found;
+    };
+    void ForgetComponentLookups() const noexcept { lookups_.clear(); }
+    // Moves subtreeChanges() of this object and of every parent.
+    void NoteSubtreeChange() noexcept {
+        for (GameObject* o = this; o != nullptr; o = o->parent_) ++o->subtreeChanges_;
+        detail::structureChanges.fetch_add(1, std::memory_order_relaxed);
+    }
+    std::uint64_t subtreeChanges_ = 0;
+    mutable std::vector<ComponentLookup> lookups_;
 };
 
 // The first component of type T in the current runtime's world, in hierarchy order (inactive objects included

@@ -34,6 +34,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -227,7 +228,8 @@ private:
     void ProcessDestroyQueue();
     void RunPendingStarts();
     void RunHooks(FramePhase phase);
-    void ForEachBehaviour(const char* what, void (*call)(Component&));
+    void ForEachBehaviour(const char* what, int call, void (*invoke)(Component&));
+    static std::uint8_t CallsOf(Component& component) noexcept;
     void CompactBehaviours();
     void PerformSceneLoad(const std::string& name, const std::shared_ptr<AsyncOperation::State>& operation);
     void RequireSafePoint(const char* what) const;
@@ -245,11 +247,23 @@ private:
     std::vector<GameObject*> roots_;
     std::size_t objectCount_ = 0;
     std::vector<Component*> behaviours_;  // every component but Transforms, in the order added (null: removed)
+    // Beside each behaviour, which of the per-frame calls (FixedUpdate, Update, LateUpdate: bit 0, 1, 2) its
+    // class overrides; and per call, the indices of the behaviours that override it, in order. The frame loops
+    // walk those only: the empty defaults are not called.
+    std::vector<std::uint8_t> behaviourCalls_;
+    std::vector<std::size_t> callers_[3];
+    std::size_t behaviourHoles_ = 0;  // entries of behaviours_ nulled since the last compaction
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<detail::ConstructionScope*> constructionScopes_;  // nullptr: awakening at once
 
     std::vector<std::shared_ptr<Hook>> hooks_;  // kept sorted by (phase, order, id)
+
+    // RunHooks' copies of the phase's hooks, one per nesting depth, their room reused from frame to frame.
+
+    std::deque<std::vector<std::shared_ptr<Hook>>> hookSnapshots_;
+
+    std::size_t hookDepth_ = 0;
     std::uint64_t nextHookId_ = 0;
 
     std::unordered_map<std::string, Template> templates_;

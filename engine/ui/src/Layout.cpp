@@ -53,6 +53,17 @@ RectTransform& LayoutGroup::rect() const {
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
+    CollectLayoutChildren(out);
+    return out;
+}
+
+const std::vector<RectTransform*>& LayoutGroup::KeptLayoutChildren() const {
+    CollectLayoutChildren(keptChildren_);
+    return keptChildren_;
+}
+
+void LayoutGroup::CollectLayoutChildren(std::vector<RectTransform*>& out) const {
+    out.clear();
     for (GameObject* child : gameObject().children()) {
         if (!child->activeInHierarchy())
             continue;
@@ -64,7 +75,6 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
             continue;
         out.push_back(childRect);
     }
-    return out;
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
@@ -107,7 +117,7 @@ float HorizontalOrVerticalLayoutGroup::Measure(const RectTransform& child, int a
 }
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = KeptLayoutChildren();
     const bool alongList = (axis == 1) == vertical_;
     float total = 0.0f;
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -124,7 +134,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = KeptLayoutChildren();
     if (children.empty())
         return;
     const bool alongList = (axis == 1) == vertical_;
@@ -145,8 +155,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     }
 
     float totalMeasured = 0.0f;
-    std::vector<float> slots;
-    slots.reserve(children.size());
+    std::vector<float>& slots = slots_;
+    slots.clear();
     for (std::size_t i = 0; i < children.size(); ++i) {
         const float measured = Measure(*children[i], axis);
         slots.push_back(measured);
@@ -205,7 +215,7 @@ glm::ivec2 GridLayoutGroup::CellCounts(int childCount) const {
 }
 
 void GridLayoutGroup::CalculateLayoutInput(int axis) {
-    const int n = static_cast<int>(LayoutChildren().size());
+    const int n = static_cast<int>(KeptLayoutChildren().size());
     const int count = std::max(1, constraintCount);
     int cells = 0;
     if (axis == 0) {
@@ -247,7 +257,7 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
-    const std::vector<RectTransform*> children = LayoutChildren();
+    const std::vector<RectTransform*>& children = KeptLayoutChildren();
     const int n = static_cast<int>(children.size());
     if (n == 0)
         return;
@@ -287,19 +297,21 @@ void ContentSizeFitter::SetLayout(int axis) {
 
 namespace detail {
 
-namespace {
-void CollectActive(GameObject& node, std::vector<GameObject*>& out) {
-    if (!node.activeInHierarchy())
-        return;
-    out.push_back(&node);
-    for (GameObject* child : node.children())
-        CollectActive(*child, out);
+void CollectLayoutNodes(GameObject& root, std::vector<GameObject*>& out) {
+    out.clear();
+    const auto collect = [&out](const auto& self, GameObject& node) -> void {
+        if (!node.activeInHierarchy())
+            return;
+        // Objects without either component take no part in the pass.
+        if (node.GetComponent<LayoutGroup>() != nullptr || node.GetComponent<ContentSizeFitter>() != nullptr)
+            out.push_back(&node);
+        for (GameObject* child : node.children())
+            self(self, *child);
+    };
+    collect(collect, root);
 }
-}  // namespace
 
-void RunLayouts(RectTransform& root) {
-    std::vector<GameObject*> nodes;
-    CollectActive(root.gameObject(), nodes);
+void RunLayoutNodes(const std::vector<GameObject*>& nodes) {
     for (int axis = 0; axis < 2; ++axis) {
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
             if (LayoutGroup* group = EnabledComponent<LayoutGroup>(**it))
@@ -311,6 +323,12 @@ void RunLayouts(RectTransform& root) {
                 group->SetLayout(axis);
         }
     }
+}
+
+void RunLayouts(RectTransform& root) {
+    std::vector<GameObject*> nodes;
+    CollectLayoutNodes(root.gameObject(), nodes);
+    RunLayoutNodes(nodes);
 }
 
 }  // namespace detail

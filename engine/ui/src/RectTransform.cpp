@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -37,8 +40,20 @@ Rect RectTransform::ParentRectOrEmpty() const {
     return parent != nullptr ? parent->rect() : Rect();
 }
 
+namespace {
+// Moves with every change of any rect's anchors, pivot or size; 0 is never current.
+std::atomic<std::uint64_t> rectChanges{1};
+}  // namespace
+
 Rect RectTransform::rect() const {
-    return RectIn(ParentRectOrEmpty().size());
+    const std::uint64_t changes = rectChanges.load(std::memory_order_relaxed);
+    const std::uint64_t structure = detail::structureChanges.load(std::memory_order_relaxed);
+    if (keptRectChanges_ == changes && keptStructureChanges_ == structure)
+        return keptRect_;
+    keptRect_ = RectIn(ParentRectOrEmpty().size());
+    keptRectChanges_ = changes;
+    keptStructureChanges_ = structure;
+    return keptRect_;
 }
 
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
@@ -110,6 +125,7 @@ void RectTransform::ChangeRect(F&& change) {
     const glm::vec3 local = transform().localPosition();
     const glm::vec2 anchored = glm::vec2(local) - oldReference;
     change();
+    rectChanges.fetch_add(1, std::memory_order_relaxed);
     const glm::vec2 newReference = AnchorReference(parent);
     if (newReference != oldReference)
         transform().localPosition(glm::vec3(anchored + newReference, local.z));

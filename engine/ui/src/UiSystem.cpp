@@ -51,13 +51,20 @@ void UiSystem::Unregister(Canvas& canvas) {
 
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> out;
+    CollectCanvasesInDrawOrder(out);
+    return out;
+}
+
+void UiSystem::CollectCanvasesInDrawOrder(std::vector<Canvas*>& out) const {
+    out.clear();
     for (const Handle<Canvas>& h : canvases_) {
         Canvas* canvas = h.Get();
         if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
             continue;
         out.push_back(canvas);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // The instance ids make the order total, so an unstable sort (which needs no buffer) gives the same list.
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         const int ga = DrawGroup(a->renderMode());
         const int gb = DrawGroup(b->renderMode());
         if (ga != gb)
@@ -66,7 +73,16 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
             return a->sortingOrder() < b->sortingOrder();
         return a->GetInstanceID() < b->GetInstanceID();
     });
-    return out;
+}
+
+void UiSystem::KeepStructure(Canvas& canvas) {
+    GameObject& root = canvas.gameObject();
+    if (canvas.keptValid_ && canvas.keptChanges_ == root.subtreeChanges())
+        return;
+    detail::CollectLayoutNodes(root, canvas.layoutNodes_);
+    canvas.scrollViews_ = root.GetComponentsInChildren<ScrollRect>();
+    canvas.keptChanges_ = root.subtreeChanges();
+    canvas.keptValid_ = true;
 }
 
 void UiSystem::UpdateCanvases() {
@@ -77,10 +93,15 @@ void UiSystem::UpdateCanvases() {
         explicit Guard(bool& f) : flag(f) { flag = true; }
         ~Guard() { flag = false; }
     } guard(inLayout_);
-    for (Canvas* canvas : CanvasesInDrawOrder()) {
+    CollectCanvasesInDrawOrder(drawOrder_);
+    for (Canvas* canvas : drawOrder_) {
         canvas->PlaceOnScreen();
-        detail::RunLayouts(canvas->rectTransform());
-        detail::ClampScrollViews(canvas->gameObject());
+        KeepStructure(*canvas);
+        detail::RunLayoutNodes(canvas->layoutNodes_);
+        KeepStructure(*canvas);
+        for (ScrollRect* scroll : canvas->scrollViews_)
+            if (scroll->isActiveAndEnabled())
+                scroll->ClampToView();
     }
 }
 
@@ -93,7 +114,17 @@ void UiSystem::Track(Component& component, detail::UiTicking& item) {
 
 void UiSystem::TickAnimations() {
     const FrameClock& clock = runtime_.clock();
-    const std::vector<Ticked> snapshot = ticked_;
+    // A copy: ticking may track more items. The kept copy's room is reused unless ticking nests.
+    std::vector<Ticked> nested;
+    std::vector<Ticked>& snapshot = ticking_ ? nested : tickSnapshot_;
+    snapshot = ticked_;
+    const bool outermost = !ticking_;
+    ticking_ = true;
+    struct Reset {
+        bool& flag;
+        bool value;
+        ~Reset() { flag = value; }
+    } reset{ticking_, !outermost};
     for (const Ticked& t : snapshot) {
         Component* component = t.component.Get();
         if (component == nullptr || !component->isActiveAndEnabled())

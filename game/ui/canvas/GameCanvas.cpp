@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/canvas/BonusLevelBuilders.h"
 #include "ui/canvas/DisplayBuilder.h"
 #include "ui/canvas/ItemScreenBuilders.h"
 #include "ui/canvas/PanelBuilders.h"
@@ -36,6 +37,8 @@ engine::GameObject& BuildGameCanvas(const UiLook& look) {
     BuildLevelNamePanel(look, "LevelNamePanel", root);
     BuildMapPanel(look, "MapPanel", root);
     BuildLevelLosePanel(look, "LevelLosePanel", root);
+    BuildBonusLevelEnterPanel(look, "BonusLevelEnterPanel", root);
+    BuildBonusLevelRewardPanel(look, "BonusLevelRewardPanel", root);
     BuildSettingsPanel(look, "SettingsPanel", root);
     BuildScreenNotification(look, "Notification", root);
     return canvas.gameObject();

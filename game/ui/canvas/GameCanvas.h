@@ -11,7 +11,8 @@
 //   SummonResultPanel, EnhanceResultPanel (result dialogs), SkillSelectedItemPanel, CompanionSelectedItemPanel
 //            (the selected-item dialogs of the skills and companions screens)
 //   LevelNamePanel, MapPanel (the name banner and the level-map transition)
-//   LevelLosePanel, SettingsPanel (dialogs over full-screen backdrops)
+//   LevelLosePanel, BonusLevelEnterPanel, BonusLevelRewardPanel, SettingsPanel (dialogs over full-screen
+//            backdrops)
 //   Notification (the toast, above everything)
 
 #include <string_view>

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIParticle.h"
+#include "ui/canvas/BonusLevelBuilders.h"
 #include "ui/canvas/ItemScreenBuilders.h"
 #include "ui/canvas/UiLook.h"
 #include "ui/canvas/WidgetBuilders.h"
@@ -136,7 +137,9 @@ EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view
 }
 
 BonusLevelPanel& BuildBonusLevelPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
-    return BuildTabPanel<BonusLevelPanel>(look, key, parent);
+    BonusLevelPanel& panel = BuildTabPanel<BonusLevelPanel>(look, key, parent);
+    BuildBonusLevelPanelContent(look, key, panel);
+    return panel;
 }
 
 LevelNamePanel& BuildLevelNamePanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {

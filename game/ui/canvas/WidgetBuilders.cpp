@@ -26,6 +26,7 @@
 #include "ui/ProgressBar.h"
 #include "ui/ScreenNotification.h"
 #include "ui/SettingsSlider.h"
+#include "ui/canvas/QuestEffectsBuilder.h"
 #include "ui/canvas/UiLook.h"
 
 namespace Vexmoor::canvas {
@@ -285,6 +286,7 @@ PlayerQuests& BuildPlayerQuests(const UiLook& look, std::string_view key, engine
     PlayerQuests& quests = background.gameObject().AddComponent<PlayerQuests>();
     quests.SetLabels(number, objective, progress, reward);
     quests.SetCompleteButton(complete);
+    quests.SetEffects(BuildPlayerQuestEffects(look, key, root));
     return quests;
 }
 

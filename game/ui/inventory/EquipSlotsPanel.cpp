@@ -156,7 +156,8 @@ void EquipSlotsPanel::StartTutorialSteps(int stage, bool companionsTab) {
             now->ShowTutorialFinger(ScreenFinger(tab, true, true));
         });
     });
-    if (EquipItemScrollToggle* entry = _list.Entry(0)) tutorial->TutorialFingerDelay(ScreenFinger(*entry));
+    // The finger never points at a locked item: it takes the first one the player owns.
+    if (EquipItemScrollToggle* entry = _list.FirstUnlockedEntry()) tutorial->TutorialFingerDelay(ScreenFinger(*entry));
 }
 
 }  // namespace Vexmoor

@@ -105,7 +105,8 @@ void PlayerGearEquipPanel::EnablePanel() {
     if (stage != static_cast<int>(TutorialMainStages::equipWeapon) &&
         stage != static_cast<int>(TutorialMainStages::equipShield))
         return;
-    EquipItemScrollToggle* first = _list.Entry(0);
+    // The finger never points at a locked item: it takes the first one the player owns.
+    EquipItemScrollToggle* first = _list.FirstUnlockedEntry();
     engine::Toggle* toggle = first != nullptr ? first->Toggle() : nullptr;
     if (toggle == nullptr) return;
     // One shot: the first change of the first entry leads the finger to the equip button, and a press of that

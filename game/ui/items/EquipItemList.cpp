@@ -86,4 +86,14 @@ EquipItemScrollToggle* EquipItemList::Entry(int index) const {
     return _toggles[static_cast<std::size_t>(index)].Get();
 }
 
+EquipItemScrollToggle* EquipItemList::FirstUnlockedEntry() const {
+    for (const engine::Handle<EquipItemScrollToggle>& handle : _toggles) {
+        EquipItemScrollToggle* entry = handle.Get();
+        if (entry == nullptr) continue;
+        const engine::GameObject* lock = entry->LockTint();
+        if (lock == nullptr || !lock->activeSelf()) return entry;
+    }
+    return nullptr;
+}
+
 }  // namespace Vexmoor

@@ -42,6 +42,8 @@ public:
     // The entries by database index (empty handles for entries destroyed since).
     const std::vector<engine::Handle<EquipItemScrollToggle>>& Entries() const noexcept { return _toggles; }
     EquipItemScrollToggle* Entry(int index) const;
+    // The first entry whose item is unlocked (its lock tint hidden); nullptr when every item is locked.
+    EquipItemScrollToggle* FirstUnlockedEntry() const;
 
 private:
     std::vector<engine::Handle<EquipItemScrollToggle>> _toggles;

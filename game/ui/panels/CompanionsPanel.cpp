@@ -35,7 +35,10 @@ void CompanionsPanel::EnablePanel() {
 
 void CompanionsPanel::DisablePanel() {
     EquipSlotsPanel::DisablePanel();
-    if (ITutorial* tutorial = FindTutorial()) {
+    // Only the companion step (stage 12) ends here; closing the tab at another stage leaves the running step
+    // to its own screens.
+    ITutorial* tutorial = FindTutorial();
+    if (tutorial != nullptr && tutorial->CurrentStage() == static_cast<int>(TutorialMainStages::equipCompanions)) {
         tutorial->HideTutorialFinger();
         tutorial->IsOnMainStage(false);
     }

@@ -92,7 +92,11 @@ void MainCharacterPanel::DisablePanel() {
             });
         }
     }
-    tutorial->IsOnMainStage(false);
+    // Only the steps that end here leave the main stage: closing the tab at another stage (the tab is open
+    // from stage 3) leaves the running step to its own screens.
+    if (stage == static_cast<int>(TutorialMainStages::equipShield) ||
+        stage == static_cast<int>(TutorialMainStages::equipSkills))
+        tutorial->IsOnMainStage(false);
 }
 
 }  // namespace Vexmoor

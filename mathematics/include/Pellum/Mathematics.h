@@ -85,3 +85,10 @@
 // Math: products, determinants and inverses
 #include <Pellum/Mathematics/MathProducts.h>
 #include <Pellum/Mathematics/MathInverse.h>
+
+// Rotations: the rotation order, quaternions, rigid transforms and the Math builders of the square real
+// matrices (their rotation, scale, affine and projection members are declared with the matrix types)
+#include <Pellum/Mathematics/MathRotationOrder.h>
+#include <Pellum/Mathematics/Quaternion.h>
+#include <Pellum/Mathematics/RigidTransform.h>
+#include <Pellum/Mathematics/MatrixMath.h>

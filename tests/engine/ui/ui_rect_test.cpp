@@ -132,3 +132,24 @@ TEST_F(UiRectTest, ANodeWithoutARectParentLaysOutAroundTheParentsOrigin) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rect keeps its computed value between calls; every change that feeds it must be seen.
+TEST_F(UiRectTest, AStretchedRectFollowsItsParentsSizeAndItsNewParent) {
+    RectTransform& panel = NodeAt("Panel", {540.0f, 960.0f}, {400.0f, 200.0f});
+    RectTransform& fill = engine::ui::CreateNode("Fill", panel);
+    fill.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    fill.sizeDelta({0.0f, 0.0f});
+    EXPECT_EQ(fill.size(), glm::vec2(400.0f, 200.0f));
+    panel.sizeDelta({300.0f, 100.0f});
+    EXPECT_EQ(fill.size(), glm::vec2(300.0f, 100.0f));
+
+    RectTransform& wide = NodeAt("Wide", {540.0f, 960.0f}, {800.0f, 50.0f});
+    fill.transform().SetParent(&wide.transform(), false);
+    EXPECT_EQ(fill.size(), glm::vec2(800.0f, 50.0f));
+    wide.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 70.0f);
+    EXPECT_EQ(fill.size(), glm::vec2(800.0f, 70.0f));
+}
+
+}  // namespace

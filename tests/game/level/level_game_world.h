@@ -33,6 +33,8 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/ui/InputDriver.h"
 #include "level/Car.h"
 #include "level/Level.h"
 #include "level/LevelContent.h"
@@ -65,6 +67,7 @@ protected:
 
     void TearDown() override {
         runtime.reset();
+        engine::Resources::Register<Vexmoor::AssetProvider>(std::string(Vexmoor::ConfigPaths::AssetProvider), nullptr);
         Vexmoor::ServiceContainer::Clear();
         OttaroSDK::Ottaro::ResetStaticState();
         clients::AppMetrica::ResetCurrent();
@@ -77,6 +80,14 @@ protected:
     void StartGame(const Vexmoor::ShellOptions& shell = {}) {
         runtime = std::make_unique<engine::Runtime>();
         Vexmoor::RegisterShellContent(*runtime, shell);
+        if (!WithTutorial()) {
+            // The shipped content without the tutorial: the level starts two frames after it is built.
+            auto provider = std::make_shared<Vexmoor::AssetProvider>(
+                *engine::Resources::Load<Vexmoor::AssetProvider>(std::string(Vexmoor::ConfigPaths::AssetProvider)));
+            provider->TutorialPrefab.clear();
+            engine::Resources::Register<Vexmoor::AssetProvider>(std::string(Vexmoor::ConfigPaths::AssetProvider),
+                                                                provider);
+        }
         BeforeBoot();
         runtime->LoadScene(Vexmoor::ShellNames::BootScene);
         for (int frame = 0; frame < 20 && State() == nullptr; ++frame)
@@ -87,6 +98,8 @@ protected:
 
     // Objects the test puts into the world before the first scene (keep them with DontDestroyOnLoad).
     virtual void BeforeBoot() {}
+    // Whether the game starts with the shipped tutorial (the level tests play without it).
+    virtual bool WithTutorial() const { return false; }
 
     Vexmoor::GameBootstrap* Bootstrap() const {
         return engine::FindFirstObjectOfType<Vexmoor::GameBootstrap>();
@@ -110,6 +123,8 @@ protected:
     }
 
     void Frames(int n) { runtime->RunFrames(n, kFrame); }
+    // The player's input into the game's screens.
+    engine::InputDriver input() const { return engine::InputDriver(*runtime); }
     // Runs frames until `done` holds (checked before each frame), at most `limit`; whether it came to hold.
     bool RunUntil(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit; ++i) {

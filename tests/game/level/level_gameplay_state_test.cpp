@@ -16,6 +16,10 @@
 #include "level/SoftCurrencyDrop.h"
 #include "level/level_fake_screens.h"
 #include "level/level_game_world.h"
+#include "ui/CurrencyBar.h"
+#include "ui/panels/BonusLevelEnterPanel.h"
+#include "ui/panels/BonusLevelPanel.h"
+#include "ui/panels/BonusLevelRewardPanel.h"
 #include "ui/panels/LevelLosePanel.h"
 
 namespace {
@@ -199,12 +203,12 @@ TEST_F(LevelProgression, ALossIsReportedAndChangesNoPreference) {
     EXPECT_TRUE(State()->IsLevelInited());
 }
 
+// The bonus levels through the game's own bonus screens (entry dialog, mode switch, reward dialog).
 class BonusProgression : public LevelProgression {
 protected:
     void BeforeBoot() override {
-        engine::GameObject& object = engine::GameObject::Create("FakeScreens");
+        engine::GameObject& object = engine::GameObject::Create("FakeTutorial");
         engine::DontDestroyOnLoad(object);
-        screens = &object.AddComponent<level_test::FakeBonusScreens>();
         tutorial = &object.AddComponent<level_test::FakeNarratorTutorial>(5);
     }
 
@@ -212,10 +216,15 @@ protected:
     void EnterBonusLevel(const std::string& name) {
         RunUntilStarted();
         const Vexmoor::Level* main = Level();
-        screens->loadBonusLevel.Raise(runtime->FindTemplate(name));
+        UI().GetPanel<BonusLevelEnterPanel>().OnLoadBonusLevel().Raise(runtime->FindTemplate(name));
         ASSERT_TRUE(RunUntilNextLevel(main));
         RunUntilStarted();
     }
+    bool InBonusMode() const {
+        return UI().GetPanel<BonusLevelPanel>().ProgressImage()->gameObject().activeSelf();
+    }
+    BonusLevelRewardPanel& RewardDialog() const { return UI().GetPanel<BonusLevelRewardPanel>(); }
+    std::string RewardIcon() const { return RewardDialog().RewardBar()->CurrencyIcon()->sprite()->name(); }
     // Kills every wave of the running bonus level; answers the number of waves.
     int ClearBonusLevel() {
         int waves = 0;
@@ -226,14 +235,13 @@ protected:
         return waves;
     }
 
-    level_test::FakeBonusScreens* screens = nullptr;
     level_test::FakeNarratorTutorial* tutorial = nullptr;
 };
 
 TEST_F(BonusProgression, AGoldRushEndsAfterItsLastWaveWithItsRewardAndAdvancesItsIndex) {
     StartGame();
     EnterBonusLevel("GoldRush01");
-    EXPECT_EQ(screens->modes, (std::vector<std::string>{"bonus"}));
+    EXPECT_TRUE(InBonusMode());
     EXPECT_EQ(Level()->LevelType, LevelType::Gold);
     const std::size_t waveReports = AppMetricaEvents("waveStart").size();
 
@@ -242,11 +250,14 @@ TEST_F(BonusProgression, AGoldRushEndsAfterItsLastWaveWithItsRewardAndAdvancesIt
     EXPECT_TRUE(State()->CoinDrop()->Pool().ActiveObjects.empty());
     EXPECT_EQ(AppMetricaEvents("waveStart").size(), waveReports);
     EXPECT_FALSE(Level()->IsBossWaveCurrent());
-    ASSERT_EQ(screens->rewards.size(), 1u);
-    EXPECT_EQ(screens->rewards[0].amount, 100);
-    EXPECT_EQ(screens->rewards[0].currency, CurrencyType::soft);
-    EXPECT_EQ(screens->rewards[0].sprite, "SoftCurrencyIcon");
-    EXPECT_EQ(screens->modes, (std::vector<std::string>{"bonus", "normal"}));
+    ASSERT_TRUE(RewardDialog().gameObject().activeSelf());
+    EXPECT_EQ(RewardDialog().RewardBar()->CurrencyText()->text(), "100");
+    EXPECT_EQ(RewardIcon(), "SoftCurrencyIcon");
+    EXPECT_FALSE(InBonusMode());
+    const int soft = Currency().SoftCurrencyAmount();
+    input().Click(*RewardDialog().ContinueButton());
+    EXPECT_EQ(Currency().SoftCurrencyAmount(), soft + 100);
+    EXPECT_FALSE(RewardDialog().gameObject().activeSelf());
 
     const Vexmoor::Level* bonus = Level();
     ASSERT_TRUE(RunUntilNextLevel(bonus));
@@ -280,10 +291,11 @@ TEST_F(BonusProgression, ABossRushPaysHardCurrencyAndBringsTheNarratorBackAtStag
     ASSERT_EQ(Level()->CurrentEnemies().size(), 1u);
     EXPECT_FLOAT_EQ(Level()->CurrentEnemies().front()->MaxHealth(), 400.0f);
     EXPECT_EQ(ClearBonusLevel(), 3);
-    ASSERT_EQ(screens->rewards.size(), 1u);
-    EXPECT_EQ(screens->rewards[0].amount, 5);
-    EXPECT_EQ(screens->rewards[0].currency, CurrencyType::hard);
-    EXPECT_EQ(screens->rewards[0].sprite, "HardCurrencyIcon");
+    ASSERT_TRUE(RewardDialog().gameObject().activeSelf());
+    EXPECT_EQ(RewardDialog().RewardBar()->CurrencyText()->text(), "5");
+    EXPECT_EQ(RewardIcon(), "HardCurrencyIcon");
+    input().Click(*RewardDialog().ContinueButton());
+    EXPECT_EQ(Currency().HardCurrencyAmount(), 5);
     const Vexmoor::Level* bonus = Level();
     ASSERT_TRUE(RunUntilNextLevel(bonus));
     EXPECT_EQ(IntParameter(AppMetricaEvents("BossRushComplete").at(0), "bossRushLevelID"), 0);

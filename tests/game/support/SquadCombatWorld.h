@@ -101,12 +101,16 @@ protected:
         if (Vexmoor::ProjectileManager* p = projectiles.Get()) p->UpdateProjectiles();
         if (Vexmoor::CharacterSquad* s = squad.Get()) s->UpdateSquad(enemies);
         if (!moveEnemies || car.Get() == nullptr) return;
-        const std::vector<engine::Handle<Vexmoor::Enemy>> snapshot = enemies;
+        std::vector<engine::Handle<Vexmoor::Enemy>>& snapshot = snapshot_;  // its room is reused
+        snapshot = enemies;
         for (std::size_t i = 0; i < snapshot.size(); ++i) {
             Vexmoor::Enemy* enemy = snapshot[i].Get();
             if (enemy != nullptr && enemy->IsAlive()) enemy->UpdateEnemy(car->GetEnemyPos(static_cast<int>(i)));
         }
     }
+
+private:
+    std::vector<engine::Handle<Vexmoor::Enemy>> snapshot_;
 };
 
 // The in-level display of the test canvas, with the widgets the squad and the player reach.

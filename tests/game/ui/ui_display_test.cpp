@@ -24,6 +24,8 @@
 #include "ui/panels/MainCharacterPanel.h"
 #include "ui/panels/MapPanel.h"
 #include "ui/panels/SettingsPanel.h"
+#include "ui/panels/BonusLevelEnterPanel.h"
+#include "ui/panels/BonusLevelRewardPanel.h"
 #include "ui/panels/SummonPanel.h"
 #include "ui/stats/PlayerStatsPanel.h"
 #include "ui/stats/PowerChangePanel.h"
@@ -245,7 +247,8 @@ TEST_F(DisplayTest, TheGameCanvasRegistersEveryPanelInHierarchyOrder) {
         typeid(CompanionsPanel),         typeid(SummonPanel),        typeid(BonusLevelPanel),
         typeid(SummonResultPanel),       typeid(EnhanceResultPanel), typeid(SkillSelectedItemPanel),
         typeid(CompanionSelectedItemPanel), typeid(LevelNamePanel),
-        typeid(MapPanel),                typeid(LevelLosePanel),     typeid(SettingsPanel),
+        typeid(MapPanel),                typeid(LevelLosePanel),     typeid(BonusLevelEnterPanel),
+        typeid(BonusLevelRewardPanel),   typeid(SettingsPanel),
     };
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(Display().gameObject().activeSelf()) << "the display is the one panel shown at start";

@@ -134,6 +134,8 @@ TEST_F(EquipmentTutorialTest, TheSkillsStageEndsOnTheAutomaticUseToggle) {
 
 TEST_F(EquipmentTutorialTest, WithoutTheMainStageFlagNoStepActsAndHidingTheCompanionsTabClearsIt) {
     Start(TutorialMainStages::equipCompanions);
+    // Only the second companion is owned: the finger passes the locked first one by.
+    Squad().GetSaveData(EquipItemType::Companion)[1].UpdateAmount(1);
     tutorial->IsOnMainStage(false);
     Press(Footer().CompanionsToggle().Toggle());
     EXPECT_TRUE(tutorial->fingers.empty());
@@ -143,7 +145,7 @@ TEST_F(EquipmentTutorialTest, WithoutTheMainStageFlagNoStepActsAndHidingTheCompa
     tutorial->IsOnMainStage(true);
     Press(Footer().CompanionsToggle().Toggle());  // on again
     ASSERT_EQ(tutorial->delayed.size(), 1u);
-    EXPECT_TRUE(On(tutorial->delayed.back(), *Panel<CompanionsPanel>().Entry(0)));
+    EXPECT_TRUE(On(tutorial->delayed.back(), *Panel<CompanionsPanel>().Entry(1)));
     const int hides = tutorial->hides;
     Press(Footer().CompanionsToggle().Toggle());  // off: the tab hides
     EXPECT_GT(tutorial->hides, hides);

@@ -13,6 +13,8 @@
 #include "engine/ui/Factory.h"
 #include "engine/ui/InputDriver.h"
 #include "support/SquadCombatFixture.h"
+#include "core/ShellContent.h"
+#include "ui/canvas/BonusLevelBuilders.h"
 #include "ui/MainGameplayPanel.h"
 #include "ui/SkillButton.h"
 #include "ui/canvas/DisplayBuilder.h"
@@ -72,6 +74,8 @@ protected:
     // player's skills.
     MainGameplayPanel& MakeDisplay() {
         ServiceContainer::Instance().Set<AudioService>(uipanels::MakeAudioService());
+        runtime.RegisterTemplate(std::string(ShellNames::BonusLevelItemTemplate),
+                                 []() -> engine::GameObject& { return canvas::BuildBonusLevelItemTemplate(); });
         engine::Canvas& gameCanvas = *canvas::BuildGameCanvas().GetComponent<engine::Canvas>();
         ui->InitPanels(gameCanvas);
         MainGameplayPanel& display = ui->GetPanel<MainGameplayPanel>();

@@ -1,5 +1,5 @@
 // The ads behind the game's own session, as the executable runs it: the shipped settings switch AppLovin MAX
-// on, and the session's log shows the client's start and the first loads.
+// on, and the session's log shows the client's start and the first loads, which the event journal records too.
 
 #include "../../clients/ClientsTestTempDir.h"
 #include "AppSession.h"
@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace ads_run_test {
 
@@ -19,6 +22,7 @@ TEST(AdsRunTest, AHeadlessSessionStartsMaxAndLoadsARewardedVideoAndAnInterstitia
     options.frames = 240;
     options.seed = 7;
     options.dataDir = data.path();
+    options.headless = true;
     options.acceptConsent = true;
     engine::LogCapture capture;
     Vexmoor::RunSession(options, [] { return false; });
@@ -34,6 +38,22 @@ TEST(AdsRunTest, AHeadlessSessionStartsMaxAndLoadsARewardedVideoAndAnInterstitia
     const auto max = std::dynamic_pointer_cast<clients::LocalAppLovinMaxClient>(clients::AppLovinMax::Current());
     ASSERT_NE(max, nullptr);
     EXPECT_TRUE(max->HasUserConsent());  // accepted in this session
+
+    // The mediation's start and the first loads are in the data folder's event journal, after the start.
+    std::vector<std::string> journal;
+    std::ifstream in(data.path() / "analytics-events.jsonl");
+    for (std::string line; std::getline(in, line);)
+        journal.push_back(line.substr(0, line.find(',')));
+    const auto at = [&](std::string_view event) {
+        return std::find(journal.begin(), journal.end(), "{\"event\":\"" + std::string(event) + "\"") - journal.begin();
+    };
+    const auto journalEnd = static_cast<std::ptrdiff_t>(journal.size());
+    EXPECT_LT(at("med_sdk_init"), at("med_sdk_init_success"));
+    EXPECT_LT(at("med_sdk_init_success"), at("ad_reward_request"));
+    EXPECT_LT(at("ad_reward_request"), at("ad_reward_response"));
+    EXPECT_LT(at("ad_inter_request"), at("ad_inter_response"));
+    EXPECT_LT(at("ad_reward_response"), journalEnd);
+    EXPECT_LT(at("ad_inter_response"), journalEnd);
     clients::AppLovinMax::ResetCurrent();
 }
 

@@ -15,6 +15,7 @@
 #include "core/services/TimeService.h"
 #include "core/services/VibrationService.h"
 #include "core/services/input/MobileInputService.h"
+#include "core/services/input/PCInputService.h"
 #include "core/services/notification/AndroidNotificationService.h"
 #include "core/state_machines/GameStateMachine.h"
 #include "core/state_machines/game_states/GameplayState.h"
@@ -27,6 +28,8 @@
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "ui/MainUI.h"
+#include "core/state_machines/GameStateMachine.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace Vexmoor {
 
@@ -76,7 +79,14 @@ void GameBootstrapState::SetupServices() {
     engine::DontDestroyOnLoad(cameraRig);
 
     ServiceContainer& services = ServiceContainer::Instance();
-    services.Set<InputService>(std::move(inputService));
+    if (PCInputService::UseOnThisPlatform()) {
+        // With a mouse the pointer is the mouse, on its own object kept across scene loads.
+        engine::GameObject& pointer = engine::GameObject::Create("PCInputService");
+        engine::DontDestroyOnLoad(pointer);
+        services.Set<InputService>(pointer.AddComponent<PCInputService>());
+    } else {
+        services.Set<InputService>(std::move(inputService));
+    }
     services.Set<CameraService>(std::move(cameraService));
     services.Set<SaveService>(_saveService);
     services.Set<CurrencyService>(std::move(currencyService));
@@ -92,9 +102,9 @@ void GameBootstrapState::SetupServices() {
 void GameBootstrapState::CreateTutorial() {
     if (PrefsSaver::IsTutorialComplete()) return;
     if (_assetProvider->TutorialPrefab.empty()) return;
-    // The tutorial's own start-up (its Init with the machine, the UI root and the asset provider) comes with the
-    // tutorial itself.
-    engine::Instantiate(RequireTemplate(_assetProvider->TutorialPrefab, "AssetProvider.TutorialPrefab"));
+    Tutorial& tutorial = engine::Instantiate<Tutorial>(
+        RequireTemplate(_assetProvider->TutorialPrefab, "AssetProvider.TutorialPrefab"));
+    tutorial.Init(_gameStateMachine, *_mainUI, _assetProvider);
 }
 
 }  // namespace Vexmoor

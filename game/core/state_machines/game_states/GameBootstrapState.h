@@ -33,8 +33,9 @@ public:
     void SetupServices();
 
 private:
-    // Unless the tutorial is complete, creates it from the asset provider's template (none while the build has
-    // no tutorial: every tutorial hook then finds none and the game runs without it).
+    // Unless the tutorial is complete, creates it from the asset provider's template and initialises it with the
+    // machine, the UI root and the asset provider (a provider naming no template gives a game without the
+    // tutorial: every tutorial hook then finds none and every lock is open).
     void CreateTutorial();
 
     GameStateMachine& _gameStateMachine;

@@ -7,13 +7,13 @@
 
 #include "characters/CharacterSquad.h"
 #include "clients/EventParameters.h"
+#include "common/helpers/AppMetricaReport.h"
 #include "configs/AssetProvider.h"
 #include "configs/BonusLevelData.h"
 #include "configs/ConfigEnums.h"
 #include "configs/GameConfig.h"
 #include "configs/LevelDatabase.h"
 #include "configs/quests/QuestData.h"
-#include "core/GameplayEvents.h"
 #include "core/PrefsSaver.h"
 #include "core/Templates.h"
 #include "core/services/AudioService.h"
@@ -265,7 +265,7 @@ void GameplayState::OnGameWin() {
             const int saved = PrefsSaver::CurrentGoldRushLevelID();
             clients::EventParameters data;
             data.Add("goldRushLevelID", saved);
-            ReportGameplayEvent("GoldRushComplete", data);
+            ReportToAppMetrica("GoldRushComplete", data);
             PrefsSaver::CurrentGoldRushLevelID(AdvanceCapped(saved, BonusLevelCount(GoldRushEntry)));
             break;
         }
@@ -273,7 +273,7 @@ void GameplayState::OnGameWin() {
             const int saved = PrefsSaver::CurrentBossRushLevelID();
             clients::EventParameters data;
             data.Add("bossRushLevelID", saved);
-            ReportGameplayEvent("BossRushComplete", data);
+            ReportToAppMetrica("BossRushComplete", data);
             PrefsSaver::CurrentBossRushLevelID(AdvanceCapped(saved, BonusLevelCount(BossRushEntry)));
             ITutorial* tutorial = FindTutorial();
             if (tutorial != nullptr && tutorial->CurrentStage() == BossRushTutorialStage) {

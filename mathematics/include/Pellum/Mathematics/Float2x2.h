@@ -189,6 +189,9 @@ struct Float2X2 {
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
     std::string ToString(std::string_view format, const text::Culture* provider) const;
+
+    // --- hand-written members ---
+#include <Pellum/Mathematics/Float2x2Transforms.h>
 };
 
 inline constexpr Float2X2 Float2X2::identity{Float2(SoftFloat::One(), SoftFloat::Zero()),

@@ -16,6 +16,7 @@
 #include <Pellum/Mathematics/LaneConversions.h>
 #include <Pellum/Mathematics/Lanes.h>
 #include <Pellum/Mathematics/Object.h>
+#include <Pellum/Mathematics/MathRotationOrder.h>
 #include <Pellum/Mathematics/SoftFloat.h>
 
 #include <cstdint>
@@ -29,6 +30,10 @@ namespace Pellum::Mathematics {
 // that need their definitions are defined after the includes at the end.
 struct Int3x3;
 struct UInt3x3;
+struct Float4X4;
+struct Int4x4;
+struct Quaternion;
+struct UInt4x4;
 
 struct Float3X3 {
     Float3 c0;
@@ -195,6 +200,9 @@ struct Float3X3 {
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
     std::string ToString(std::string_view format, const text::Culture* provider) const;
+
+    // --- hand-written members ---
+#include <Pellum/Mathematics/Float3x3Transforms.h>
 };
 
 inline constexpr Float3X3 Float3X3::identity{Float3(SoftFloat::One(), SoftFloat::Zero(), SoftFloat::Zero()),

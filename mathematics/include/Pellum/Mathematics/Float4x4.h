@@ -16,6 +16,7 @@
 #include <Pellum/Mathematics/LaneConversions.h>
 #include <Pellum/Mathematics/Lanes.h>
 #include <Pellum/Mathematics/Object.h>
+#include <Pellum/Mathematics/MathRotationOrder.h>
 #include <Pellum/Mathematics/SoftFloat.h>
 
 #include <cstdint>
@@ -29,6 +30,9 @@ namespace Pellum::Mathematics {
 // that need their definitions are defined after the includes at the end.
 struct Int4x4;
 struct UInt4x4;
+struct Float3X3;
+struct Quaternion;
+struct RigidTransform;
 
 struct Float4X4 {
     Float4 c0;
@@ -201,6 +205,9 @@ struct Float4X4 {
     constexpr int32_t GetHashCode() const noexcept;
     std::string ToString() const;
     std::string ToString(std::string_view format, const text::Culture* provider) const;
+
+    // --- hand-written members ---
+#include <Pellum/Mathematics/Float4x4Transforms.h>
 };
 
 inline constexpr Float4X4 Float4X4::identity{

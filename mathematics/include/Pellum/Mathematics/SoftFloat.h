@@ -148,15 +148,7 @@ public:
 
     // --- bit helpers ------------------------------------------------------------------------------------
     // Count of leading zero bits: Clz(0) = 32, any negative x gives 0.
-    static constexpr int32_t Clz(int32_t x) noexcept {
-        x |= x >> 1;  // arithmetic shifts: a negative x smears to -1
-        x |= x >> 2;
-        x |= x >> 4;
-        x |= x >> 8;
-        x |= x >> 16;
-        const uint32_t index = (static_cast<uint32_t>(x) * 0x8C0B2891u) >> 26;
-        return s_debruijn32[index];
-    }
+    static constexpr int32_t Clz(int32_t x) noexcept { return std::countl_zero(static_cast<uint32_t>(x)); }
 
     // Index of the highest set bit of b (0..255), -1 for 0; throws IndexOutOfRangeException outside 0..255.
     static constexpr int32_t BitScanReverse8(int32_t b) {
@@ -281,6 +273,12 @@ private:
 
     static constexpr uint32_t FromInt32Bits(int32_t value) noexcept;
     static constexpr SoftFloat Add(SoftFloat a, SoftFloat b) noexcept;
+    // Add's rare paths, kept out of line so that the common one stays small: a leader that is infinite or
+    // NaN, or a subnormal addend (bitsA leads); and a packed sum that overflows or is subnormal.
+    [[gnu::cold]] static constexpr uint32_t AddSpecial(uint32_t bitsA, uint32_t bitsB) noexcept;
+    [[gnu::cold]] static constexpr uint32_t PackSumOutOfRange(uint32_t sign, uint32_t v, int32_t r) noexcept;
+    // The sum (six guard bits) of the aligned significands, packed at the leader's exponent field.
+    static constexpr uint32_t PackSum(int32_t sum, int32_t exponent) noexcept;
     static constexpr SoftFloat Multiply(SoftFloat a, SoftFloat b) noexcept;
     static constexpr SoftFloat Divide(SoftFloat a, SoftFloat b) noexcept;
     // Significand with the implicit bit and the unbiased-plus-127 exponent of a finite non-zero value;
@@ -315,68 +313,81 @@ constexpr uint32_t SoftFloat::FromInt32Bits(int32_t value) noexcept {
 }
 
 constexpr SoftFloat SoftFloat::Add(SoftFloat a, SoftFloat b) noexcept {
-    // The operand with the larger exponent field leads; the magnitudes are not compared.
-    const bool aLeads = a.RawExponent() >= b.RawExponent();
-    const uint32_t bitsA = aLeads ? a._rawValue : b._rawValue;
-    const uint32_t bitsB = aLeads ? b._rawValue : a._rawValue;
-    const int32_t eA = static_cast<int32_t>((bitsA >> 23) & 0xFFu);
-    const int32_t eB = static_cast<int32_t>((bitsB >> 23) & 0xFFu);
+    // The operand with the larger exponent field leads; the magnitudes are not compared. The fields stay in
+    // place (bits 23..30) throughout.
+    constexpr uint32_t kField = 0x7F800000u;
+    const uint32_t fieldA = a._rawValue & kField;
+    const uint32_t fieldB = b._rawValue & kField;
+    const uint32_t lead = fieldA < fieldB ? fieldB : fieldA;
+    const uint32_t other = fieldA < fieldB ? fieldA : fieldB;
+    // All ones when b leads: the choices below swap by this mask, so operands in random order cost no branch.
+    const uint32_t bLeads = 0u - static_cast<uint32_t>(fieldA < fieldB);
 
+    if (lead - other > (25u << 23) || lead == kField || other == 0) {
+        const uint32_t bitsA = a._rawValue ^ ((a._rawValue ^ b._rawValue) & bLeads);
+        const uint32_t bitsB = b._rawValue ^ ((a._rawValue ^ b._rawValue) & bLeads);
+        if (lead - other > (25u << 23) && lead != kField) return FromRaw(bitsA);
+        return FromRaw(AddSpecial(bitsA, bitsB));
+    }
+
+    // Both normal: the significands with their implicit bits and six guard bits, negated for a set sign bit
+    // ((m ^ s) - s with s all ones negates m exactly); the one of the smaller field is aligned to the other.
+    const uint32_t signA = 0u - (a._rawValue >> 31);
+    const uint32_t signB = 0u - (b._rawValue >> 31);
+    const uint32_t mA = ((((a._rawValue << 8) | SignMask) >> 2) ^ signA) - signA;
+    const uint32_t mB = ((((b._rawValue << 8) | SignMask) >> 2) ^ signB) - signB;
+    const auto leading = static_cast<int32_t>(mA ^ ((mA ^ mB) & bLeads));
+    const auto trailing = static_cast<int32_t>(mB ^ ((mA ^ mB) & bLeads));
+    return FromRaw(PackSum((trailing >> ((lead - other) >> 23)) + leading, static_cast<int32_t>(lead >> 23)));
+}
+
+constexpr uint32_t SoftFloat::AddSpecial(uint32_t bitsA, uint32_t bitsB) noexcept {
+    const auto eA = static_cast<int32_t>((bitsA >> 23) & 0xFFu);
+    const auto eB = static_cast<int32_t>((bitsB >> 23) & 0xFFu);
     if (eA == 255) {
         // Inf + -Inf and two different NaNs give the canonical NaN; otherwise the leader passes through.
-        if (bitsA != bitsB && eB == 255) return FromRaw(RawNaN);
-        return FromRaw(bitsA);
+        if (bitsA != bitsB && eB == 255) return RawNaN;
+        return bitsA;
     }
-    const int32_t d = eA - eB;
-    if (d > 25) return FromRaw(bitsA);
+    // bitsB is subnormal: no implicit bit, the scale of field 1; the leader may be subnormal too.
+    const int32_t exponent = eA > 1 ? eA : 1;
+    const uint32_t magnitudeA = (bitsA & 0x7FFFFFu) | (eA != 0 ? 0x800000u : 0u);
+    const uint32_t magnitudeB = bitsB & 0x7FFFFFu;
+    const int32_t mA = (bitsA & SignMask) != 0 ? -static_cast<int32_t>(magnitudeA) : static_cast<int32_t>(magnitudeA);
+    const int32_t mB = (bitsB & SignMask) != 0 ? -static_cast<int32_t>(magnitudeB) : static_cast<int32_t>(magnitudeB);
+    return PackSum(((mB * 64) >> (exponent - 1)) + mA * 64, exponent);
+}
 
-    int32_t magnitudeA = 0;
-    int32_t magnitudeB = 0;
-    int32_t exponent = 0;
-    int32_t shift = 0;
-    if (eB != 0) {
-        magnitudeA = static_cast<int32_t>((bitsA & 0x7FFFFFu) | 0x800000u);
-        magnitudeB = static_cast<int32_t>((bitsB & 0x7FFFFFu) | 0x800000u);
-        exponent = eA;
-        shift = d;
-    } else {
-        magnitudeB = static_cast<int32_t>(bitsB & 0x7FFFFFu);
-        magnitudeA = static_cast<int32_t>((bitsA & 0x7FFFFFu) | (eA != 0 ? 0x800000u : 0u));
-        exponent = eA == 0 ? 1 : eA;
-        shift = exponent - 1;
-    }
-    const int32_t mA = (bitsA & SignMask) != 0 ? -magnitudeA : magnitudeA;
-    const int32_t mB = (bitsB & SignMask) != 0 ? -magnitudeB : magnitudeB;
-
-    // Six guard bits; the arithmetic shift floors a negative addend (its magnitude rounds up).
-    const int32_t sum = ((mB * 64) >> shift) + mA * 64;
-    if (sum == 0) return FromRaw(RawZero);
-
+constexpr uint32_t SoftFloat::PackSum(int32_t sum, int32_t exponent) noexcept {
+    // The arithmetic shift that aligned the addend floored a negative one (its magnitude rounds up).
+    if (sum == 0) return RawZero;
     const uint32_t sign = static_cast<uint32_t>(sum) & SignMask;
-    uint32_t v = static_cast<uint32_t>(sum < 0 ? -sum : sum);
-    const int32_t n = s_normalizeAmounts[static_cast<size_t>(Clz(static_cast<int32_t>(v)))];
-    v <<= n;
-    const int32_t k = s_msb[v >> 23];
-    const int32_t r = exponent + k - n - 6;
-    v >>= k;  // truncation: the k low bits are dropped
+    const uint32_t sumSign = 0u - (sign >> 31);
+    uint32_t v = (static_cast<uint32_t>(sum) ^ sumSign) - sumSign;
+    // The leading bit goes to bit 31, then to bit 23: the low bits below the significand are dropped.
+    const int32_t c = __builtin_clz(v);  // v is not 0
+    v = (v << c) >> 8;
+    const int32_t r = exponent + 2 - c;
+    // v holds the implicit bit at bit 23, which the addition carries into the exponent field.
+    if (static_cast<uint32_t>(r - 1) < 254u) return sign | ((static_cast<uint32_t>(r - 1) << 23) + v);
+    return PackSumOutOfRange(sign, v, r);
+}
 
-    if (r >= 255) return FromRaw(sign | RawPositiveInfinity);
-    if (r >= 1) return FromRaw(sign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu));
-    if (r >= -24) return FromRaw(sign | (v >> (1 - r)));
-    return FromRaw(RawZero);
+constexpr uint32_t SoftFloat::PackSumOutOfRange(uint32_t sign, uint32_t v, int32_t r) noexcept {
+    if (r >= 255) return sign | RawPositiveInfinity;
+    if (r >= -24) return sign | (v >> (1 - r));
+    return RawZero;
 }
 
 constexpr void SoftFloat::Normalize(uint32_t bits, int32_t& exponent, uint32_t& significand) noexcept {
+    // Without a branch (a random mix of subnormal and normal operands costs no misprediction): a subnormal's
+    // fraction (not 0) is shifted up until its leading bit is the implicit one, the exponent counting down
+    // from 1; a normal value's shift is 0.
     const uint32_t field = (bits >> 23) & 0xFFu;
     const uint32_t fraction = bits & 0x7FFFFFu;
-    if (field != 0) {
-        exponent = static_cast<int32_t>(field);
-        significand = fraction | 0x800000u;
-    } else {
-        const int32_t c = Clz(static_cast<int32_t>(fraction));
-        significand = fraction << (c - 8);
-        exponent = 9 - c;
-    }
+    const int32_t shift = field == 0 ? std::countl_zero(fraction | 1u) - 8 : 0;
+    significand = (fraction << shift) | 0x800000u;
+    exponent = (field == 0 ? 1 : static_cast<int32_t>(field)) - shift;
 }
 
 constexpr SoftFloat SoftFloat::Multiply(SoftFloat a, SoftFloat b) noexcept {

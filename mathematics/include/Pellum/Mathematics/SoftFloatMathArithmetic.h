@@ -5,6 +5,8 @@
 
 #include <Pellum/Mathematics/SoftFloat.h>
 
+#include <array>
+#include <bit>
 #include <cstdint>
 
 namespace Pellum::Mathematics::SoftFloatMath {
@@ -222,42 +224,84 @@ constexpr SoftFloat Trunc(SoftFloat x) noexcept {
 
 // --- square root -----------------------------------------------------------------------------------------
 
-// The square root, correctly rounded to nearest (bit by bit, never consulting a hardware rounding mode).
-// Zeros come back unchanged; a negative value, -Inf and every NaN give the NaN 0xFFC00000.
+namespace detail {
+
+// floor(sqrt(n)) by bisection, for building tables at compile time.
+constexpr uint64_t FloorSqrt(uint64_t n) noexcept {
+    uint64_t low = 0;
+    uint64_t high = uint64_t{1} << 32;
+    while (high - low > 1) {
+        const uint64_t mid = low + (high - low) / 2;
+        if (mid * mid <= n) low = mid;
+        else high = mid;
+    }
+    return low;
+}
+
+// Chords of sqrt(a) and 1/sqrt(a) for a in [1, 4) cut into 192 slices of width 1/64 (slot i - 64 covers
+// [i/64, (i+1)/64)): the start values and the rises over the slice, sqrt at 2^24 scale, 1/sqrt at 2^31 scale.
+// The chords are within 2^-17 and 2^-15 of the functions.
+struct SqrtSlice {
+    uint32_t root;
+    uint32_t rootRise;
+    uint32_t reciprocal;
+    uint32_t reciprocalFall;
+};
+
+constexpr std::array<SqrtSlice, 192> MakeSqrtSlices() {
+    std::array<SqrtSlice, 192> table{};
+    // sqrt(k / 64) 2^24 = sqrt(k 2^42); 2^31 / sqrt(k / 64) = 2^34 / sqrt(k) = 8 sqrt(2^62 / k).
+    const auto root = [](uint64_t k) { return FloorSqrt(k << 42); };
+    const auto reciprocal = [](uint64_t k) { return 8 * FloorSqrt((uint64_t{1} << 62) / k); };
+    for (uint64_t i = 64; i < 256; ++i) {
+        table[static_cast<size_t>(i - 64)] = {static_cast<uint32_t>(root(i)),
+                                              static_cast<uint32_t>(root(i + 1) - root(i)),
+                                              static_cast<uint32_t>(reciprocal(i)),
+                                              static_cast<uint32_t>(reciprocal(i) - reciprocal(i + 1))};
+    }
+    return table;
+}
+
+inline constexpr std::array<SqrtSlice, 192> kSqrtSlices = MakeSqrtSlices();
+
+}  // namespace detail
+
+// The square root, correctly rounded to nearest (integer arithmetic only, never consulting a hardware
+// rounding mode). Zeros come back unchanged; a negative value, -Inf and every NaN give the NaN 0xFFC00000.
 constexpr SoftFloat Sqrt(SoftFloat x) noexcept {
-    uint32_t bits = x.RawValue();
+    const uint32_t bits = x.RawValue();
+    if (bits - 1u >= 0x7F7FFFFFu) {  // zeros, negative values, infinities and NaNs
+        if (detail::ExponentField(bits) == 255) return x.IsPositiveInfinity() ? x : SoftFloat::NaN();
+        if (x.IsZero()) return x;
+        return SoftFloat::NaN();
+    }
+    // A subnormal's fraction is shifted up until its leading bit is the implicit one, the exponent counting
+    // down from field 1 (no branch: a random mix of subnormal and normal inputs costs no misprediction).
     const uint32_t field = detail::ExponentField(bits);
-    if (field == 255) return x.IsPositiveInfinity() ? x : SoftFloat::NaN();
-    if (x.IsZero()) return x;
-    if (x.IsNegative()) return SoftFloat::NaN();
+    const uint32_t fraction = bits & 0x7FFFFFu;
+    const int32_t shift = field == 0 ? std::countl_zero(fraction | 1u) - 8 : 0;  // fraction is not 0 there
+    const int32_t m = (field == 0 ? 1 : static_cast<int32_t>(field)) - shift - 127;
 
-    int32_t m = static_cast<int32_t>(field);
-    if (field == 0) {
-        const int32_t c = SoftFloat::Clz(static_cast<int32_t>(bits & 0x7FFFFFu));
-        bits <<= static_cast<uint32_t>(c - 8);
-        m = 9 - c;
-    }
-    m -= 127;
+    // a = A / 2^24 in [1, 4): the significand, doubled for an odd exponent, so that sqrt(a) in [1, 2) carries
+    // the result's significand. The result is the integer nearest to sqrt(a) * 2^23 = sqrt(A * 2^22).
+    const uint64_t A = static_cast<uint64_t>((fraction << shift) | 0x800000u) << (1 + (m & 1));
 
-    uint32_t ix = (bits & 0x7FFFFFu) | 0x800000u;
-    if ((m & 1) != 0) ix <<= 1;
-    ix <<= 1;
-
-    uint32_t q = 0;
-    uint32_t s = 0;
-    for (uint32_t r = 0x1000000u; r != 0; r >>= 1) {
-        const uint32_t t = s + r;
-        if (static_cast<int32_t>(t) <= static_cast<int32_t>(ix)) {
-            s = t + r;
-            ix -= t;
-            q += r;
-        }
-        ix <<= 1;
-    }
-    if (ix != 0) q += q & 1u;  // round to nearest
+    // s0 ~ sqrt(a) (2^24 scale) and y ~ 1/sqrt(a) (2^31 scale) from the slice's chords, computed side by side;
+    // one coupled step s = s0 + y (a - s0^2) / 2 then leaves an error far below one unit.
+    const detail::SqrtSlice& slice = detail::kSqrtSlices[static_cast<size_t>((A >> 18) - 64)];
+    const uint64_t offset = A & 0x3FFFFu;  // position in the slice, 2^24 scale
+    const auto s0 = static_cast<int64_t>(slice.root + ((slice.rootRise * offset) >> 18));
+    const auto y = static_cast<int64_t>(slice.reciprocal - ((slice.reciprocalFall * offset) >> 18));
+    const int64_t residual = static_cast<int64_t>(A << 24) - s0 * s0;  // exact, at 2^48 scale
+    const int64_t s2 = s0 + ((y * (residual >> 8)) >> 48);
+    // At most one step away from the nearest integer at 2^23 scale: r is it exactly when
+    // r^2 - r < A 2^22 <= r^2 + r.
+    int64_t r = (s2 + 1) >> 1;
+    const int64_t e = static_cast<int64_t>(A << 22) - r * r;
+    r += static_cast<int64_t>(e > r) - static_cast<int64_t>(e <= -r);
 
     const uint32_t head = ((static_cast<uint32_t>(m) << 22) + 0x3F000000u) & 0xFF800000u;
-    return detail::Raw(head + (q >> 1));
+    return detail::Raw(head + static_cast<uint32_t>(r));
 }
 
 }  // namespace Pellum::Mathematics::SoftFloatMath

@@ -13,6 +13,7 @@
 #include "core/services/AudioService.h"
 #include "core/services/TimeService.h"
 #include "core/services/input/MobileInputService.h"
+#include "core/services/input/PCInputService.h"
 #include "core/services/notification/AndroidNotificationService.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
@@ -206,6 +207,17 @@ TEST(ShellInputService, ThePointerIsThePrimaryTouchWhileItIsDown) {
     EXPECT_EQ(asBase.MousePosition(), glm::vec3(130.0f, 600.0f, 0.0f));
     events.PointerUp(glm::vec2(130.0f, 600.0f));
     EXPECT_EQ(asBase.MousePosition(), glm::vec3(0.0f));
+}
+
+TEST(ShellInputService, WithAMouseThePointerKeepsItsLastPositionBetweenPresses) {
+    engine::Runtime runtime;
+    EXPECT_FALSE(PCInputService::UseOnThisPlatform());  // touch unless the platform says otherwise
+    PCInputService& mouse = engine::GameObject::Create("PCInputService").AddComponent<PCInputService>();
+    const InputService& asBase = mouse;
+    EXPECT_EQ(asBase.MousePosition(), glm::vec3(0.0f));
+    mouse.PointerMoved(glm::vec2(300.0f, 900.0f));
+    runtime.Step(kFrame);
+    EXPECT_EQ(asBase.MousePosition(), glm::vec3(300.0f, 900.0f, 0.0f));
 }
 
 }  // namespace

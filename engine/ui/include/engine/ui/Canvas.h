@@ -15,6 +15,9 @@
 //
 // A Canvas below another Canvas is part of the outer canvas's tree (its own settings are not used).
 
+#include <cstdint>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
@@ -24,6 +27,7 @@ namespace engine {
 
 class Camera;
 class RectTransform;
+class ScrollRect;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 const char* RenderModeName(RenderMode mode) noexcept;
@@ -73,10 +77,19 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class UiSystem;
+
     RenderMode renderMode_;
     int sortingOrder_;
     float planeDistance_ = 100.0f;
     Handle<Camera> worldCamera_;
+
+    // What the frame's layout pass found below the canvas (the objects with layout components, the scroll
+    // views), kept while the subtree's structure stays the same (GameObject::subtreeChanges).
+    bool keptValid_ = false;
+    std::uint64_t keptChanges_ = 0;
+    std::vector<GameObject*> layoutNodes_;
+    std::vector<ScrollRect*> scrollViews_;
 };
 
 // The root canvas of a node: the outermost Canvas on it or above it, or nullptr.

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class GameObject;
 class RectTransform;
 
 struct RectOffset {
@@ -69,8 +70,14 @@ protected:
     // size
     // >= 0 also sets its size along the axis.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size = -1.0f);
+    // LayoutChildren into a list kept by the group (its room is reused from pass to pass).
+    const std::vector<RectTransform*>& KeptLayoutChildren() const;
 
     float preferred_[2] = {0.0f, 0.0f};
+
+private:
+    void CollectLayoutChildren(std::vector<RectTransform*>& out) const;
+    mutable std::vector<RectTransform*> keptChildren_;
 };
 
 // A row or column of children with spacing between them. A group that controls its children's size along an
@@ -97,6 +104,7 @@ private:
     // A child's size for the layout: its preferred size when the group controls it, else its current size.
     float Measure(const RectTransform& child, int axis) const;
     bool vertical_;
+    std::vector<float> slots_;  // SetLayout's room per child, kept between passes
 };
 
 // Children from top to bottom.
@@ -155,6 +163,10 @@ float GetPreferredSize(const RectTransform& rect, int axis);
 namespace detail {
 // The layout pass over the subtree of `root`.
 void RunLayouts(RectTransform& root);
+// The pass in two steps: the active objects of the subtree that hold a layout group or a content-size fitter
+// (enabled or not, hierarchy order) into `out`, then the pass over such a list.
+void CollectLayoutNodes(GameObject& root, std::vector<GameObject*>& out);
+void RunLayoutNodes(const std::vector<GameObject*>& nodes);
 }  // namespace detail
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 // edge). Corners come in the order bottom-left, top-left, top-right, bottom-right.
 
 #include <array>
+#include <cstdint>
 
 #include <glm/glm.hpp>
 
@@ -102,6 +103,12 @@ private:
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};
+
+    // rect() as last computed, valid while no rect anywhere has changed (a parent's rect feeds this one) and
+    // the hierarchy keeps its structure.
+    mutable Rect keptRect_;
+    mutable std::uint64_t keptRectChanges_ = 0;
+    mutable std::uint64_t keptStructureChanges_ = 0;
 };
 
 // The RectTransform of a game object, added first when it has none.

@@ -62,9 +62,17 @@ private:
         detail::UiTicking* item = nullptr;
     };
 
+    void CollectCanvasesInDrawOrder(std::vector<Canvas*>& out) const;
+    // Brings the canvas's kept layout nodes and scroll views up to date with its subtree.
+    static void KeepStructure(Canvas& canvas);
+
     Runtime& runtime_;
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Ticked> ticked_;
+    // The frame's scratch lists, their room reused from frame to frame.
+    std::vector<Canvas*> drawOrder_;
+    std::vector<Ticked> tickSnapshot_;
+    bool ticking_ = false;
     FrameHookToken animatorsHook_;
     FrameHookToken layoutHook_;
     bool inLayout_ = false;

@@ -1,13 +1,12 @@
-#include "core/GameplayEvents.h"
+#include "common/helpers/AppMetricaReport.h"
 
 #include <memory>
 
-#include "clients/AppMetrica.h"
 #include "ottaro/Ottaro.h"
 
 namespace Vexmoor {
 
-void ReportGameplayEvent(const char* eventName, const clients::EventParameters& parameters) {
+void ReportToAppMetrica(const char* eventName, const clients::EventParameters& parameters) {
     if (!OttaroSDK::Ottaro::IsInitialized()) return;
     const std::shared_ptr<clients::IAppMetricaClient> client = clients::AppMetrica::Current();
     if (!client) return;
