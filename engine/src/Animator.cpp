@@ -3,30 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
 
 #include "AnimatorWorld.h"
+#include "engine/Crc32.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
 namespace engine {
 
 namespace {
-
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
@@ -47,12 +35,7 @@ constexpr std::int64_t kMaxReplayedPasses = 100;
 
 }  // namespace
 
-int Animator::StringToHash(std::string_view text) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char ch : text)
-        crc = kCrcTable[(crc ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (crc >> 8);
-    return static_cast<int>(crc ^ 0xFFFFFFFFu);
-}
+int Animator::StringToHash(std::string_view text) { return static_cast<int>(Crc32(text)); }
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
     if (fullPathHash == 0 && shortNameHash == 0)
@@ -73,128 +56,149 @@ Animator::~Animator() {
         world->animators.Remove(this);
 }
 
+std::shared_ptr<const Animator::Compiled> Animator::Compile(const AnimatorController& c) {
+    auto compiled = std::make_shared<Compiled>();
+    std::vector<Param>& params = compiled->params;
+    std::vector<Layer>& layers = compiled->layers;
+    const auto fail = [&](const std::string& what) {
+        throw std::invalid_argument(fmt::format("animator controller '{}': {}", c.name, what));
+    };
+    for (const AnimatorParameter& p : c.parameters) {
+        if (p.name.empty())
+            fail("a parameter has no name");
+        for (const Param& q : params)
+            if (q.name == p.name)
+                fail(fmt::format("parameter '{}' is declared twice", p.name));
+        Param param;
+        param.name = p.name;
+        param.hash = StringToHash(p.name);
+        param.type = p.type;
+        params.push_back(std::move(param));
+    }
+    const auto findParam = [&](const std::string& name) -> int {
+        for (std::size_t i = 0; i < params.size(); ++i)
+            if (params[i].name == name)
+                return static_cast<int>(i);
+        return -1;
+    };
+    for (const AnimatorLayer& l : c.layers) {
+        for (const Layer& other : layers)
+            if (other.source->name == l.name)
+                fail(fmt::format("layer '{}' is declared twice", l.name));
+        Layer layer;
+        layer.source = &l;
+        for (const AnimatorState& s : l.states) {
+            if (s.name.empty())
+                fail(fmt::format("a state of layer '{}' has no name", l.name));
+            for (const CompiledState& other : layer.states)
+                if (other.source->name == s.name)
+                    fail(fmt::format("state '{}.{}' is declared twice", l.name, s.name));
+            if (!std::isfinite(s.length) || s.length <= 0.0f)
+                fail(fmt::format("state '{}.{}' needs a positive clip length", l.name, s.name));
+            if (!std::isfinite(s.speed) || s.speed < 0.0f)
+                fail(fmt::format("state '{}.{}' has a negative or non-finite speed", l.name, s.name));
+            CompiledState cs;
+            cs.source = &s;
+            cs.fullPathHash = StringToHash(l.name + "." + s.name);
+            cs.shortNameHash = StringToHash(s.name);
+            for (const AnimationEvent& e : s.events) {
+                if (!std::isfinite(e.time) || e.time < 0.0f || e.time > s.length) {
+                    fail(fmt::format("event '{}' of state '{}.{}' lies outside its clip", e.functionName,
+                                     l.name, s.name));
+                }
+                cs.events.push_back(&e);
+            }
+            std::stable_sort(
+                cs.events.begin(), cs.events.end(),
+                [](const AnimationEvent* a, const AnimationEvent* b) { return a->time < b->time; });
+            layer.states.push_back(std::move(cs));
+        }
+        const auto findState = [&](const std::string& name) -> int {
+            for (std::size_t i = 0; i < layer.states.size(); ++i)
+                if (layer.states[i].source->name == name)
+                    return static_cast<int>(i);
+            return -1;
+        };
+        if (!l.defaultState.empty()) {
+            layer.defaultState = findState(l.defaultState);
+            if (layer.defaultState < 0)
+                fail(fmt::format("default state '{}.{}' does not exist", l.name, l.defaultState));
+        } else if (!layer.states.empty()) {
+            layer.defaultState = 0;
+        }
+        std::vector<CompiledTransition> fromAny;
+        std::vector<CompiledTransition> fromState;
+        for (const AnimatorTransition& t : l.transitions) {
+            CompiledTransition ct;
+            ct.from = t.from.empty() ? -1 : findState(t.from);
+            if (!t.from.empty() && ct.from < 0)
+                fail(fmt::format("transition from unknown state '{}.{}'", l.name, t.from));
+            ct.to = findState(t.to);
+            if (ct.to < 0)
+                fail(fmt::format("transition to unknown state '{}.{}'", l.name, t.to));
+            if (t.conditions.empty() && !t.hasExitTime)
+                fail(
+                    fmt::format("transition to '{}.{}' needs a condition or an exit time", l.name, t.to));
+            if (t.hasExitTime && (!std::isfinite(t.exitTime) || t.exitTime < 0.0f))
+                fail(fmt::format("transition to '{}.{}' has a bad exit time", l.name, t.to));
+            ct.hasExitTime = t.hasExitTime;
+            ct.exitTime = t.exitTime;
+            ct.canTransitionToSelf = t.canTransitionToSelf;
+            for (const AnimatorCondition& cond : t.conditions) {
+                const int p = findParam(cond.parameter);
+                if (p < 0)
+                    fail(fmt::format("a transition tests unknown parameter '{}'", cond.parameter));
+                const AnimatorParameterType type = params[static_cast<std::size_t>(p)].type;
+                bool fits = false;
+                switch (cond.mode) {
+                    case AnimatorConditionMode::If:
+                    case AnimatorConditionMode::IfNot:
+                        fits =
+                            type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+                        break;
+                    case AnimatorConditionMode::Greater:
+                    case AnimatorConditionMode::Less:
+                        fits = type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
+                        break;
+                    case AnimatorConditionMode::Equals:
+                    case AnimatorConditionMode::NotEqual:
+                        fits = type == AnimatorParameterType::Int;
+                        break;
+                }
+                if (!fits)
+                    fail(fmt::format("a transition condition cannot test {} parameter '{}'",
+                                     TypeName(type), cond.parameter));
+                ct.conditions.push_back(CompiledCondition{cond.mode, p, cond.threshold});
+            }
+            (ct.from < 0 ? fromAny : fromState).push_back(std::move(ct));
+        }
+        layer.transitions = std::move(fromAny);
+        for (CompiledTransition& ct : fromState)
+            layer.transitions.push_back(std::move(ct));
+        layers.push_back(std::move(layer));
+    }
+    return compiled;
+}
+
+std::shared_ptr<const Animator::Compiled> Animator::CompiledFor(
+    const std::shared_ptr<const AnimatorController>& controller) {
+    auto& cache = runtime().Service<detail::AnimatorWorld>().compiledControllers;
+    auto it = cache.find(controller.get());
+    if (it != cache.end() && !it->second.controller.expired())
+        return std::static_pointer_cast<const Compiled>(it->second.compiled);
+    std::shared_ptr<const Compiled> compiled = Compile(*controller);  // throws before the cache changes
+    std::erase_if(cache, [](const auto& entry) { return entry.second.controller.expired(); });
+    cache[controller.get()] = detail::AnimatorWorld::CompiledController{controller, compiled};
+    return compiled;
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     std::vector<Param> params;
     std::vector<Layer> layers;
     if (controller) {
-        const AnimatorController& c = *controller;
-        const auto fail = [&](const std::string& what) {
-            throw std::invalid_argument(fmt::format("animator controller '{}': {}", c.name, what));
-        };
-        for (const AnimatorParameter& p : c.parameters) {
-            if (p.name.empty())
-                fail("a parameter has no name");
-            for (const Param& q : params)
-                if (q.name == p.name)
-                    fail(fmt::format("parameter '{}' is declared twice", p.name));
-            Param param;
-            param.name = p.name;
-            param.hash = StringToHash(p.name);
-            param.type = p.type;
-            params.push_back(std::move(param));
-        }
-        const auto findParam = [&](const std::string& name) -> int {
-            for (std::size_t i = 0; i < params.size(); ++i)
-                if (params[i].name == name)
-                    return static_cast<int>(i);
-            return -1;
-        };
-        for (const AnimatorLayer& l : c.layers) {
-            for (const Layer& other : layers)
-                if (other.source->name == l.name)
-                    fail(fmt::format("layer '{}' is declared twice", l.name));
-            Layer layer;
-            layer.source = &l;
-            for (const AnimatorState& s : l.states) {
-                if (s.name.empty())
-                    fail(fmt::format("a state of layer '{}' has no name", l.name));
-                for (const CompiledState& other : layer.states)
-                    if (other.source->name == s.name)
-                        fail(fmt::format("state '{}.{}' is declared twice", l.name, s.name));
-                if (!std::isfinite(s.length) || s.length <= 0.0f)
-                    fail(fmt::format("state '{}.{}' needs a positive clip length", l.name, s.name));
-                if (!std::isfinite(s.speed) || s.speed < 0.0f)
-                    fail(fmt::format("state '{}.{}' has a negative or non-finite speed", l.name, s.name));
-                CompiledState cs;
-                cs.source = &s;
-                cs.fullPathHash = StringToHash(l.name + "." + s.name);
-                cs.shortNameHash = StringToHash(s.name);
-                for (const AnimationEvent& e : s.events) {
-                    if (!std::isfinite(e.time) || e.time < 0.0f || e.time > s.length) {
-                        fail(fmt::format("event '{}' of state '{}.{}' lies outside its clip", e.functionName,
-                                         l.name, s.name));
-                    }
-                    cs.events.push_back(&e);
-                }
-                std::stable_sort(
-                    cs.events.begin(), cs.events.end(),
-                    [](const AnimationEvent* a, const AnimationEvent* b) { return a->time < b->time; });
-                layer.states.push_back(std::move(cs));
-            }
-            const auto findState = [&](const std::string& name) -> int {
-                for (std::size_t i = 0; i < layer.states.size(); ++i)
-                    if (layer.states[i].source->name == name)
-                        return static_cast<int>(i);
-                return -1;
-            };
-            if (!l.defaultState.empty()) {
-                layer.defaultState = findState(l.defaultState);
-                if (layer.defaultState < 0)
-                    fail(fmt::format("default state '{}.{}' does not exist", l.name, l.defaultState));
-            } else if (!layer.states.empty()) {
-                layer.defaultState = 0;
-            }
-            std::vector<CompiledTransition> fromAny;
-            std::vector<CompiledTransition> fromState;
-            for (const AnimatorTransition& t : l.transitions) {
-                CompiledTransition ct;
-                ct.from = t.from.empty() ? -1 : findState(t.from);
-                if (!t.from.empty() && ct.from < 0)
-                    fail(fmt::format("transition from unknown state '{}.{}'", l.name, t.from));
-                ct.to = findState(t.to);
-                if (ct.to < 0)
-                    fail(fmt::format("transition to unknown state '{}.{}'", l.name, t.to));
-                if (t.conditions.empty() && !t.hasExitTime)
-                    fail(
-                        fmt::format("transition to '{}.{}' needs a condition or an exit time", l.name, t.to));
-                if (t.hasExitTime && (!std::isfinite(t.exitTime) || t.exitTime < 0.0f))
-                    fail(fmt::format("transition to '{}.{}' has a bad exit time", l.name, t.to));
-                ct.hasExitTime = t.hasExitTime;
-                ct.exitTime = t.exitTime;
-                ct.canTransitionToSelf = t.canTransitionToSelf;
-                for (const AnimatorCondition& cond : t.conditions) {
-                    const int p = findParam(cond.parameter);
-                    if (p < 0)
-                        fail(fmt::format("a transition tests unknown parameter '{}'", cond.parameter));
-                    const AnimatorParameterType type = params[static_cast<std::size_t>(p)].type;
-                    bool fits = false;
-                    switch (cond.mode) {
-                        case AnimatorConditionMode::If:
-                        case AnimatorConditionMode::IfNot:
-                            fits =
-                                type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
-                            break;
-                        case AnimatorConditionMode::Greater:
-                        case AnimatorConditionMode::Less:
-                            fits = type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
-                            break;
-                        case AnimatorConditionMode::Equals:
-                        case AnimatorConditionMode::NotEqual:
-                            fits = type == AnimatorParameterType::Int;
-                            break;
-                    }
-                    if (!fits)
-                        fail(fmt::format("a transition condition cannot test {} parameter '{}'",
-                                         TypeName(type), cond.parameter));
-                    ct.conditions.push_back(CompiledCondition{cond.mode, p, cond.threshold});
-                }
-                (ct.from < 0 ? fromAny : fromState).push_back(std::move(ct));
-            }
-            layer.transitions = std::move(fromAny);
-            for (CompiledTransition& ct : fromState)
-                layer.transitions.push_back(std::move(ct));
-            layers.push_back(std::move(layer));
-        }
+        const std::shared_ptr<const Compiled> compiled = CompiledFor(controller);
+        params = compiled->params;
+        layers = compiled->layers;
     }
     controller_ = std::move(controller);
     params_ = std::move(params);

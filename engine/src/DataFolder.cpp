@@ -205,16 +205,6 @@ void DataFolder::SetRoot(const fs::path& root) {
     RootIsVolatile() = false;
 }
 
-fs::path DataFolder::DefaultRoot() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
-        return fs::path(xdg) / "vexmoor";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
-        return fs::path(home) / ".local" / "share" / "vexmoor";
-    }
-    return fs::current_path() / "vexmoor-data";
-}
-
 fs::path DataFolder::Root() {
     std::lock_guard lock(StateMutex());
     if (RootSlot()) return *RootSlot();

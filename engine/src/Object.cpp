@@ -1,7 +1,5 @@
 #include "engine/Object.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -54,15 +52,6 @@ bool HandleTable::IsCurrent(HandleId id) noexcept {
     return id.generation != 0 && id.index < t.generations.size() && t.generations[id.index] == id.generation;
 }
 }  // namespace detail
-
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    if (status != 0 || demangled == nullptr) return type.name();
-    std::string out(demangled);
-    std::free(demangled);
-    return out;
-}
 
 namespace {
 int NextInstanceId() {

@@ -1,6 +1,5 @@
 #include "engine/Resources.h"
 
-#include <cxxabi.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +8,8 @@
 #include <mutex>
 #include <sstream>
 #include <unordered_map>
+
+#include "engine/TypeName.h"
 
 namespace engine {
 
@@ -87,14 +88,6 @@ std::optional<fs::path> Resolve(std::string_view path) {
 }
 
 }  // namespace
-
-std::string Resources::TypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled != nullptr) ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
 
 void Resources::SetRoot(const fs::path& root) {
     State& s = S();

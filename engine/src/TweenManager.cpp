@@ -95,11 +95,14 @@ void TweenManager::Compact() {
         t->Release();
 }
 
-int TweenManager::KillAll(bool complete) {
-    const std::vector<std::shared_ptr<detail::TweenCore>> snapshot = tweens_;
+namespace {
+// Kills the active tweens of `tweens` that `chosen` picks (completing each first with `complete`); returns how
+// many. Works on a copy: completion callbacks may start or kill tweens.
+template <class Chosen>
+int KillWhere(std::vector<std::shared_ptr<detail::TweenCore>> tweens, bool complete, Chosen&& chosen) {
     int count = 0;
-    for (const auto& t : snapshot) {
-        if (t->killed || t->nested)
+    for (const auto& t : tweens) {
+        if (t->killed || t->nested || !chosen(*t))
             continue;
         ++count;
         if (!complete) {
@@ -114,27 +117,16 @@ int TweenManager::KillAll(bool complete) {
     }
     return count;
 }
+}  // namespace
+
+int TweenManager::KillAll(bool complete) {
+    return KillWhere(tweens_, complete, [](const detail::TweenCore&) { return true; });
+}
 
 int TweenManager::KillTarget(const void* target, bool complete) {
     if (target == nullptr)
         return 0;
-    const std::vector<std::shared_ptr<detail::TweenCore>> snapshot = tweens_;
-    int count = 0;
-    for (const auto& t : snapshot) {
-        if (t->killed || t->nested || t->target != target)
-            continue;
-        ++count;
-        if (!complete) {
-            t->killed = true;
-            continue;
-        }
-        try {
-            t->CompleteNow();
-        } catch (...) {
-            ReportCallbackFailure(*t, std::current_exception());
-        }
-    }
-    return count;
+    return KillWhere(tweens_, complete, [target](const detail::TweenCore& t) { return t.target == target; });
 }
 
 int TweenManager::ActiveCount() const noexcept {

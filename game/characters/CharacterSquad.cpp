@@ -5,7 +5,8 @@
 #include <string>
 
 #include "characters/CompanionCharacters.h"
-#include "clients/AppMetrica.h"
+#include "clients/EventParameters.h"
+#include "common/helpers/AppMetricaReport.h"
 #include "common/helpers/Utils.h"
 #include "configs/ConstNames.h"
 #include "core/PrefsSaver.h"
@@ -18,7 +19,6 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "level/Car.h"
-#include "ottaro/Ottaro.h"
 #include "projectiles/ProjectileManager.h"
 #include "ui/MainGameplayPanel.h"
 #include "ui/HealthBar.h"
@@ -39,14 +39,11 @@ using Dulm::CharacterStats::CharacterStat;
 using Dulm::CharacterStats::StatModType;
 using Stats = Dulm::CharacterStats::CharacterStats;
 
-// A gameplay event with one integer parameter, sent straight to AppMetrica while the publisher package is up.
+// A gameplay event with one integer parameter.
 void ReportIndexEvent(const char* eventName, const char* key, int index) {
-    if (!OttaroSDK::Ottaro::IsInitialized()) return;
-    const std::shared_ptr<clients::IAppMetricaClient> client = clients::AppMetrica::Current();
-    if (!client) return;
     clients::EventParameters parameters;
     parameters.Add(key, index);
-    client->ReportEvent(eventName, parameters);
+    ReportToAppMetrica(eventName, parameters);
 }
 
 void RequireCompanionSeat(int posID) {

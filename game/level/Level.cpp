@@ -9,7 +9,6 @@
 #include "characters/PlayerCharacter.h"
 #include "characters/ShootingCharacter.h"
 #include "characters/skills/PlayerSkills.h"
-#include "clients/AppMetrica.h"
 #include "clients/EventParameters.h"
 #include "common/helpers/AppMetricaReport.h"
 #include "core/PrefsSaver.h"
@@ -129,7 +128,6 @@ void Level::InitLevel(std::shared_ptr<const GameConfig> config,
     }
 
     // 7. The player's death ends this level.
-    player->OnPlayerDied.Clear();
     _playerDiedToken = player->OnPlayerDied.Add(this, &Level::OnPlayerDied);
     player->ResetPlayerHealth();
 
@@ -161,9 +159,8 @@ void Level::InitLevel(std::shared_ptr<const GameConfig> config,
     }
 
     // 13. In the boss wave every hit on the player shakes the car.
-    player->OnPlayerDamaged.Clear();
     _playerDamagedToken = player->OnPlayerDamaged.Add(Lifetime(), [this] {
-        if (!IsBossWaveCurrent())
+        if (!IsBossWaveCurrent() || gameObject().IsDestroyRequested())
             return;
         if (Car* shaken = _car.Get())
             shaken->ShakeCar();
@@ -510,8 +507,9 @@ engine::Routine Level::LevelWinDelay() {
 }
 
 void Level::OnPlayerDied() {
-    // Once ended (won, or lost already) the level ends no more.
-    if (_isLevelEnded)
+    // Once ended (won, or lost already) the level ends no more; a level being replaced no longer listens (its
+    // handlers go with it at the end of the frame).
+    if (_isLevelEnded || gameObject().IsDestroyRequested())
         return;
     // A death while the win is pending loses the level: the win is called off.
     if (_winDelay.IsRunning()) {

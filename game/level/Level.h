@@ -94,8 +94,6 @@ public:
     // The per-frame step (nothing once the level has ended): road, car, camera, projectiles, coins, squad,
     // enemies.
     void UpdateLevel();
-    // Does nothing; no flow calls it.
-    void FixedUpdateLevel() {}
 
     // Starts the first wave and reports the level start (once; later calls do nothing).
     void StartLevel();

@@ -28,30 +28,7 @@
 
 namespace Vexmoor {
 
-void MainGameplayPanel::Wire(Widgets widgets) {
-    _softCurrencyBar = widgets.softCurrencyBar;
-    _hardCurrencyBar = widgets.hardCurrencyBar;
-    _navigationBar = widgets.navigationBar;
-    _skillButtons = std::move(widgets.skillButtons);
-    _levelProgressBar = widgets.levelProgressBar;
-    _playerQuests = widgets.playerQuests;
-    _bossAnounceCanvasGroup = widgets.bossAnounceCanvasGroup;
-    _bossAnounceAnimation = widgets.bossAnounceAnimation;
-    _playerHealthBar = widgets.playerHealthBar;
-    _statsPanelContainer = widgets.statsPanelContainer;
-    _skillBar = widgets.skillBar;
-    _hideUIToggle = widgets.hideUIToggle;
-    _hideUIArrowImage = widgets.hideUIArrowImage;
-    _autoSkillUseToggle = widgets.autoSkillUseToggle;
-    _autoSkillUseLock = widgets.autoSkillUseLock;
-    _autoSkillEnabledSprite = std::move(widgets.autoSkillEnabledSprite);
-    _autoSkillDisabledSprite = std::move(widgets.autoSkillDisabledSprite);
-    _autoSKillUseToggleBackground = widgets.autoSKillUseToggleBackground;
-    _settingsButton = widgets.settingsButton;
-    _cameraSetupSwitchButton = widgets.cameraSetupSwitchButton;
-    _cameraSetupSwitchText = widgets.cameraSetupSwitchText;
-    _damageVignetteCanvasGroup = widgets.damageVignetteCanvasGroup;
-}
+void MainGameplayPanel::Wire(Widgets widgets) { _widgets = std::move(widgets); }
 
 void MainGameplayPanel::InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
                                   MainUI& ui, std::shared_ptr<GameConfig> config) {
@@ -59,27 +36,29 @@ void MainGameplayPanel::InitPanel(GameStateMachine& stateMachine, std::shared_pt
 
     ServiceContainer& services = ServiceContainer::Instance();
     CurrencyService* currency = services.Has<CurrencyService>() ? &services.Get<CurrencyService>() : nullptr;
-    if (CurrencyBar* soft = _softCurrencyBar.Get()) {
+    if (CurrencyBar* soft = _widgets.softCurrencyBar.Get()) {
         if (currency != nullptr) currency->OnSoftCurrencyUpdated.Add(soft, &CurrencyBar::SetCurrencyAmount);
         if (assetProvider) soft->SetIcon(GameSprite(assetProvider->SoftCurrencyIconSprite));
         soft->SetCurrencyAmount(PrefsSaver::SoftCurrency());
     }
-    if (CurrencyBar* hard = _hardCurrencyBar.Get()) {
+    if (CurrencyBar* hard = _widgets.hardCurrencyBar.Get()) {
         if (currency != nullptr) currency->OnHardCurrencyUpdated.Add(hard, &CurrencyBar::SetCurrencyAmount);
         if (assetProvider) hard->SetIcon(GameSprite(assetProvider->HardCurrencyIconSprite));
         hard->SetCurrencyAmount(PrefsSaver::HardCurrency());
     }
-    if (PlayerQuests* quests = _playerQuests.Get()) quests->Init(assetProvider);
+    if (PlayerQuests* quests = _widgets.playerQuests.Get()) quests->Init(assetProvider);
 
     // The slide works from the layout as built: the shown one.
     _slides.clear();
-    for (engine::RectTransform* rect : {_statsPanelContainer.Get(), _skillBar.Get(),
-                                        _playerHealthBar ? &engine::RectOf(_playerHealthBar->gameObject()) : nullptr}) {
+    HealthBar* health = _widgets.playerHealthBar.Get();
+    for (engine::RectTransform* rect : {_widgets.statsPanelContainer.Get(), _widgets.skillBar.Get(),
+                                        health != nullptr ? &engine::RectOf(health->gameObject()) : nullptr}) {
         if (rect != nullptr) _slides.push_back(Slide{rect, rect->localPosition().y, {}});
     }
-    if (engine::Toggle* stats = _hideUIToggle.Get()) stats->onValueChanged.Add(this, &MainGameplayPanel::SwitchStatsVisible);
+    if (engine::Toggle* stats = _widgets.hideUIToggle.Get())
+        stats->onValueChanged.Add(this, &MainGameplayPanel::SwitchStatsVisible);
 
-    if (engine::Toggle* autoUse = _autoSkillUseToggle.Get()) {
+    if (engine::Toggle* autoUse = _widgets.autoSkillUseToggle.Get()) {
         autoUse->onValueChanged.Add(this, &MainGameplayPanel::OnAutoSkillToggle);
         _autoSkillUse = PrefsSaver::IsAutoSkillUse();
         autoUse->isOn(_autoSkillUse);
@@ -87,7 +66,7 @@ void MainGameplayPanel::InitPanel(GameStateMachine& stateMachine, std::shared_pt
     }
 
     // The settings dialog stands later in the canvas: it is reached when the button is pressed.
-    if (engine::Button* settings = _settingsButton.Get()) {
+    if (engine::Button* settings = _widgets.settingsButton.Get()) {
         settings->onClick.Clear();
         settings->onClick.Add([this] {
             if (MainUI* root = _mainUI.Get()) root->GetPanel<SettingsPanel>().EnablePanel();
@@ -111,15 +90,15 @@ void MainGameplayPanel::OnAutoSkillToggle(bool value) {
 }
 
 void MainGameplayPanel::ShowAutoSkillBackground() {
-    engine::Image* background = _autoSKillUseToggleBackground.Get();
+    engine::Image* background = _widgets.autoSKillUseToggleBackground.Get();
     if (background == nullptr) return;
-    background->sprite(_autoSkillUse ? _autoSkillEnabledSprite : _autoSkillDisabledSprite);
+    background->sprite(_autoSkillUse ? _widgets.autoSkillEnabledSprite : _widgets.autoSkillDisabledSprite);
 }
 
 void MainGameplayPanel::OnTutorialStage(int stage) {
     if (static_cast<TutorialMainStages>(stage) != TutorialMainStages::showSummonPanelForGear) return;
     ITutorial* tutorial = FindTutorial();
-    engine::Button* button = _cameraSetupSwitchButton.Get();
+    engine::Button* button = _widgets.cameraSetupSwitchButton.Get();
     if (tutorial == nullptr || button == nullptr) return;
     TutorialFingerRequest finger;
     finger.parent = &button->transform();
@@ -129,7 +108,7 @@ void MainGameplayPanel::OnTutorialStage(int stage) {
 
 void MainGameplayPanel::OnUpdate() {
     UIPanel::OnUpdate();
-    if (engine::CanvasGroup* vignette = _damageVignetteCanvasGroup.Get())
+    if (engine::CanvasGroup* vignette = _widgets.damageVignetteCanvasGroup.Get())
         vignette->alpha(vignette->alpha() - VignetteFadeRate * engine::Time::deltaTime());
     UseSkillsAutomatically();
 }
@@ -140,8 +119,8 @@ void MainGameplayPanel::UseSkillsAutomatically() {
     if (skills == nullptr || skills->UsingSkill) return;
     // The first ready button with a skill in its slot is pressed; a ready button over an empty slot is passed
     // by, so that it never stalls the buttons after it.
-    for (std::size_t i = 0; i < _skillButtons.size(); ++i) {
-        SkillButton* button = _skillButtons[i].Get();
+    for (std::size_t i = 0; i < _widgets.skillButtons.size(); ++i) {
+        SkillButton* button = _widgets.skillButtons[i].Get();
         if (button == nullptr || !button->IsReady() || !button->HasSkill()) continue;
         button->OnButtonPress(static_cast<int>(i));
         return;
@@ -149,24 +128,25 @@ void MainGameplayPanel::UseSkillsAutomatically() {
 }
 
 void MainGameplayPanel::AddDamageViggnetteAlpha(float amount) {
-    if (engine::CanvasGroup* vignette = _damageVignetteCanvasGroup.Get()) vignette->alpha(vignette->alpha() + amount);
+    if (engine::CanvasGroup* vignette = _widgets.damageVignetteCanvasGroup.Get())
+        vignette->alpha(vignette->alpha() + amount);
 }
 
 bool MainGameplayPanel::IsStatsHided() const {
-    const engine::Toggle* toggle = _hideUIToggle.Get();
+    const engine::Toggle* toggle = _widgets.hideUIToggle.Get();
     return toggle != nullptr && !toggle->isOn();
 }
 
 bool MainGameplayPanel::IsAutoSkillLocked() const {
-    const engine::GameObject* lock = _autoSkillUseLock.Get();
+    const engine::GameObject* lock = _widgets.autoSkillUseLock.Get();
     return lock != nullptr && lock->activeSelf();
 }
 
 void MainGameplayPanel::InitCameraSwitch(CharacterSquad& squad) {
     _squad = &squad;
-    if (engine::Label* label = _cameraSetupSwitchText.Get())
+    if (engine::Label* label = _widgets.cameraSetupSwitchText.Get())
         label->text(std::to_string(PrefsSaver::CameraSetupID() + 1));
-    if (engine::Button* button = _cameraSetupSwitchButton.Get()) {
+    if (engine::Button* button = _widgets.cameraSetupSwitchButton.Get()) {
         button->onClick.Clear();
         button->onClick.Add(this, &MainGameplayPanel::OnCameraSwitchClicked);
     }
@@ -177,14 +157,14 @@ void MainGameplayPanel::OnCameraSwitchClicked() {
     const int next = PrefsSaver::CameraSetupID() + 1 < setups ? PrefsSaver::CameraSetupID() + 1 : 0;
     PrefsSaver::CameraSetupID(next);
     if (CharacterSquad* squad = _squad.Get()) squad->SetCameraSettings();
-    if (engine::Label* label = _cameraSetupSwitchText.Get()) label->text(std::to_string(next + 1));
+    if (engine::Label* label = _widgets.cameraSetupSwitchText.Get()) label->text(std::to_string(next + 1));
     if (ITutorial* tutorial = FindTutorial()) tutorial->HideTutorialFinger();
 }
 
 void MainGameplayPanel::CheckSkillSlotCount(std::size_t slots) const {
-    if (slots > _skillButtons.size()) {
+    if (slots > _widgets.skillButtons.size()) {
         throw std::logic_error("MainGameplayPanel: " + std::to_string(slots) + " skill slots but only " +
-                               std::to_string(_skillButtons.size()) + " skill buttons");
+                               std::to_string(_widgets.skillButtons.size()) + " skill buttons");
     }
 }
 
@@ -203,7 +183,7 @@ void MainGameplayPanel::CloseTransitionPanel() {
 }
 
 void MainGameplayPanel::SwitchStatsVisible(bool state) {
-    const engine::RectTransform* container = _statsPanelContainer.Get();
+    const engine::RectTransform* container = _widgets.statsPanelContainer.Get();
     const float height = container != nullptr ? container->size().y : 0.0f;
     for (Slide& slide : _slides) {
         engine::RectTransform* rect = slide.rect.Get();
@@ -213,29 +193,30 @@ void MainGameplayPanel::SwitchStatsVisible(bool state) {
         slide.move = engine::DOLocalMoveY(rect->transform(), target, StatsSlideSeconds);
     }
     if (WorldStats* stats = _worldStats.Get()) stats->Fade(state);
-    if (engine::Image* arrow = _hideUIArrowImage.Get())
+    if (engine::Image* arrow = _widgets.hideUIArrowImage.Get())
         arrow->transform().localScale(state ? glm::vec3(1.0f, 1.0f, 1.0f) : glm::vec3(1.0f, -1.0f, 1.0f));
 }
 
 void MainGameplayPanel::EnableStatsIfDisabled() {
-    engine::Toggle* toggle = _hideUIToggle.Get();
+    engine::Toggle* toggle = _widgets.hideUIToggle.Get();
     if (toggle == nullptr || toggle->isOn()) return;
     SwitchStatsVisible(true);
     toggle->SetIsOnWithoutNotify(true);
 }
 
 void MainGameplayPanel::SwitchBossAnounce(bool value) {
-    engine::CanvasGroup* banner = _bossAnounceCanvasGroup.Get();
+    engine::CanvasGroup* banner = _widgets.bossAnounceCanvasGroup.Get();
     if (banner == nullptr) return;
     _bossAnounceFade.Kill();
     _bossAnounceFade = engine::DOFade(*banner, value ? 1.0f : 0.0f, BossAnounceFadeTime).SetUpdate(true);
     if (value) {
-        if (engine::UIAnimator* animation = _bossAnounceAnimation.Get()) animation->SetTrigger(BossAnounceTrigger);
+        if (engine::UIAnimator* animation = _widgets.bossAnounceAnimation.Get())
+            animation->SetTrigger(BossAnounceTrigger);
     }
 }
 
 void MainGameplayPanel::SwitchAutoSkillLock(bool value) {
-    if (engine::GameObject* lock = _autoSkillUseLock.Get()) lock->SetActive(value);
+    if (engine::GameObject* lock = _widgets.autoSkillUseLock.Get()) lock->SetActive(value);
 }
 
 }  // namespace Vexmoor

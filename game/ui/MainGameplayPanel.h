@@ -97,11 +97,11 @@ public:
         CheckSkillSlotCount(skillSlots.size());
         _playerSkills = &skills;
         for (std::size_t i = 0; i < skillSlots.size(); ++i) {
-            engine::Handle<SkillButton> button = _skillButtons[i];
+            engine::Handle<SkillButton> button = _widgets.skillButtons[i];
             skillSlots[i]->OnSlotEquip.Add([button](auto&&... item) {
                 if (SkillButton* target = button.Get()) target->SetItemInfo(item...);
             });
-            _skillButtons[i]->Init(skills, static_cast<int>(i));
+            _widgets.skillButtons[i]->Init(skills, static_cast<int>(i));
         }
         RelayMapTransition();
     }
@@ -122,45 +122,49 @@ public:
     // Shows or hides the lock over the automatic-use toggle.
     void SwitchAutoSkillLock(bool value);
 
-    CurrencyBar* SoftCurrencyBar() const noexcept { return _softCurrencyBar.Get(); }
-    CurrencyBar* HardCurrencyBar() const noexcept { return _hardCurrencyBar.Get(); }
-    FooterNavigationBar* Footer() const noexcept { return _navigationBar.Get(); }
-    Vexmoor::LevelProgressBar* LevelProgressBar() const noexcept { return _levelProgressBar.Get(); }
-    PlayerQuests* Quests() const noexcept { return _playerQuests.Get(); }
-    HealthBar* PlayerHealthBar() const noexcept { return _playerHealthBar.Get(); }
-    engine::Toggle* HideStatsToggle() const noexcept { return _hideUIToggle.Get(); }
+    CurrencyBar* SoftCurrencyBar() const noexcept { return _widgets.softCurrencyBar.Get(); }
+    CurrencyBar* HardCurrencyBar() const noexcept { return _widgets.hardCurrencyBar.Get(); }
+    FooterNavigationBar* Footer() const noexcept { return _widgets.navigationBar.Get(); }
+    Vexmoor::LevelProgressBar* LevelProgressBar() const noexcept { return _widgets.levelProgressBar.Get(); }
+    PlayerQuests* Quests() const noexcept { return _widgets.playerQuests.Get(); }
+    HealthBar* PlayerHealthBar() const noexcept { return _widgets.playerHealthBar.Get(); }
+    engine::Toggle* HideStatsToggle() const noexcept { return _widgets.hideUIToggle.Get(); }
     // True while the stats toggle is off.
     bool IsStatsHided() const;
-    engine::Toggle* AutoUseToggle() const noexcept { return _autoSkillUseToggle.Get(); }
+    engine::Toggle* AutoUseToggle() const noexcept { return _widgets.autoSkillUseToggle.Get(); }
     bool IsAutoSkillUse() const noexcept { return _autoSkillUse; }
     bool IsAutoSkillLocked() const;
     WorldStats* CurrentWorldStats() const noexcept { return _worldStats.Get(); }
-    engine::CanvasGroup* DamageVignette() const noexcept { return _damageVignetteCanvasGroup.Get(); }
-    engine::CanvasGroup* BossAnounceGroup() const noexcept { return _bossAnounceCanvasGroup.Get(); }
-    engine::Button* CameraSetupSwitchButton() const noexcept { return _cameraSetupSwitchButton.Get(); }
-    engine::Label* CameraSetupSwitchText() const noexcept { return _cameraSetupSwitchText.Get(); }
-    engine::Button* SettingsButton() const noexcept { return _settingsButton.Get(); }
-    const std::vector<engine::Handle<SkillButton>>& SkillButtons() const noexcept { return _skillButtons; }
+    engine::CanvasGroup* DamageVignette() const noexcept { return _widgets.damageVignetteCanvasGroup.Get(); }
+    engine::CanvasGroup* BossAnounceGroup() const noexcept { return _widgets.bossAnounceCanvasGroup.Get(); }
+    engine::Button* CameraSetupSwitchButton() const noexcept { return _widgets.cameraSetupSwitchButton.Get(); }
+    engine::Label* CameraSetupSwitchText() const noexcept { return _widgets.cameraSetupSwitchText.Get(); }
+    engine::Button* SettingsButton() const noexcept { return _widgets.settingsButton.Get(); }
+    const std::vector<engine::Handle<SkillButton>>& SkillButtons() const noexcept { return _widgets.skillButtons; }
 
     // ---- template wiring ----
     void Wire(Widgets widgets);
     void SetCurrencyBars(engine::Handle<CurrencyBar> soft, engine::Handle<CurrencyBar> hard) noexcept {
-        _softCurrencyBar = soft;
-        _hardCurrencyBar = hard;
+        _widgets.softCurrencyBar = soft;
+        _widgets.hardCurrencyBar = hard;
     }
-    void SetFooter(engine::Handle<FooterNavigationBar> footer) noexcept { _navigationBar = footer; }
-    void SetLevelProgressBar(engine::Handle<Vexmoor::LevelProgressBar> bar) noexcept { _levelProgressBar = bar; }
+    void SetFooter(engine::Handle<FooterNavigationBar> footer) noexcept { _widgets.navigationBar = footer; }
+    void SetLevelProgressBar(engine::Handle<Vexmoor::LevelProgressBar> bar) noexcept {
+        _widgets.levelProgressBar = bar;
+    }
     void SetBossAnounce(engine::Handle<engine::CanvasGroup> group, engine::Handle<engine::UIAnimator> animator) noexcept {
-        _bossAnounceCanvasGroup = group;
-        _bossAnounceAnimation = animator;
+        _widgets.bossAnounceCanvasGroup = group;
+        _widgets.bossAnounceAnimation = animator;
     }
-    void SetPlayerHealthBar(engine::Handle<HealthBar> bar) noexcept { _playerHealthBar = bar; }
-    void SetQuests(engine::Handle<PlayerQuests> quests) noexcept { _playerQuests = quests; }
-    void SetHideStatsToggle(engine::Handle<engine::Toggle> toggle) noexcept { _hideUIToggle = toggle; }
-    void SetDamageVignette(engine::Handle<engine::CanvasGroup> group) noexcept { _damageVignetteCanvasGroup = group; }
+    void SetPlayerHealthBar(engine::Handle<HealthBar> bar) noexcept { _widgets.playerHealthBar = bar; }
+    void SetQuests(engine::Handle<PlayerQuests> quests) noexcept { _widgets.playerQuests = quests; }
+    void SetHideStatsToggle(engine::Handle<engine::Toggle> toggle) noexcept { _widgets.hideUIToggle = toggle; }
+    void SetDamageVignette(engine::Handle<engine::CanvasGroup> group) noexcept {
+        _widgets.damageVignetteCanvasGroup = group;
+    }
     void SetCameraSwitch(engine::Handle<engine::Button> button, engine::Handle<engine::Label> label) noexcept {
-        _cameraSetupSwitchButton = button;
-        _cameraSetupSwitchText = label;
+        _widgets.cameraSetupSwitchButton = button;
+        _widgets.cameraSetupSwitchText = label;
     }
 
 private:
@@ -172,29 +176,8 @@ private:
     void OnTutorialStage(int stage);
     void UseSkillsAutomatically();
 
-    engine::Handle<CurrencyBar> _softCurrencyBar;
-    engine::Handle<CurrencyBar> _hardCurrencyBar;
-    engine::Handle<FooterNavigationBar> _navigationBar;
-    std::vector<engine::Handle<SkillButton>> _skillButtons;
-    engine::Handle<Vexmoor::LevelProgressBar> _levelProgressBar;
-    engine::Handle<PlayerQuests> _playerQuests;
+    Widgets _widgets;
     engine::Handle<PlayerSkills> _playerSkills;
-    engine::Handle<engine::CanvasGroup> _bossAnounceCanvasGroup;
-    engine::Handle<engine::UIAnimator> _bossAnounceAnimation;
-    engine::Handle<HealthBar> _playerHealthBar;
-    engine::Handle<engine::RectTransform> _statsPanelContainer;
-    engine::Handle<engine::RectTransform> _skillBar;
-    engine::Handle<engine::Toggle> _hideUIToggle;
-    engine::Handle<engine::Image> _hideUIArrowImage;
-    engine::Handle<engine::Toggle> _autoSkillUseToggle;
-    engine::Handle<engine::GameObject> _autoSkillUseLock;
-    std::shared_ptr<const engine::Sprite> _autoSkillEnabledSprite;
-    std::shared_ptr<const engine::Sprite> _autoSkillDisabledSprite;
-    engine::Handle<engine::Image> _autoSKillUseToggleBackground;
-    engine::Handle<engine::Button> _settingsButton;
-    engine::Handle<engine::Button> _cameraSetupSwitchButton;
-    engine::Handle<engine::Label> _cameraSetupSwitchText;
-    engine::Handle<engine::CanvasGroup> _damageVignetteCanvasGroup;
     bool _autoSkillUse = false;
     engine::Handle<WorldStats> _worldStats;
     engine::Handle<MapPanel> _mapPanel;

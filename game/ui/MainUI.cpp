@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "common/helpers/TypeName.h"
+#include "engine/TypeName.h"
 #include "configs/AssetProvider.h"
 #include "debug/DebugForCreo.h"
 #include "debug/DebugPanel.h"
@@ -62,7 +62,7 @@ void MainUI::InitPanels(engine::Canvas& canvas) {
         const std::type_index type = typeid(*panel);
         const auto [it, inserted] = _panelIndex.try_emplace(type, _panels.size());
         if (!inserted) {
-            throw std::logic_error("MainUI: a second panel of the type " + TypeName(type) + " (on \"" +
+            throw std::logic_error("MainUI: a second panel of the type " + engine::TypeName(type) + " (on \"" +
                                    panel->name() + "\") is under the canvas \"" + canvas.name() + "\"");
         }
         _panels.push_back(Entry{type, panel});
@@ -101,7 +101,7 @@ std::vector<UIPanel*> MainUI::Panels() const {
 UIPanel& MainUI::Registered(std::type_index type) const {
     const auto it = _panelIndex.find(type);
     if (it == _panelIndex.end()) {
-        throw std::out_of_range("MainUI: no panel is registered under " + TypeName(type));
+        throw std::out_of_range("MainUI: no panel is registered under " + engine::TypeName(type));
     }
     return *_panels[it->second].panel;
 }

@@ -1,23 +1,11 @@
 #include "ottaro/core/TypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/TypeName.h"
 
 namespace OttaroSDK::Module::Core {
 
-namespace {
-std::string Demangled(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
-}  // namespace
-
 std::string FullTypeName(const std::type_info& type) {
-    std::string name = Demangled(type);
+    const std::string name = engine::TypeName(type);
     std::string dotted;
     dotted.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {

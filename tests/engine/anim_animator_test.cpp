@@ -102,6 +102,35 @@ TEST_F(AnimatorTest, ParametersSetResetAndRead) {
     EXPECT_EQ(Animator::StringToHash("123456789"), static_cast<int>(0xCBF43926u));  // CRC-32 check value
 }
 
+// A controller is checked and laid out once for all its animators; each animator still keeps its own
+// parameters and states, and a controller that is gone is never mistaken for a new one.
+TEST_F(AnimatorTest, AnimatorsOfOneControllerKeepTheirOwnState) {
+    const std::shared_ptr<const AnimatorController> shared = FighterController();
+    Animator& first = GameObject::Create("First").AddComponent<Animator>(shared);
+    Animator& second = GameObject::Create("Second").AddComponent<Animator>(shared);
+    first.SetInteger("Ammo", 9);
+    first.SetBool("Crouch", true);
+    first.Play("Loop");
+    EXPECT_EQ(second.GetInteger("Ammo"), 3);
+    EXPECT_FALSE(second.GetBool("Crouch"));
+    EXPECT_TRUE(first.GetCurrentAnimatorStateInfo(0).IsName("Loop"));
+    EXPECT_TRUE(second.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+
+    for (int round = 0; round < 3; ++round) {
+        {
+            auto small = std::make_shared<AnimatorController>();
+            small->name = "Small";
+            small->AddParameter("Only", AnimatorParameterType::Float);
+            Animator& brief = GameObject::Create("Brief").AddComponent<Animator>(small);
+            EXPECT_TRUE(brief.HasParameter("Only"));
+            brief.SetController(nullptr);
+        }
+        Animator& next = GameObject::Create("Next").AddComponent<Animator>(FighterController());
+        EXPECT_TRUE(next.HasParameter("Ammo"));
+        EXPECT_FALSE(next.HasParameter("Only"));
+    }
+}
+
 TEST_F(AnimatorTest, EventsFireOncePerCrossingAsScaledTimePasses) {
     ASSERT_TRUE(animator.Play(Animator::StringToHash(kShootState), 0, 0.0f));
     runtime.Step(0.1f);

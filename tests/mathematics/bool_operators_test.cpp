@@ -1,4 +1,4 @@
-// Every operator of every boolean vector and matrix, in all its forms, works lane by lane, and the Parts'
+// Every operator of every boolean vector and matrix, in all its forms, works lane by lane, and the documented
 // examples of the boolean logic.
 #include "int_test_support.h"
 

@@ -103,7 +103,7 @@ TYPED_TEST(BoolValues, TextListsTrueAndFalseRowByRow) {
     EXPECT_EQ(v.ToString(), ExpectedText<T>(texts));
 }
 
-// --- the Parts' examples ------------------------------------------------------------------------------------
+// --- the documented examples --------------------------------------------------------------------------------
 
 struct BoolHashTable {
     std::function<uint32_t(std::size_t)> unitHash;

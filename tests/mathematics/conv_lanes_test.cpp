@@ -180,7 +180,7 @@ TYPED_TEST(LaneRulesOfTheTypes, ARealValueConvertsElementByElementInPlace) {
     }
 }
 
-// --- the Parts' examples ------------------------------------------------------------------------------------
+// --- the documented examples --------------------------------------------------------------------------------
 
 TEST(LaneRuleExamples, Float3x2ToInt3x2) {
     const pm::Float3x2 m(pm::Float3(Raw(0x3FC00000u), Raw(0xBFC00000u), Raw(0x40FCCCCDu)),

@@ -1,7 +1,7 @@
 // Every operator of every real vector and matrix, in all its forms, is exactly one SoftFloat operation per
 // lane with the operands in the written order: the lanes below pair NaNs of different payloads with zeros,
 // infinities and each other, where SoftFloat passes an operand on by its position, so a swapped operand shows.
-// Then the NaN and signed-zero behaviour of the comparisons, and the Parts' examples.
+// Then the NaN and signed-zero behaviour of the comparisons, and the documented examples.
 #include "int_test_support.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +160,7 @@ TYPED_TEST(FloatOperators, CompoundAssignmentMatchesTheOperator) {
     EXPECT_EQ(RawLanes(v), RawLanes(lhs % rhs));
 }
 
-// --- the Parts' examples ------------------------------------------------------------------------------------
+// --- the documented examples --------------------------------------------------------------------------------
 
 std::vector<uint32_t> RawOf(std::initializer_list<float> values) {
     std::vector<uint32_t> raw;

@@ -186,7 +186,7 @@ TYPED_TEST(FloatValues, TextFormsFillTheTemplateRowByRowWithTheLetterF) {
     EXPECT_EQ(T(S(1.5f)).ToString("F1", nullptr), ExpectedText<T>(std::vector<std::string>(kLanes<T>, "1,5f")));
 }
 
-// --- the Parts' examples ------------------------------------------------------------------------------------
+// --- the documented examples --------------------------------------------------------------------------------
 
 struct HashConstants {
     std::function<uint32_t(std::size_t)> unitHash;  // hash of the value with raw bits 1 in lane e, 0 elsewhere

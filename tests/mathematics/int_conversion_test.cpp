@@ -18,7 +18,7 @@ using namespace mt;
 template <class T>
 constexpr bool CheckIntType() {
     using Mask = typename Shape<T>::mask;
-    // implicit: int32 and the narrower integers that promote to it, as the Parts' implicit conversion from int
+    // implicit: int32 and the narrower integers that promote to it, as the documented implicit conversion from int
     static_assert(std::is_convertible_v<int32_t, T>);
     static_assert(std::is_convertible_v<int16_t, T>);
     static_assert(std::is_convertible_v<uint8_t, T>);

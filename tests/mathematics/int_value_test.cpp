@@ -141,7 +141,7 @@ TYPED_TEST(IntValues, TextFormsFillTheTemplateRowByRow) {
     EXPECT_EQ(T(-5).ToString(), ExpectedText<T>(std::vector<std::string>(kLanes<T>, "-5")));
 }
 
-// --- the Parts' examples ------------------------------------------------------------------------------------
+// --- the documented examples --------------------------------------------------------------------------------
 
 TEST(IntVectorExamples, ArithmeticEdges) {
     EXPECT_EQ(LanesOf(pm::Int2(kMax, 0) + 1), (std::array<int32_t, 2>{kMin, 1}));
@@ -212,7 +212,7 @@ TEST(IntVectorExamples, UntypedEqualsOfAnotherTypeFails) {
     EXPECT_THROW((void)pm::Int4x4::identity.Equals(pm::Object::Box(pm::Int4x3::zero)), pm::InvalidCastException);
 }
 
-// Base and multipliers of the Parts, one unit lane at a time.
+// The documented base and multipliers, one unit lane at a time.
 struct HashConstants {
     std::function<uint32_t(std::size_t)> unitHash;  // hash of the value with lane e = 1, the others 0
     uint32_t base;

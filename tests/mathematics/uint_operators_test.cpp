@@ -242,7 +242,7 @@ TYPED_TEST(UIntOperators, CompoundAssignmentMatchesTheOperator) {
     EXPECT_EQ(LanesOf(v), LanesOf(~lhs));
 }
 
-// --- the Parts' examples ------------------------------------------------------------------------------------
+// --- the documented examples --------------------------------------------------------------------------------
 
 TEST(UIntVectorExamples, DivisionRemainderAndWrapping) {
     EXPECT_EQ(LanesOf(pm::UInt2(5u, 7u) / pm::UInt2(2u, 0u)), (std::array<uint32_t, 2>{2u, 0u}));

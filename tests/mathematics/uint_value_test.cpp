@@ -150,7 +150,7 @@ TYPED_TEST(UIntValues, TextFormsFillTheTemplateRowByRow) {
     EXPECT_EQ(T(4000000000u).ToString(), ExpectedText<T>(std::vector<std::string>(kLanes<T>, "4000000000")));
 }
 
-// --- the Parts' examples ------------------------------------------------------------------------------------
+// --- the documented examples --------------------------------------------------------------------------------
 
 struct HashConstants {
     std::function<uint32_t(std::size_t)> unitHash;  // hash of the value with lane e = 1, the others 0

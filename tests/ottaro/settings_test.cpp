@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +18,17 @@ using namespace OttaroSDK::Module::Core::ModuleSettings;
 using Data::Advertising::AdType;
 using Data::PrivacyPolicy::PrivacyPolicyTexts;
 using Logging::LogLevel;
+
+// The error a settings text is refused with; none (and a test failure) when it is read.
+std::optional<SettingsFormatError> Refusal(const char* json, std::string_view source) {
+    try {
+        (void)SettingsFile::Parse(json, source);
+    } catch (const SettingsFormatError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error for " << json;
+    return std::nullopt;
+}
 
 class SettingsTest : public ottaro_test::PackageTest {};
 
@@ -112,12 +125,9 @@ TEST_F(SettingsTest, InvalidFilesNameTheFileAndTheField) {
         {R"({"_appMetricaSettings": []})", "_appMetricaSettings"},
     };
     for (const auto& [json, field] : cases) {
-        try {
-            (void)SettingsFile::Parse(json, "Ottaro/OttaroSDKSettings");
-            ADD_FAILURE() << "no error for " << json;
-        } catch (const SettingsFormatError& e) {
-            EXPECT_EQ(e.Field(), field);
-            const std::string what = e.what();
+        if (const auto e = Refusal(json, "Ottaro/OttaroSDKSettings")) {
+            EXPECT_EQ(e->Field(), field);
+            const std::string what = e->what();
             EXPECT_NE(what.find("Ottaro/OttaroSDKSettings"), std::string::npos) << what;
             EXPECT_NE(what.find(field), std::string::npos) << what;
         }
@@ -126,6 +136,24 @@ TEST_F(SettingsTest, InvalidFilesNameTheFileAndTheField) {
     EXPECT_THROW(SettingsFile::Parse("[]", "t"), SettingsFormatError);
     // A number beyond the range of a double (found by the settings file's fuzz target).
     EXPECT_THROW(SettingsFile::Parse(R"({"_coreSettings": 8e33338})", "t"), SettingsFormatError);
+}
+
+// Values are read by the same checked reader as the game's records: the problem names the kind found, and a
+// number beyond the single-precision range is refused rather than read as an infinity.
+TEST_F(SettingsTest, ValueProblemsSayWhatWasFound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"_coreSettings": {"_isAttEnabled": "yes"}})", "expected a boolean, found a string"},
+        {R"({"_appMetricaSettings": {"_appMetricaApiKey": 5}})", "expected a string, found an integer"},
+        {R"({"appLovinSdkSettings": {"_bannerBackgroundColor": {"r": null}}})", "expected a number, found null"},
+        {R"({"appLovinSdkSettings": {"_bannerBackgroundColor": {"g": 1e300}}})",
+         "the number is out of the single-precision range"},
+        {R"({"_appMetricaSettings": []})", "expected an object, found an array"},
+    };
+    for (const auto& [json, problem] : cases) {
+        if (const auto e = Refusal(json, "t")) {
+            EXPECT_NE(std::string(e->what()).find(problem), std::string::npos) << e->what();
+        }
+    }
 }
 
 TEST_F(SettingsTest, ReadsEveryKindOfValue) {

@@ -82,7 +82,8 @@ TEST(Culture, OtherBuiltInCultures) {
 
     const Culture* ru = &Named("ru-RU");
     EXPECT_EQ(ToString(1234.5, "N", ru), "1\xC2\xA0" "234,50");
-    EXPECT_EQ(ToString(kNaN, {}, ru), "\xD0\xBD\xD0\xB5 \xD1\x87\xD0\xB8\xD1\x81\xD0\xBB\xD0\xBE");
+    EXPECT_EQ(ToString(kNaN, {}, ru), "\xD0\xBD\xD0\xB5\xC2\xA0\xD1\x87\xD0\xB8\xD1\x81\xD0\xBB\xD0\xBE")
+        << "the NaN symbol joins its two words with a no-break space";
 }
 
 TEST(Culture, NullMeansTheCurrentCulture) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/Utf8.h"
+
 namespace text::detail {
 namespace {
 
@@ -11,15 +13,6 @@ constexpr int32_t kWidthLimit = 1'000'000;
 [[noreturn]] void ThrowMalformed(std::string_view templ, std::size_t pos, const char* what) {
     throw FormatException("Input string was not in a correct format: " + std::string(what) + " at position " +
                           std::to_string(pos) + " of \"" + std::string(templ) + "\"");
-}
-
-// Characters of UTF-8 text (code points), the unit of alignment widths.
-std::size_t CharacterCount(std::string_view utf8) {
-    std::size_t count = 0;
-    for (const char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    }
-    return count;
 }
 
 }  // namespace
@@ -111,7 +104,7 @@ void AppendComposite(std::string& out, const Culture& culture, std::string_view 
 
         item.clear();
         args[index].Write(format, culture, item);
-        const std::size_t length = CharacterCount(item);
+        const std::size_t length = Utf8CharacterCount(item);  // alignment widths count characters
         const auto padding = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
         if (!leftAlign && padding > 0) out.append(padding, ' ');
         out += item;

@@ -55,8 +55,8 @@ struct BuiltIns {
     Culture enGB{EnglishData("en-GB", "\xC2\xA3")};  // £
     Culture deDE{CommaDecimalData("de-DE", ".", "NaN", "\xE2\x82\xAC", ".")};  // €, 07.03.2024
     Culture frFR{CommaDecimalData("fr-FR", "\xE2\x80\xAF", "NaN", "\xE2\x82\xAC", "/")};  // narrow no-break space
-    Culture ruRU{CommaDecimalData("ru-RU", "\xC2\xA0", "\xD0\xBD\xD0\xB5 \xD1\x87\xD0\xB8\xD1\x81\xD0\xBB\xD0\xBE",
-                                  "\xE2\x82\xBD", ".")};  // no-break space, "не число", ₽
+    Culture ruRU{CommaDecimalData("ru-RU", "\xC2\xA0", "\xD0\xBD\xD0\xB5\xC2\xA0\xD1\x87\xD0\xB8\xD1\x81\xD0\xBB\xD0\xBE",
+                                  "\xE2\x82\xBD", ".")};  // no-break space, "не\u00a0число", ₽
 
     std::array<const Culture*, 6> All() const { return {&invariant, &enUS, &enGB, &deDE, &frFR, &ruRU}; }
 };

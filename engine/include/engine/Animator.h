@@ -167,6 +167,16 @@ private:
         std::uint64_t generation = 0;  // changes on every Play / Rebind of the layer
     };
 
+    // A controller checked and laid out once; an animator starts from a copy of it.
+    struct Compiled {
+        std::vector<Param> params;
+        std::vector<Layer> layers;
+    };
+    // Throws std::invalid_argument for a controller that fails its checks.
+    static std::shared_ptr<const Compiled> Compile(const AnimatorController& controller);
+    // The compiled form of `controller`, made once per controller in this runtime.
+    std::shared_ptr<const Compiled> CompiledFor(const std::shared_ptr<const AnimatorController>& controller);
+
     bool PlayHash(int hash, int layer, float normalizedTime, std::string_view nameForMessage);
     void EnterState(Layer& layer, int state, float normalizedTime);
     bool TakeTransition(Layer& layer);

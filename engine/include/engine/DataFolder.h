@@ -51,9 +51,6 @@ public:
     // first use and removed when the process exits, so code run without a data folder (unit tests) never
     // writes into the user's real one. The application sets the real folder at start-up.
     static std::filesystem::path Root();
-    // The user's persistent folder: $XDG_DATA_HOME/vexmoor, else $HOME/.local/share/vexmoor, else
-    // ./vexmoor-data. Not created here.
-    static std::filesystem::path DefaultRoot();
     // Forgets the folder given to SetRoot: Root() is the volatile folder again.
     static void UseVolatileRoot();
     // True while Root() is the volatile temporary folder.

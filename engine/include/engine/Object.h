@@ -11,6 +11,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/TypeName.h"
+
 namespace engine {
 
 class Runtime;
@@ -33,9 +35,6 @@ public:
     static bool IsCurrent(HandleId id) noexcept;
 };
 }  // namespace detail
-
-// Readable name of a C++ type ("Vexmoor::Enemy").
-std::string TypeName(const std::type_info& type);
 
 class Object {
 public:

@@ -109,9 +109,6 @@ public:
     // Drops every cached and registered asset (loaders stay registered).
     static void Reset();
 
-    // Readable name of a type for messages.
-    static std::string TypeName(const std::type_info& type);
-
 private:
     using ErasedLoader = std::function<std::shared_ptr<const void>(const std::string&, const std::string&)>;
 

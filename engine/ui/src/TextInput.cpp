@@ -3,37 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "text/Utf8.h"
 
 namespace engine {
-
-namespace {
-
-// Length in bytes of the UTF-8 sequence starting with `lead` (0 for a byte that cannot start one).
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 0;
-}
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-int CountCharacters(std::string_view text) {
-    int count = 0;
-    for (char c : text)
-        if (!IsContinuation(static_cast<unsigned char>(c)))
-            ++count;
-    return count;
-}
-
-}  // namespace
 
 void TextInput::text(const std::string& value) {
     SetText(value, true);
@@ -100,19 +72,16 @@ bool TextInput::OnTextInput(std::string_view utf8) {
         return false;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const std::size_t length = SequenceLength(static_cast<unsigned char>(utf8[i]));
-        bool valid = length != 0 && i + length <= utf8.size();
-        for (std::size_t k = 1; valid && k < length; ++k)
-            valid = IsContinuation(static_cast<unsigned char>(utf8[i + k]));
-        if (!valid) {
-            ++i;  // a stray byte is dropped
+        const std::size_t length = text::Utf8SequenceLength(utf8, i);
+        if (length == 0) {
+            ++i;  // a byte that starts no well-formed sequence (overlong, surrogate, cut off, stray) is dropped
             continue;
         }
         const std::string_view character = utf8.substr(i, length);
         i += length;
         if (!Accepts(character))
             continue;
-        if (characterLimit_ > 0 && CountCharacters(text_) >= characterLimit_)
+        if (characterLimit_ > 0 && text::Utf8CharacterCount(text_) >= static_cast<std::size_t>(characterLimit_))
             continue;
         SetText(text_ + std::string(character), true);
     }
@@ -128,7 +97,7 @@ bool TextInput::OnEditKey(KeyCode key) {
             if (text_.empty() || !AcceptsInput())
                 return true;
             std::string shorter = text_;
-            while (!shorter.empty() && IsContinuation(static_cast<unsigned char>(shorter.back())))
+            while (!shorter.empty() && text::IsUtf8Continuation(shorter.back()))
                 shorter.pop_back();
             if (!shorter.empty())
                 shorter.pop_back();

@@ -1,6 +1,6 @@
 #include "common/json/JsonCodec.h"
 
-#include <cmath>
+#include "engine/JsonRead.h"
 
 namespace Vexmoor {
 
@@ -15,26 +15,19 @@ JsonFieldError::JsonFieldError(std::string field, const std::string& problem)
 
 namespace json_detail {
 
-const char* KindName(const Json& value) noexcept {
-    switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a real number";
-        case Json::value_t::binary: return "binary data";
-        case Json::value_t::discarded: return "nothing";
-    }
-    return "an unknown value";
-}
+const char* KindName(const Json& value) noexcept { return engine::JsonRead::KindName(value); }
 
 void Fail(const std::string& field, const std::string& problem) { throw JsonFieldError(field, problem); }
 
+namespace {
+// The shared reader's failure handler for one field.
+auto Failing(const std::string& field) {
+    return [&field](const std::string& problem) { Fail(field, problem); };
+}
+}  // namespace
+
 void WrongKind(const std::string& field, const char* expected, const Json& found) {
-    Fail(field, std::string("expected ") + expected + ", found " + KindName(found));
+    engine::JsonRead::WrongKind(found, expected, Failing(field));
 }
 
 std::string Member(const std::string& field, std::string_view name) {
@@ -49,47 +42,19 @@ std::string Element(const std::string& field, std::size_t index) {
     return field + "[" + std::to_string(index) + "]";
 }
 
-bool ReadBool(const Json& value, const std::string& field) {
-    if (!value.is_boolean()) WrongKind(field, "a boolean", value);
-    return value.get<bool>();
-}
+bool ReadBool(const Json& value, const std::string& field) { return engine::JsonRead::Bool(value, Failing(field)); }
 
-int ReadInt(const Json& value, const std::string& field) {
-    constexpr std::int64_t lo = std::numeric_limits<int>::min();
-    constexpr std::int64_t hi = std::numeric_limits<int>::max();
-    if (value.is_number_unsigned()) {
-        const std::uint64_t number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(hi)) Fail(field, std::to_string(number) + " is out of the int range");
-        return static_cast<int>(number);
-    }
-    if (!value.is_number_integer()) WrongKind(field, "an integer", value);
-    const std::int64_t number = value.get<std::int64_t>();
-    if (number < lo || number > hi) Fail(field, std::to_string(number) + " is out of the int range");
-    return static_cast<int>(number);
-}
+int ReadInt(const Json& value, const std::string& field) { return engine::JsonRead::Int(value, Failing(field)); }
 
-float ReadFloat(const Json& value, const std::string& field) {
-    if (value.is_number_unsigned()) return static_cast<float>(value.get<std::uint64_t>());
-    if (value.is_number_integer()) return static_cast<float>(value.get<std::int64_t>());
-    if (!value.is_number_float()) WrongKind(field, "a number", value);
-    const float number = value.get<float>();
-    // JSON has no infinities: an infinite result means the text's value is beyond the single-precision range.
-    if (!std::isfinite(number)) Fail(field, "the number is out of the single-precision range");
-    return number;
-}
+float ReadFloat(const Json& value, const std::string& field) { return engine::JsonRead::Float(value, Failing(field)); }
 
 std::string ReadString(const Json& value, const std::string& field) {
-    if (!value.is_string()) WrongKind(field, "a string", value);
-    return value.get<std::string>();
+    return engine::JsonRead::String(value, Failing(field));
 }
 
-void CheckObject(const Json& value, const std::string& field) {
-    if (!value.is_object()) WrongKind(field, "an object", value);
-}
+void CheckObject(const Json& value, const std::string& field) { engine::JsonRead::CheckObject(value, Failing(field)); }
 
-void CheckArray(const Json& value, const std::string& field) {
-    if (!value.is_array()) WrongKind(field, "an array", value);
-}
+void CheckArray(const Json& value, const std::string& field) { engine::JsonRead::CheckArray(value, Failing(field)); }
 
 }  // namespace json_detail
 

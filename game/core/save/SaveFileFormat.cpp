@@ -4,6 +4,8 @@
 #include <limits>
 #include <map>
 
+#include "text/Utf8.h"
+
 namespace Vexmoor::SaveFileFormat {
 
 namespace {
@@ -88,50 +90,11 @@ std::string Hex(unsigned char b) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view text) noexcept {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t extra = 0;
-        std::uint32_t cp = 0;
-        std::uint32_t minimum = 0;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            extra = 1;
-            cp = b0 & 0x1Fu;
-            minimum = 0x80;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            extra = 2;
-            cp = b0 & 0x0Fu;
-            minimum = 0x800;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            extra = 3;
-            cp = b0 & 0x07u;
-            minimum = 0x10000;
-        } else {
-            return false;  // continuation byte, overlong lead (0xC0, 0xC1) or beyond U+10FFFF (0xF5..)
-        }
-        if (n - i - 1 < extra) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            if ((b & 0xC0u) != 0x80u) return false;
-            cp = (cp << 6) | (b & 0x3Fu);
-        }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 std::string Encode(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         throw std::invalid_argument("a save text may hold at most 2^31 - 1 bytes");
     }
-    if (!IsValidUtf8(text)) throw std::invalid_argument("a save text must be valid UTF-8");
+    if (!text::IsValidUtf8(text)) throw std::invalid_argument("a save text must be valid UTF-8");
     std::string out;
     out.reserve(text.size() + 28);
     out.push_back(static_cast<char>(kHeaderRecord));
@@ -177,7 +140,7 @@ std::string Decode(std::string_view bytes) {
         const std::int32_t objectId = in.Int32("a string record");
         const std::size_t length = in.Length();
         const std::string_view text = in.Take(length, "a string record's text");
-        if (!IsValidUtf8(text)) {
+        if (!text::IsValidUtf8(text)) {
             throw SaveFormatError("the string record at offset " + std::to_string(offset) + " is not valid UTF-8");
         }
         if (!strings.emplace(objectId, text).second) {

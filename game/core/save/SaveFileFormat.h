@@ -40,8 +40,5 @@ std::string Encode(std::string_view text);
 // The text of the root string of a record stream. Throws SaveFormatError or SaveRootTypeError.
 std::string Decode(std::string_view bytes);
 
-// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or code points above U+10FFFF).
-bool IsValidUtf8(std::string_view text) noexcept;
-
 }  // namespace SaveFileFormat
 }  // namespace Vexmoor

@@ -7,7 +7,6 @@
 
 namespace Vexmoor {
 
-SaveService::SaveService() : _savePath(engine::DataFolder::Root()) {}
 
 std::string SaveService::FileNameOf(std::string_view name) {
     std::string out(name);

@@ -34,11 +34,7 @@ public:
     static constexpr std::string_view GameConfigFileName = "gameConfig.yqd";
     static constexpr std::string_view CorruptSuffix = ".corrupt";
 
-    // Takes the engine's persistent data folder as the folder of the save files.
-    SaveService();
-
-    // The folder the files lie in.
-    const std::filesystem::path& SavePath() const noexcept { return _savePath; }
+    // The save files lie in the engine's persistent data folder (engine::DataFolder).
 
     // Whether the file `name` + ".yqd" exists. An entry of that name that is not a regular file is moved aside
     // and does not count.
@@ -116,7 +112,6 @@ private:
     // Renames the unreadable file to "NAME.corrupt" (or "NAME.corrupt.N" when that exists) and warns.
     void MoveAsideUnreadable(std::string_view fileName, const std::string& reason);
 
-    std::filesystem::path _savePath;
 };
 
 }  // namespace Vexmoor

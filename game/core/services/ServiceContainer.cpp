@@ -2,17 +2,18 @@
 
 #include <stdexcept>
 
-#include "common/helpers/TypeName.h"
+#include "engine/TypeName.h"
 
 namespace Vexmoor {
 
 void ServiceContainer::Insert(std::type_index type, IService* service, std::shared_ptr<IService> owner) {
     if (service == nullptr) {
-        throw std::invalid_argument("ServiceContainer: null service for " + TypeName(type));
+        throw std::invalid_argument("ServiceContainer: null service for " + engine::TypeName(type));
     }
     const auto [it, inserted] = Services().try_emplace(type, Entry{service, std::move(owner)});
     if (!inserted) {
-        throw std::invalid_argument("ServiceContainer: a service is already registered under " + TypeName(type));
+        throw std::invalid_argument("ServiceContainer: a service is already registered under " +
+                                    engine::TypeName(type));
     }
     Order().push_back(type);
 }
@@ -20,7 +21,7 @@ void ServiceContainer::Insert(std::type_index type, IService* service, std::shar
 IService& ServiceContainer::Find(std::type_index type) {
     const auto it = Services().find(type);
     if (it == Services().end()) {
-        throw std::out_of_range("ServiceContainer: no service is registered under " + TypeName(type));
+        throw std::out_of_range("ServiceContainer: no service is registered under " + engine::TypeName(type));
     }
     return *it->second.service;
 }

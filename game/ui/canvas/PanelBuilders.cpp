@@ -205,13 +205,10 @@ MapPanel& BuildMapPanel(const UiLook& look, std::string_view key, engine::RectTr
 
 LevelLosePanel& BuildLevelLosePanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     engine::RectTransform& node = PanelNode(look, key, parent);
-    engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
-    look.Apply(Join(key, "Backdrop"), backdrop);
+    engine::RectTransform& window = DialogWindow(look, key, node);
     const std::string windowKey = Join(key, "Window");
-    engine::Image& window = LookImage(look, windowKey, node);
-    LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
-    LookLabel(look, Join(windowKey, "Message"), window.rectTransform());
-    engine::Button& continueButton = LookButton(look, Join(windowKey, "ContinueButton"), window.rectTransform());
+    LookLabel(look, Join(windowKey, "Message"), window);
+    engine::Button& continueButton = LookButton(look, Join(windowKey, "ContinueButton"), window);
     LevelLosePanel& panel = node.gameObject().AddComponent<LevelLosePanel>();
     panel.Wire(continueButton);
     return panel;
@@ -219,14 +216,11 @@ LevelLosePanel& BuildLevelLosePanel(const UiLook& look, std::string_view key, en
 
 SettingsPanel& BuildSettingsPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
     engine::RectTransform& node = PanelNode(look, key, parent);
-    engine::Image& backdrop = engine::ui::CreateBackdrop("Backdrop", node);
-    look.Apply(Join(key, "Backdrop"), backdrop);
+    engine::RectTransform& window = DialogWindow(look, key, node);
     const std::string windowKey = Join(key, "Window");
-    engine::Image& window = LookImage(look, windowKey, node);
-    LookLabel(look, Join(windowKey, "Title"), window.rectTransform());
-    engine::Toggle& sound = LabelledToggle(look, Join(windowKey, "SoundToggle"), window.rectTransform());
-    engine::Toggle& vibration = LabelledToggle(look, Join(windowKey, "VibrationToggle"), window.rectTransform());
-    engine::Button& close = LookButton(look, Join(windowKey, "CloseButton"), window.rectTransform());
+    engine::Toggle& sound = LabelledToggle(look, Join(windowKey, "SoundToggle"), window);
+    engine::Toggle& vibration = LabelledToggle(look, Join(windowKey, "VibrationToggle"), window);
+    engine::Button& close = LookButton(look, Join(windowKey, "CloseButton"), window);
     SettingsPanel& panel = node.gameObject().AddComponent<SettingsPanel>();
     panel.Wire(sound, vibration, close);
     return panel;

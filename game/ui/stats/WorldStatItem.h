@@ -41,9 +41,6 @@ public:
     void OnHold();
     // The line between the icon and its end point.
     void UpdateStatPosition();
-    void UpdateItem() { OnHold(); }
-    void SwtichLine(bool state) { (void)state; }
-    void CheckTutorStat() {}
 
     bool IsUpgradeAffordable() const noexcept { return _isUpgradeAffordable; }
     bool IsHolding() const noexcept { return _isHolding; }

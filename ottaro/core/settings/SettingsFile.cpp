@@ -1,5 +1,6 @@
 #include "ottaro/core/settings/SettingsFile.h"
 
+#include "engine/JsonRead.h"
 #include "engine/Resources.h"
 #include "ottaro/core/Exceptions.h"
 
@@ -41,28 +42,24 @@ public:
         throw SettingsFormatError(source_, FieldName(key), problem);
     }
 
+    // The shared checked reader's failure handler for one key.
+    auto Failing(std::string_view key) const {
+        return [this, key](const std::string& problem) { Fail(key, problem); };
+    }
+
     void Bool(std::string_view key, bool& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_boolean())
-                Fail(key, "expected true or false");
-            out = v->get<bool>();
-        }
+        if (const json* v = Find(key))
+            out = engine::JsonRead::Bool(*v, Failing(key));
     }
 
     void Text(std::string_view key, std::string& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_string())
-                Fail(key, "expected a text");
-            out = v->get<std::string>();
-        }
+        if (const json* v = Find(key))
+            out = engine::JsonRead::String(*v, Failing(key));
     }
 
     void Float(std::string_view key, float& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_number())
-                Fail(key, "expected a number");
-            out = static_cast<float>(v->get<double>());
-        }
+        if (const json* v = Find(key))
+            out = engine::JsonRead::Float(*v, Failing(key));
     }
 
     template <class E>
@@ -90,8 +87,7 @@ public:
         const json* v = Find(key);
         if (!v)
             return;
-        if (!v->is_object())
-            Fail(key, "expected an object");
+        engine::JsonRead::CheckObject(*v, Failing(key));
         Reader inner(*v, source_, FieldName(key), missing_);
         read(inner);
         inner.Finish();
@@ -120,8 +116,7 @@ public:
         const json* v = Find(key);
         if (!v)
             return;
-        if (!v->is_array())
-            Fail(key, "expected an array");
+        engine::JsonRead::CheckArray(*v, Failing(key));
         std::vector<T> items;
         for (std::size_t i = 0; i < v->size(); ++i) {
             const std::string element = FieldName(key) + "[" + std::to_string(i) + "]";
@@ -222,10 +217,7 @@ Settings SettingsFile::Parse(std::string_view text, std::string_view source, Mis
             std::string texts[4];
             static constexpr const char* kKeys[4] = {"Header", "Description", "Link", "AcceptButton"};
             for (int i = 0; i < 4; ++i) {
-                const json& v = t.Required(kKeys[i]);
-                if (!v.is_string())
-                    t.Fail(kKeys[i], "expected a text");
-                texts[i] = v.get<std::string>();
+                texts[i] = engine::JsonRead::String(t.Required(kKeys[i]), t.Failing(kKeys[i]));
             }
             try {
                 return Module::Core::Data::PrivacyPolicy::PrivacyPolicyTexts(texts[0], texts[1], texts[2],

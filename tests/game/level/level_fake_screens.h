@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the screens of later parts that the level run drives: a tutorial with its narrator, the bonus
+// Stand-ins for the screens beyond the level that the level run drives: a tutorial with its narrator, the bonus
 // modes' reward dialog and mode switch, and the bonus-level entry. Each records what it was asked.
 
 #include <string>

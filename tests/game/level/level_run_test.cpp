@@ -430,6 +430,30 @@ TEST_F(LevelRunWithScreens, ADestroyedLevelLeavesNoHandlerOnTheNarrator) {
     RunUntilStarted();
 }
 
+TEST_F(LevelRun, ALevelRemovesOnlyItsOwnHandlersFromThePlayer) {
+    StartGame();
+    int died = 0;
+    int damaged = 0;
+    Player().OnPlayerDied.Add([&] { ++died; });
+    Player().OnPlayerDamaged.Add([&] { ++damaged; });
+    const std::size_t diedListeners = Player().OnPlayerDied.ListenerCount();
+    const std::size_t damagedListeners = Player().OnPlayerDamaged.ListenerCount();
+
+    const Vexmoor::Level* first = Level();
+    State()->InitLevel(AddLevelTemplate("Short", ShortLevel(LevelType::defaultLevel, 1, 1)));
+    ASSERT_TRUE(RunUntilNextLevel(first));
+    Frames(1);
+    // The old level's handlers went with it, the new level's came; the others' stayed.
+    EXPECT_EQ(Player().OnPlayerDied.ListenerCount(), diedListeners);
+    EXPECT_EQ(Player().OnPlayerDamaged.ListenerCount(), damagedListeners);
+    RunUntilStarted();
+    Player().Damage(1.0f, Team::Team2);
+    EXPECT_EQ(damaged, 1);
+    Player().Damage(Player().Health() + 1.0f, Team::Team2);
+    EXPECT_EQ(died, 1);
+    EXPECT_TRUE(Level()->IsEnded()) << "the new level heard the death";
+}
+
 class LevelRunWithQuest : public LevelRun {
 protected:
     void BeforeBoot() override {

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "characters/CharacterSquad.h"
-#include "clients/AppMetrica.h"
 #include "clients/EventParameters.h"
 #include "common/helpers/AppMetricaReport.h"
 #include "configs/AssetProvider.h"

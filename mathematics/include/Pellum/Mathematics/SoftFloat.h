@@ -281,9 +281,13 @@ private:
     static constexpr uint32_t PackSum(int32_t sum, int32_t exponent) noexcept;
     static constexpr SoftFloat Multiply(SoftFloat a, SoftFloat b) noexcept;
     static constexpr SoftFloat Divide(SoftFloat a, SoftFloat b) noexcept;
-    // Significand with the implicit bit and the unbiased-plus-127 exponent of a finite non-zero value;
-    // subnormals are shifted up so the significand's leading bit is bit 23 (exponent 0 or below).
-    static constexpr void Normalize(uint32_t bits, int32_t& exponent, uint32_t& significand) noexcept;
+    // The significand with the implicit bit, negated for a set sign bit, of a finite non-zero value, and its
+    // unbiased-plus-127 exponent; subnormals are shifted up so the leading bit is bit 23 (exponent 0 or below).
+    static constexpr int64_t Unpack(uint32_t bits, int32_t& exponent) noexcept;
+    // A result magnitude `v` with its leading bit at bit 23 and the biased exponent `r`, packed with `sign` and
+    // truncated: infinity from field 255 on, a subnormal shifted down (its low bits dropped) below field 1,
+    // zero beneath the smallest subnormal.
+    static constexpr SoftFloat PackTruncated(uint32_t sign, uint32_t v, int32_t r) noexcept;
 
     uint32_t _rawValue = 0;
 };
@@ -379,15 +383,23 @@ constexpr uint32_t SoftFloat::PackSumOutOfRange(uint32_t sign, uint32_t v, int32
     return RawZero;
 }
 
-constexpr void SoftFloat::Normalize(uint32_t bits, int32_t& exponent, uint32_t& significand) noexcept {
+constexpr int64_t SoftFloat::Unpack(uint32_t bits, int32_t& exponent) noexcept {
     // Without a branch (a random mix of subnormal and normal operands costs no misprediction): a subnormal's
     // fraction (not 0) is shifted up until its leading bit is the implicit one, the exponent counting down
     // from 1; a normal value's shift is 0.
     const uint32_t field = (bits >> 23) & 0xFFu;
     const uint32_t fraction = bits & 0x7FFFFFu;
     const int32_t shift = field == 0 ? std::countl_zero(fraction | 1u) - 8 : 0;
-    significand = (fraction << shift) | 0x800000u;
+    const auto significand = static_cast<int64_t>((fraction << shift) | 0x800000u);
     exponent = (field == 0 ? 1 : static_cast<int32_t>(field)) - shift;
+    return (bits & SignMask) != 0 ? -significand : significand;
+}
+
+constexpr SoftFloat SoftFloat::PackTruncated(uint32_t sign, uint32_t v, int32_t r) noexcept {
+    if (r >= 255) return FromRaw(sign | RawPositiveInfinity);
+    if (r >= 1) return FromRaw(sign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu));
+    if (r >= -23) return FromRaw(sign | ((v >> (1 - r)) & 0x7FFFFFu));
+    return FromRaw(sign);
 }
 
 constexpr SoftFloat SoftFloat::Multiply(SoftFloat a, SoftFloat b) noexcept {
@@ -402,25 +414,17 @@ constexpr SoftFloat SoftFloat::Multiply(SoftFloat a, SoftFloat b) noexcept {
 
     int32_t eA = 0;
     int32_t eB = 0;
-    uint32_t magnitudeA = 0;
-    uint32_t magnitudeB = 0;
-    Normalize(a._rawValue, eA, magnitudeA);
-    Normalize(b._rawValue, eB, magnitudeB);
-    const int64_t mA = a.IsNegative() ? -static_cast<int64_t>(magnitudeA) : static_cast<int64_t>(magnitudeA);
-    const int64_t mB = b.IsNegative() ? -static_cast<int64_t>(magnitudeB) : static_cast<int64_t>(magnitudeB);
+    const int64_t mA = Unpack(a._rawValue, eA);
+    const int64_t mB = Unpack(b._rawValue, eB);
 
     // Floor: a negative product's magnitude rounds up, a positive one's is truncated.
     const int64_t q = (mA * mB) >> 23;
     const uint32_t resultSign = q < 0 ? SignMask : 0u;
-    uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
+    const uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
     const int32_t h = (v >> 24) & 1u ? 1 : 0;
     const int32_t r = eA + eB - 127 + h;
 
-    if (r >= 255) return FromRaw(resultSign | RawPositiveInfinity);
-    v >>= h;
-    if (r >= 1) return FromRaw(resultSign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu));
-    if (r >= -23) return FromRaw(resultSign | ((v >> (1 - r)) & 0x7FFFFFu));
-    return FromRaw(resultSign);
+    return PackTruncated(resultSign, v >> h, r);
 }
 
 constexpr SoftFloat SoftFloat::Divide(SoftFloat a, SoftFloat b) noexcept {
@@ -433,24 +437,16 @@ constexpr SoftFloat SoftFloat::Divide(SoftFloat a, SoftFloat b) noexcept {
 
     int32_t eA = 0;
     int32_t eB = 0;
-    uint32_t magnitudeA = 0;
-    uint32_t magnitudeB = 0;
-    Normalize(a._rawValue, eA, magnitudeA);
-    Normalize(b._rawValue, eB, magnitudeB);
-    const int64_t mA = a.IsNegative() ? -static_cast<int64_t>(magnitudeA) : static_cast<int64_t>(magnitudeA);
-    const int64_t mB = b.IsNegative() ? -static_cast<int64_t>(magnitudeB) : static_cast<int64_t>(magnitudeB);
+    const int64_t mA = Unpack(a._rawValue, eA);
+    const int64_t mB = Unpack(b._rawValue, eB);
 
     const int64_t q = (mA * (int64_t{1} << 23)) / mB;  // truncated toward zero
     const uint32_t resultSign = q < 0 ? SignMask : 0u;
-    uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
+    const uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
     const int32_t h = (v >> 23) & 1u ? 1 : 0;
     const int32_t r = 126 + h + eA - eB;
 
-    if (r >= 255) return FromRaw(resultSign | RawPositiveInfinity);
-    if (h == 0) v <<= 1;
-    if (r >= 1) return FromRaw(resultSign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu));
-    if (r >= -23) return FromRaw(resultSign | ((v >> (1 - r)) & 0x7FFFFFu));
-    return FromRaw(resultSign);
+    return PackTruncated(resultSign, h == 0 ? v << 1 : v, r);
 }
 
 }  // namespace Pellum::Mathematics

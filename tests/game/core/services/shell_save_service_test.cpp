@@ -61,7 +61,6 @@ protected:
 
 TEST_F(ShellSaveService, UsesThePersistentDataFolder) {
     SaveService save;
-    EXPECT_EQ(save.SavePath(), engine::DataFolder::Root());
     save.SaveFile("{}", "a.yqd");
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "a.yqd"));
     EXPECT_TRUE(save.CheckFileExists("a"));
