@@ -7,7 +7,6 @@
 
 namespace Vexmoor {
 
-
 std::string SaveService::FileNameOf(std::string_view name) {
     std::string out(name);
     out += FileExtension;
