@@ -1,6 +1,7 @@
 // pellum-eval's Math operations: the scalar functions answer under "math." and their lower-case names, with
 // their operand counts checked like the SoftFloat operations.
 #include "pellum_eval_ops.h"
+#include "eval_test_support.h"
 #include "pellum_eval_run.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,7 @@ namespace {
 
 namespace Eval = Pellum::Mathematics::Eval;
 
-std::string Evaluate(const std::string& line) {
-    std::string error;
-    const std::optional<std::string> result = Eval::EvaluateLine(line, error);
-    EXPECT_TRUE(result.has_value()) << line << ": " << error;
-    return result.value_or("");
-}
+using EvalTest::Evaluate;
 
 TEST(PellumEvalMath, ScalarFunctionsAnswerUnderTheirNames) {
     const struct {

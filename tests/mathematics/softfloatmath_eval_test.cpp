@@ -1,6 +1,7 @@
 // pellum-eval's SoftFloatMath operations: every function is in the table under its lower-case name, with
 // the operand kinds and output forms of the tool (remquo prints the remainder and the quotient).
 #include "pellum_eval_ops.h"
+#include "eval_test_support.h"
 #include "pellum_eval_run.h"
 
 #include <Pellum/Mathematics/SoftFloatMath.h>
@@ -15,12 +16,7 @@ namespace {
 
 namespace Eval = Pellum::Mathematics::Eval;
 
-std::string Evaluate(const std::string& line) {
-    std::string error;
-    const std::optional<std::string> result = Eval::EvaluateLine(line, error);
-    EXPECT_TRUE(result.has_value()) << line << ": " << error;
-    return result.value_or("");
-}
+using EvalTest::Evaluate;
 
 TEST(PellumEvalSoftFloatMath, EveryFunctionAnswersUnderItsLowerCaseName) {
     const struct {
