@@ -435,21 +435,13 @@ bool AutoPlayer::ActOnMultiSlotPanel(const Screen& screen, const std::string& pa
 }
 
 bool AutoPlayer::ActOnBonusPanel(const Screen& screen) {
-    // The first bonus level with a key, once a visit; a level entered from this screen ends before the next.
-    if (_bonusEntered) {
-        if (_bonusEndSeenAt < 0.0) _bonusEndSeenAt = Now();
-        if (Now() < _bonusEndSeenAt + BonusEndWait) return false;
-        _bonusEntered = false;
-        _bonusEndSeenAt = -1.0;
-    }
+    // The first bonus level with a key, once a visit.
     for (const std::string& item : screen.Children(Join(kBonusPanel, "List/Viewport/Content"), "BonusLevelItem")) {
         const std::optional<double> keys = ParseAmount(screen.Text(Join(item, "KeyBar/Text")));
         if (keys && *keys >= 1.0 &&
             PressOncePerVisit(screen, Join(item, "EnterButton"),
-                              fmt::format("choose the bonus level {}", screen.Text(Join(item, "Name"))))) {
-            _bonusEntered = true;
+                              fmt::format("choose the bonus level {}", screen.Text(Join(item, "Name")))))
             return true;
-        }
     }
     _nextBonusLookAt = Now() + BonusLookInterval;
     return Press(screen, TabToggle(kBonusTab), "close the bonus tab");

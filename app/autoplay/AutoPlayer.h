@@ -130,12 +130,6 @@ private:
     bool _pendingSkills = false;
     bool _pendingCompanions = false;
     double _nextBonusLookAt = 0.0;
-    // A bonus level was entered from the bonus screen that is still up: when that level ends the screen shows
-    // its cards again while the win is still under way, and entering once more would call the win off. The
-    // cards are left alone for BonusEndWait from then on (the tutorial's finger is followed all the same).
-    bool _bonusEntered = false;
-    double _bonusEndSeenAt = -1.0;
-    static constexpr float BonusEndWait = 5.0f;
     std::string _fingerTarget;
     int _fingerPresses = 0;
     std::string _visitedPanel;  // the footer tab's screen open at the last look
