@@ -506,6 +506,13 @@ engine::Routine Level::LevelWinDelay() {
         OnLevelWin.Raise();
 }
 
+void Level::CancelPendingWin() {
+    if (!_winDelay.IsRunning())
+        return;
+    StopRoutine(_winDelay);
+    _winDelay = {};
+}
+
 void Level::OnPlayerDied() {
     // Once ended (won, or lost already) the level ends no more; a level being replaced no longer listens (its
     // handlers go with it at the end of the frame).

@@ -134,6 +134,9 @@ public:
     bool IsBossDefeated() const noexcept { return _isBossDefeated; }
     bool IsWon() const noexcept { return _isLevelWon; }
     bool IsWinPending() const noexcept { return _winDelay.IsRunning(); }
+    // Calls off a win still in its delay: a level being replaced must not end any more (its win would build
+    // the next level over the one already chosen).
+    void CancelPendingWin();
     bool IsBossIntroRunning() const noexcept { return _bossIntroRunning; }
     int CurrentWaveNumber() const noexcept { return _currentWaveNumber; }
     const std::optional<LevelWave>& CurrentWave() const noexcept { return _currentWave; }

@@ -25,8 +25,9 @@ using Vexmoor::SaveService;
 // Enough game time (1500 s at 60 frames a second) for a new player to go through the tutorial's screens and win
 // the first five levels.
 constexpr int kPlayFrames = 90000;
-// The tutorial stage from which the bonus levels are open: every earlier stage walks the player through a screen.
-constexpr int kBonusLevelsStage = 13;
+// The tutorial stage after the bonus levels: every earlier stage walks the player through a screen, the last two
+// through a boss rush and a gold rush.
+constexpr int kBonusLevelsStage = 16;
 
 std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
     std::vector<std::string> lines;

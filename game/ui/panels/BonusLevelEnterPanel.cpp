@@ -11,6 +11,7 @@
 #include "core/state_machines/GameStateMachine.h"
 #include "core/state_machines/game_states/GameplayState.h"
 #include "engine/Resources.h"
+#include "level/Level.h"
 #include "level/LevelContent.h"
 #include "level/LevelTemplateData.h"
 #include "ui/canvas/UiLook.h"
@@ -40,8 +41,9 @@ int BonusLevelEnterPanel::LevelCount() const {
 bool BonusLevelEnterPanel::IsLevelSwapPending() const {
     if (_stateMachine == nullptr) return false;
     auto* gameplay = _stateMachine->GetState<GameplayState>();
-    return gameplay != nullptr && _stateMachine->GetActiveState() == gameplay && gameplay->CurrentLevel() != nullptr &&
-           !gameplay->IsLevelInited();
+    if (gameplay == nullptr || _stateMachine->GetActiveState() != gameplay) return false;
+    const Level* level = gameplay->CurrentLevel();
+    return level != nullptr && (!gameplay->IsLevelInited() || level->IsWinPending());
 }
 
 void BonusLevelEnterPanel::Enter() {

@@ -73,7 +73,8 @@ private:
     void Enter();
     // Raises OnLoadBonusLevel with the selected level (for the two key currencies).
     void LoadSelectedLevel();
-    // A level of the running game is being swapped for another (the map transition is under way).
+    // A level of the running game is being swapped for another (the map transition is under way), or its win
+    // is still in its delay (the swap to the next level is due: the bonus screen shows its cards again then).
     bool IsLevelSwapPending() const;
     int LevelCount() const;
 

@@ -613,6 +613,79 @@ TEST_F(TutorialGame, ABonusEntryWhileALevelSwapIsPendingIsIgnored) {
     EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
 }
 
+// The tutorial's boss rush ended the way a player ends it: its last wave gives the bonus screen its cards back
+// while the win is still in its delay, and the player presses the boss rush card again. The press enters
+// nothing; the win counts and brings the main level back in the normal mode (footer shown, no progress image)
+// with the narrator, and the gold rush of stage 15 can be entered.
+TEST_F(TutorialGame, ABossRushCardPressedWhileTheWinIsPendingEntersNothing) {
+    PrefsSaver::CurrentTutorialStage(13);
+    PrefsSaver::CurrentQuestID(8);
+    StartGame();
+    Continue();
+    ASSERT_EQ(Tut().CurrentStage(), 14);
+    Frames(2);
+    ASSERT_NE(input().Click(Footer().BonusLevelToggle().Toggle()), nullptr);
+    BonusLevelPanel& bonus = UI().GetPanel<BonusLevelPanel>();
+    RunUntilStarted();
+    const Vexmoor::Level* main = Level();
+    EnterFromCard(0);
+    ASSERT_TRUE(RunUntilNextLevel(main));
+    ASSERT_EQ(Level()->LevelType, LevelType::Boss);
+    RunUntilStarted();
+    const int bossKeys = Currency().BossRushKeysAmount();
+    ClearBonusLevel();
+    ASSERT_TRUE(Footer().gameObject().activeInHierarchy());
+    ASSERT_TRUE(bonus.ScrollList()->gameObject().activeInHierarchy());
+    Frames(30);  // the screens settle (the reward dialog's close); the win is still pending
+    ASSERT_TRUE(Level()->IsWinPending());
+    {
+        SCOPED_TRACE("the card pressed again");
+        EnterFromCard(0);
+    }
+    EXPECT_FALSE(UI().GetPanel<BonusLevelEnterPanel>().gameObject().activeSelf());
+    EXPECT_EQ(Currency().BossRushKeysAmount(), bossKeys);
+
+    const Vexmoor::Level* bossRush = Level();
+    ASSERT_TRUE(RunUntilNextLevel(bossRush));
+    EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
+    Frames(120);
+    EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
+    EXPECT_TRUE(Footer().gameObject().activeInHierarchy());
+    EXPECT_FALSE(bonus.ProgressImage()->gameObject().activeInHierarchy());
+    EXPECT_EQ(PrefsSaver::CurrentBossRushLevelID(), 1);
+    ASSERT_TRUE(NarratorShown());
+    Continue();
+    ASSERT_EQ(Tut().CurrentStage(), 15);
+    Frames(3);
+    const Vexmoor::Level* main2 = Level();
+    EnterFromCard(1);
+    ASSERT_TRUE(RunUntilNextLevel(main2));
+    EXPECT_EQ(Level()->LevelType, LevelType::Gold);
+    EXPECT_FALSE(Footer().gameObject().activeInHierarchy());
+}
+
+// A level replaced while its win is still in its delay (the debug page's restart) wins no more: the level asked
+// for is built and stays.
+TEST_F(TutorialGame, ALevelReplacedWhileItsWinIsPendingDoesNotWin) {
+    PrefsSaver::CurrentTutorialStage(16);
+    StartGame();
+    RunUntilStarted();
+    KillUntilBossWave();
+    ASSERT_TRUE(RunUntil([this] {
+        KillWave();
+        return Level()->IsWinPending();
+    }, 120));
+    Frames(80);  // late in the delay: the map transition outlasts what is left of it
+    ASSERT_TRUE(Level()->IsWinPending());
+    const int levelID = PrefsSaver::CurrentLevelID();
+    const Vexmoor::Level* won = Level();
+    State()->InitLevel(runtime->FindTemplate("Level03"));
+    ASSERT_TRUE(RunUntilNextLevel(won));
+    Frames(180);
+    EXPECT_EQ(Level()->gameObject().name(), "Level03");
+    EXPECT_EQ(PrefsSaver::CurrentLevelID(), levelID);
+}
+
 // Closing the character or companions tab ends the main stage only at the stage whose step ends there: at the
 // summon stages (the tabs are open by then) the summon screens keep the flag they run on.
 TEST_F(TutorialGame, ClosingATabKeepsTheFlagOfAStepItDoesNotEnd) {

@@ -218,8 +218,9 @@ void GameplayState::InitLevel(const engine::Template& levelPrefab) {
         BuildLevel(levelPrefab);
         return;
     }
-    // The old level stops now and is replaced when the map transition ends.
+    // The old level stops now and is replaced when the map transition ends: a win it still had pending is off.
     _levelInited = false;
+    _currentLevel->CancelPendingWin();
     MainGameplayPanel& display = _mainUI->GetPanel<MainGameplayPanel>();
     display.OnCloseTransitionPanel.Clear();
     display.OnCloseTransitionPanel.Add([this, levelPrefab] {
