@@ -24,7 +24,6 @@ constexpr std::string_view kNarrator = "Tutorial/Narrator";
 constexpr std::string_view kNarratorContinue = "Tutorial/Narrator/Window/ContinueButton";
 constexpr std::string_view kFingerName = "Finger";
 constexpr std::string_view kCanvas = "GameCanvas";
-constexpr std::string_view kDisplay = "GameCanvas/Display";
 constexpr std::string_view kLoseContinue = "GameCanvas/LevelLosePanel/Window/ContinueButton";
 constexpr std::string_view kResultCloseButtons[] = {
     "GameCanvas/SummonResultPanel/Window/CloseButton",

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/save/SaveFileFormat.h"
+#include "text/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Vexmoor::SaveFormatError&) {
         return 0;
     }
-    if (!Vexmoor::SaveFileFormat::IsValidUtf8(text)) std::abort();
+    if (!text::IsValidUtf8(text)) std::abort();
     if (Vexmoor::SaveFileFormat::Decode(Vexmoor::SaveFileFormat::Encode(text)) != text) std::abort();
     return 0;
 }
