@@ -5,6 +5,7 @@
 #include "int_test_support.h"
 #include "math_products_test_support.h"
 
+#include <Pellum/Mathematics/MathLanes.h>
 #include <Pellum/Mathematics/MathProducts.h>
 
 #include <gtest/gtest.h>
@@ -228,5 +229,27 @@ static_assert(!CanMul<pm::Int3, pm::UInt3>);
 static_assert(!CanMul<pm::Float4X4, pm::Int4>);
 static_assert(!CanMul<int32_t, uint32_t>);
 static_assert(!CanMul<pm::Float4, SoftFloat>);
+// The boolean types have a shape too, and still no product.
+static_assert(!CanMul<pm::Bool3, pm::Bool3>);
+static_assert(!CanMul<pm::Bool2x2, pm::Bool2x2>);
+static_assert(!CanMul<pm::Bool2x3, pm::Bool3>);
+
+// The library's shape table, which the products and the lane-wise functions read, agrees with the tests' own
+// on every type, and maps each shape back to its type.
+template <class T>
+constexpr bool ShapeAgrees() {
+    using S = pm::MathLanes::Shape<T>;
+    return S::known && S::vector == Shape<T>::vector && S::rows == static_cast<int>(Shape<T>::rows) &&
+           S::columns == static_cast<int>(Shape<T>::columns) &&
+           std::is_same_v<typename S::Lane, typename Shape<T>::lane> &&
+           std::is_same_v<pm::MathLanes::TypeOf<typename S::Lane, S::rows, S::columns>, T>;
+}
+template <class List>
+struct ShapesAgree;
+template <class... T>
+struct ShapesAgree<::testing::Types<T...>> : std::bool_constant<(ShapeAgrees<T>() && ...)> {};
+static_assert(ShapesAgree<BoolTypes>::value && ShapesAgree<IntTypes>::value && ShapesAgree<UIntTypes>::value &&
+              ShapesAgree<FloatTypes>::value);
+static_assert(!pm::MathLanes::Shape<SoftFloat>::known && !pm::MathLanes::Shape<int32_t>::known);
 
 }  // namespace

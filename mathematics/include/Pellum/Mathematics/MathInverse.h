@@ -19,6 +19,7 @@
 #include <Pellum/Mathematics/Int2x2.h>
 #include <Pellum/Mathematics/Int3x3.h>
 #include <Pellum/Mathematics/Int4x4.h>
+#include <Pellum/Mathematics/MathLanes.h>
 #include <Pellum/Mathematics/MathProducts.h>
 #include <Pellum/Mathematics/SoftFloat.h>
 
@@ -29,25 +30,25 @@ namespace Pellum::Mathematics::ProductRules {
 // The expansions along row 0, written once for the real and the integer lanes. Det2: c0.x*c1.y - c1.x*c0.y.
 template <class M>
 constexpr LaneOf<M> Determinant2(const M& m) noexcept {
-    using Ops = LaneOps<LaneOf<M>>;
-    return Ops::Sub(Ops::Mul(m.c0.x, m.c1.y), Ops::Mul(m.c1.x, m.c0.y));
+    using MathLanes::Mul, MathLanes::Sub;
+    return Sub(Mul(m.c0.x, m.c1.y), Mul(m.c1.x, m.c0.y));
 }
 
 // The determinant of the matrix with columns p, q, s:
 // (p.x*(q.y*s.z - q.z*s.y) - q.x*(p.y*s.z - p.z*s.y)) + s.x*(p.y*q.z - p.z*q.y).
 template <class V>
 constexpr LaneOf<V> Determinant3(const V& p, const V& q, const V& s) noexcept {
-    using Ops = LaneOps<LaneOf<V>>;
-    const auto first = Ops::Mul(p.x, Ops::Sub(Ops::Mul(q.y, s.z), Ops::Mul(q.z, s.y)));
-    const auto second = Ops::Mul(q.x, Ops::Sub(Ops::Mul(p.y, s.z), Ops::Mul(p.z, s.y)));
-    const auto third = Ops::Mul(s.x, Ops::Sub(Ops::Mul(p.y, q.z), Ops::Mul(p.z, q.y)));
-    return Ops::Add(Ops::Sub(first, second), third);
+    using MathLanes::Add, MathLanes::Mul, MathLanes::Sub;
+    const auto first = Mul(p.x, Sub(Mul(q.y, s.z), Mul(q.z, s.y)));
+    const auto second = Mul(q.x, Sub(Mul(p.y, s.z), Mul(p.z, s.y)));
+    const auto third = Mul(s.x, Sub(Mul(p.y, q.z), Mul(p.z, q.y)));
+    return Add(Sub(first, second), third);
 }
 
 // ((c0.x*h0 - c1.x*h1) + c2.x*h2) - c3.x*h3, hj the determinant of lanes y, z, w of the other three columns.
 template <class M>
 constexpr LaneOf<M> Determinant4(const M& m) noexcept {
-    using Ops = LaneOps<LaneOf<M>>;
+    using MathLanes::Add, MathLanes::Mul, MathLanes::Sub;
     const auto c0 = m.c0.yzw();
     const auto c1 = m.c1.yzw();
     const auto c2 = m.c2.yzw();
@@ -56,8 +57,7 @@ constexpr LaneOf<M> Determinant4(const M& m) noexcept {
     const auto h1 = Determinant3(c0, c2, c3);
     const auto h2 = Determinant3(c0, c1, c3);
     const auto h3 = Determinant3(c0, c1, c2);
-    return Ops::Sub(Ops::Add(Ops::Sub(Ops::Mul(m.c0.x, h0), Ops::Mul(m.c1.x, h1)), Ops::Mul(m.c2.x, h2)),
-                    Ops::Mul(m.c3.x, h3));
+    return Sub(Add(Sub(Mul(m.c0.x, h0), Mul(m.c1.x, h1)), Mul(m.c2.x, h2)), Mul(m.c3.x, h3));
 }
 
 // g = One / (c0.x*c1.y - c1.x*c0.y); c0 = (c1.y*g, (-c0.y)*g), c1 = ((-c1.x)*g, c0.x*g).

@@ -1,8 +1,9 @@
 #pragma once
-// The small template layer under the lane-wise functions of Math: which types are vectors, their lane type and
-// lane count, the vector of another lane type with the same lane count, and the spelling out of a scalar rule
-// over the lanes x, y, z, w in that order. Each function family of Math writes its scalar rule once and lets
-// Map apply it to every vector overload, so no vector overload can depart from its scalar form.
+// The one template layer under the vector and matrix functions of Math. Shape describes every vector and
+// matrix type (its lane type, rows and columns; a vector is one column of its lanes) and TypeOf maps a lane
+// type and a shape back to the type; on them rest the lane-wise families, which write a scalar rule once and
+// let Map spell it out over the lanes x, y, z, w in that order (so no vector overload can depart from its
+// scalar form), and the products, determinants and inverses of MathProducts.h and MathInverse.h.
 
 #include <Pellum/Mathematics/Bool2.h>
 #include <Pellum/Mathematics/Bool3.h>
@@ -10,6 +11,7 @@
 #include <Pellum/Mathematics/Float2.h>
 #include <Pellum/Mathematics/Float3.h>
 #include <Pellum/Mathematics/Float4.h>
+#include <Pellum/Mathematics/FloatLanes.h>
 #include <Pellum/Mathematics/Int2.h>
 #include <Pellum/Mathematics/Int3.h>
 #include <Pellum/Mathematics/Int4.h>
@@ -24,67 +26,135 @@
 #include <type_traits>
 #include <utility>
 
+namespace Pellum::Mathematics {
+// The matrices are only named here; the code that reads one includes its header.
+struct Bool2x2;
+struct Bool2x3;
+struct Bool2x4;
+struct Bool3x2;
+struct Bool3x3;
+struct Bool3x4;
+struct Bool4x2;
+struct Bool4x3;
+struct Bool4x4;
+struct Int2x2;
+struct Int2x3;
+struct Int2x4;
+struct Int3x2;
+struct Int3x3;
+struct Int3x4;
+struct Int4x2;
+struct Int4x3;
+struct Int4x4;
+struct UInt2x2;
+struct UInt2x3;
+struct UInt2x4;
+struct UInt3x2;
+struct UInt3x3;
+struct UInt3x4;
+struct UInt4x2;
+struct UInt4x3;
+struct UInt4x4;
+struct Float2X2;
+struct Float2x3;
+struct Float2x4;
+struct Float3x2;
+struct Float3X3;
+struct Float3x4;
+struct Float4x2;
+struct Float4x3;
+struct Float4X4;
+}  // namespace Pellum::Mathematics
+
 namespace Pellum::Mathematics::MathLanes {
 
-// Lane I of a vector whose lanes are the fields x, y, z, w.
-template <class V, class L, int Count>
-struct XyzwVector {
-    using Lane = L;
-    static constexpr int N = Count;
-    template <int I>
-    static constexpr L Get(const V& v) noexcept {
-        if constexpr (I == 0) return v.x;
-        else if constexpr (I == 1) return v.y;
-        else if constexpr (I == 2) return v.z;
-        else return v.w;
-    }
-};
-
+// The shape of a vector or matrix type: its lane type, its rows and its columns (a vector has one column of
+// N lanes, rows == N). Any other type is not `known`.
 template <class T>
-struct VectorTraits;  // not a vector
-
-template <>
-struct VectorTraits<Bool2> {  // the one vector whose lanes are spelled X, Y
-    using Lane = bool;
-    static constexpr int N = 2;
-    template <int I>
-    static constexpr bool Get(const Bool2& v) noexcept {
-        if constexpr (I == 0) return v.X;
-        else return v.Y;
-    }
+struct Shape {
+    static constexpr bool known = false;
+    static constexpr bool vector = false;
+    static constexpr int rows = 0;
+    static constexpr int columns = 0;
 };
-template <> struct VectorTraits<Bool3> : XyzwVector<Bool3, bool, 3> {};
-template <> struct VectorTraits<Bool4> : XyzwVector<Bool4, bool, 4> {};
-template <> struct VectorTraits<Int2> : XyzwVector<Int2, int32_t, 2> {};
-template <> struct VectorTraits<Int3> : XyzwVector<Int3, int32_t, 3> {};
-template <> struct VectorTraits<Int4> : XyzwVector<Int4, int32_t, 4> {};
-template <> struct VectorTraits<UInt2> : XyzwVector<UInt2, uint32_t, 2> {};
-template <> struct VectorTraits<UInt3> : XyzwVector<UInt3, uint32_t, 3> {};
-template <> struct VectorTraits<UInt4> : XyzwVector<UInt4, uint32_t, 4> {};
-template <> struct VectorTraits<Float2> : XyzwVector<Float2, SoftFloat, 2> {};
-template <> struct VectorTraits<Float3> : XyzwVector<Float3, SoftFloat, 3> {};
-template <> struct VectorTraits<Float4> : XyzwVector<Float4, SoftFloat, 4> {};
 
-// The vector of N lanes of type L.
-template <class L, int N>
-struct VectorFor;
-template <> struct VectorFor<bool, 2> { using type = Bool2; };
-template <> struct VectorFor<bool, 3> { using type = Bool3; };
-template <> struct VectorFor<bool, 4> { using type = Bool4; };
-template <> struct VectorFor<int32_t, 2> { using type = Int2; };
-template <> struct VectorFor<int32_t, 3> { using type = Int3; };
-template <> struct VectorFor<int32_t, 4> { using type = Int4; };
-template <> struct VectorFor<uint32_t, 2> { using type = UInt2; };
-template <> struct VectorFor<uint32_t, 3> { using type = UInt3; };
-template <> struct VectorFor<uint32_t, 4> { using type = UInt4; };
-template <> struct VectorFor<SoftFloat, 2> { using type = Float2; };
-template <> struct VectorFor<SoftFloat, 3> { using type = Float3; };
-template <> struct VectorFor<SoftFloat, 4> { using type = Float4; };
+// TypeFor<L, Rows, Columns>::type is the type of that shape with lanes of type L.
+template <class L, int Rows, int Columns>
+struct TypeFor;
+template <class L, int Rows, int Columns>
+using TypeOf = typename TypeFor<L, Rows, Columns>::type;
 
+#define PELLUM_MATH_SHAPE(T, L, R, C)            \
+    template <>                                  \
+    struct Shape<T> {                            \
+        static constexpr bool known = true;      \
+        static constexpr bool vector = (C == 1); \
+        static constexpr int rows = R;           \
+        static constexpr int columns = C;        \
+        using Lane = L;                          \
+    };                                           \
+    template <>                                  \
+    struct TypeFor<L, R, C> {                    \
+        using type = T;                          \
+    };
+
+PELLUM_MATH_SHAPE(Bool2, bool, 2, 1)
+PELLUM_MATH_SHAPE(Bool3, bool, 3, 1)
+PELLUM_MATH_SHAPE(Bool4, bool, 4, 1)
+PELLUM_MATH_SHAPE(Bool2x2, bool, 2, 2)
+PELLUM_MATH_SHAPE(Bool2x3, bool, 2, 3)
+PELLUM_MATH_SHAPE(Bool2x4, bool, 2, 4)
+PELLUM_MATH_SHAPE(Bool3x2, bool, 3, 2)
+PELLUM_MATH_SHAPE(Bool3x3, bool, 3, 3)
+PELLUM_MATH_SHAPE(Bool3x4, bool, 3, 4)
+PELLUM_MATH_SHAPE(Bool4x2, bool, 4, 2)
+PELLUM_MATH_SHAPE(Bool4x3, bool, 4, 3)
+PELLUM_MATH_SHAPE(Bool4x4, bool, 4, 4)
+PELLUM_MATH_SHAPE(Int2, int32_t, 2, 1)
+PELLUM_MATH_SHAPE(Int3, int32_t, 3, 1)
+PELLUM_MATH_SHAPE(Int4, int32_t, 4, 1)
+PELLUM_MATH_SHAPE(Int2x2, int32_t, 2, 2)
+PELLUM_MATH_SHAPE(Int2x3, int32_t, 2, 3)
+PELLUM_MATH_SHAPE(Int2x4, int32_t, 2, 4)
+PELLUM_MATH_SHAPE(Int3x2, int32_t, 3, 2)
+PELLUM_MATH_SHAPE(Int3x3, int32_t, 3, 3)
+PELLUM_MATH_SHAPE(Int3x4, int32_t, 3, 4)
+PELLUM_MATH_SHAPE(Int4x2, int32_t, 4, 2)
+PELLUM_MATH_SHAPE(Int4x3, int32_t, 4, 3)
+PELLUM_MATH_SHAPE(Int4x4, int32_t, 4, 4)
+PELLUM_MATH_SHAPE(UInt2, uint32_t, 2, 1)
+PELLUM_MATH_SHAPE(UInt3, uint32_t, 3, 1)
+PELLUM_MATH_SHAPE(UInt4, uint32_t, 4, 1)
+PELLUM_MATH_SHAPE(UInt2x2, uint32_t, 2, 2)
+PELLUM_MATH_SHAPE(UInt2x3, uint32_t, 2, 3)
+PELLUM_MATH_SHAPE(UInt2x4, uint32_t, 2, 4)
+PELLUM_MATH_SHAPE(UInt3x2, uint32_t, 3, 2)
+PELLUM_MATH_SHAPE(UInt3x3, uint32_t, 3, 3)
+PELLUM_MATH_SHAPE(UInt3x4, uint32_t, 3, 4)
+PELLUM_MATH_SHAPE(UInt4x2, uint32_t, 4, 2)
+PELLUM_MATH_SHAPE(UInt4x3, uint32_t, 4, 3)
+PELLUM_MATH_SHAPE(UInt4x4, uint32_t, 4, 4)
+PELLUM_MATH_SHAPE(Float2, SoftFloat, 2, 1)
+PELLUM_MATH_SHAPE(Float3, SoftFloat, 3, 1)
+PELLUM_MATH_SHAPE(Float4, SoftFloat, 4, 1)
+PELLUM_MATH_SHAPE(Float2X2, SoftFloat, 2, 2)
+PELLUM_MATH_SHAPE(Float2x3, SoftFloat, 2, 3)
+PELLUM_MATH_SHAPE(Float2x4, SoftFloat, 2, 4)
+PELLUM_MATH_SHAPE(Float3x2, SoftFloat, 3, 2)
+PELLUM_MATH_SHAPE(Float3X3, SoftFloat, 3, 3)
+PELLUM_MATH_SHAPE(Float3x4, SoftFloat, 3, 4)
+PELLUM_MATH_SHAPE(Float4x2, SoftFloat, 4, 2)
+PELLUM_MATH_SHAPE(Float4x3, SoftFloat, 4, 3)
+PELLUM_MATH_SHAPE(Float4X4, SoftFloat, 4, 4)
+#undef PELLUM_MATH_SHAPE
+
+// The vector and matrix types.
+template <class T>
+concept Shaped = Shape<T>::known;
 template <class V>
-concept Vector = requires { VectorTraits<V>::N; };
+concept Vector = Shape<V>::vector;
 template <class V, class L>
-concept VectorOf = Vector<V> && std::same_as<typename VectorTraits<V>::Lane, L>;
+concept VectorOf = Vector<V> && std::same_as<typename Shape<V>::Lane, L>;
 template <class V>
 concept BoolVector = VectorOf<V, bool>;
 template <class V>
@@ -98,17 +168,30 @@ concept IntegerVector = IntVector<V> || UIntVector<V>;
 template <class V>
 concept NumericVector = IntegerVector<V> || RealVector<V>;
 
+template <Shaped T>
+using LaneOf = typename Shape<T>::Lane;
 template <Vector V>
-using LaneOf = typename VectorTraits<V>::Lane;
-template <Vector V>
-inline constexpr int LaneCount = VectorTraits<V>::N;
+inline constexpr int LaneCount = Shape<V>::rows;
 // The vector with V's lane count and lanes of type L (Float3 with int32 lanes is Int3).
 template <Vector V, class L>
-using Rebind = typename VectorFor<L, LaneCount<V>>::type;
+using Rebind = TypeOf<L, LaneCount<V>, 1>;
 
-template <int I, Vector V>
-constexpr LaneOf<V> Get(const V& v) noexcept {
-    return VectorTraits<V>::template Get<I>(v);
+// Part I of a vector or matrix: lane I of a vector, column I of a matrix. The parts are the type's fields in
+// declaration order: the lanes x, y, z, w (Bool2's are spelled X, Y), the columns c0, c1, c2, c3.
+template <int I, Shaped T>
+constexpr auto Get(const T& v) noexcept {
+    constexpr int parts = Shape<T>::vector ? Shape<T>::rows : Shape<T>::columns;
+    static_assert(I >= 0 && I < parts);
+    if constexpr (parts == 2) {
+        const auto& [p0, p1] = v;
+        return I == 0 ? p0 : p1;
+    } else if constexpr (parts == 3) {
+        const auto& [p0, p1, p2] = v;
+        return I == 0 ? p0 : I == 1 ? p1 : p2;
+    } else {
+        const auto& [p0, p1, p2, p3] = v;
+        return I == 0 ? p0 : I == 1 ? p1 : I == 2 ? p2 : p3;
+    }
 }
 
 // The lanes in order x, y, z, w.
@@ -159,12 +242,17 @@ constexpr T Lanewise(Rule rule, const T& x, const Ts&... rest) {
     else return rule(x, rest...);
 }
 
-// Wrapping integer steps (computed unsigned, so no signed overflow) and their SoftFloat counterparts, for the
-// rules written once over every lane type.
+// Wrapping integer steps of every scalar integer width (computed unsigned, so no signed overflow) and the real
+// lanes' own steps (one truncating SoftFloat operation each), for the rules written once over every lane type.
 template <ScalarInteger T>
 constexpr T Add(T a, T b) noexcept {
     using U = std::make_unsigned_t<T>;
     return static_cast<T>(static_cast<U>(static_cast<U>(a) + static_cast<U>(b)));
+}
+template <ScalarInteger T>
+constexpr T Sub(T a, T b) noexcept {
+    using U = std::make_unsigned_t<T>;
+    return static_cast<T>(static_cast<U>(static_cast<U>(a) - static_cast<U>(b)));
 }
 template <ScalarInteger T>
 constexpr T Mul(T a, T b) noexcept {
@@ -176,7 +264,8 @@ constexpr T Neg(T a) noexcept {
     using U = std::make_unsigned_t<T>;
     return static_cast<T>(static_cast<U>(U{0} - static_cast<U>(a)));
 }
-constexpr SoftFloat Add(SoftFloat a, SoftFloat b) noexcept { return a + b; }
-constexpr SoftFloat Mul(SoftFloat a, SoftFloat b) noexcept { return a * b; }
+using FloatLanes::Add;
+using FloatLanes::Mul;
+using FloatLanes::Sub;
 
 }  // namespace Pellum::Mathematics::MathLanes

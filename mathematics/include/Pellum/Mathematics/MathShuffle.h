@@ -54,22 +54,20 @@ constexpr MathLanes::LaneOf<V> Shuffle(V a, V b, ShuffleComponent x) {
 }
 // The braced lists pick the lanes in order x, y, z, w, so the first bad component is the one reported.
 template <MathLanes::Vector V>
-constexpr typename MathLanes::VectorFor<MathLanes::LaneOf<V>, 2>::type Shuffle(V a, V b, ShuffleComponent x,
-                                                                               ShuffleComponent y) {
+constexpr MathLanes::TypeOf<MathLanes::LaneOf<V>, 2, 1> Shuffle(V a, V b, ShuffleComponent x,
+                                                                ShuffleComponent y) {
     return {MathLanes::SelectShuffleComponent(a, b, x), MathLanes::SelectShuffleComponent(a, b, y)};
 }
 template <MathLanes::Vector V>
-constexpr typename MathLanes::VectorFor<MathLanes::LaneOf<V>, 3>::type Shuffle(V a, V b, ShuffleComponent x,
-                                                                               ShuffleComponent y,
-                                                                               ShuffleComponent z) {
+constexpr MathLanes::TypeOf<MathLanes::LaneOf<V>, 3, 1> Shuffle(V a, V b, ShuffleComponent x,
+                                                                ShuffleComponent y, ShuffleComponent z) {
     return {MathLanes::SelectShuffleComponent(a, b, x), MathLanes::SelectShuffleComponent(a, b, y),
             MathLanes::SelectShuffleComponent(a, b, z)};
 }
 template <MathLanes::Vector V>
-constexpr typename MathLanes::VectorFor<MathLanes::LaneOf<V>, 4>::type Shuffle(V a, V b, ShuffleComponent x,
-                                                                               ShuffleComponent y,
-                                                                               ShuffleComponent z,
-                                                                               ShuffleComponent w) {
+constexpr MathLanes::TypeOf<MathLanes::LaneOf<V>, 4, 1> Shuffle(V a, V b, ShuffleComponent x,
+                                                                ShuffleComponent y, ShuffleComponent z,
+                                                                ShuffleComponent w) {
     return {MathLanes::SelectShuffleComponent(a, b, x), MathLanes::SelectShuffleComponent(a, b, y),
             MathLanes::SelectShuffleComponent(a, b, z), MathLanes::SelectShuffleComponent(a, b, w)};
 }
