@@ -1198,6 +1198,12 @@ def laid_out(files, root, program):
     style = os.path.join(root, STYLE_FILE)
     if not os.path.isfile(style):
         raise TableError(f"no {STYLE_FILE} at the repository root {root}")
+    with open(style, encoding="utf-8") as f:
+        limit = re.search(r"^ColumnLimit:\s*(\d+)\s*$", f.read(), re.MULTILINE)
+    if limit is None or int(limit.group(1)) != WIDTH:
+        found = limit.group(1) if limit else "none"
+        raise TableError(f"{STYLE_FILE}: ColumnLimit {found}, but the generator wraps at WIDTH = {WIDTH}; "
+                         "set WIDTH to the style's limit")
     with tempfile.TemporaryDirectory(prefix="gen_types_layout_") as tmp:
         shutil.copyfile(style, os.path.join(tmp, STYLE_FILE))
         write(files, tmp)
