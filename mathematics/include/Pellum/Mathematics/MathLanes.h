@@ -176,7 +176,7 @@ inline constexpr int LaneCount = Shape<V>::rows;
 template <Vector V, class L>
 using Rebind = TypeOf<L, LaneCount<V>, 1>;
 
-// Part I of a vector or matrix: lane I of a vector, column I of a matrix. The parts are the type's fields in
+// Element I of a vector or matrix: lane I of a vector, column I of a matrix. The elements are the type's fields in
 // declaration order: the lanes x, y, z, w (Bool2's are spelled X, Y), the columns c0, c1, c2, c3.
 template <int I, Shaped T>
 constexpr auto Get(const T& v) noexcept {
