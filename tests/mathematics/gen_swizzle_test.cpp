@@ -2,7 +2,7 @@
 // expected lanes, and whether the name is writable, are derived here from the name alone (lane k of the
 // result is the source lane named by letter k; only names without a repeated letter have a setter). Lanes are
 // compared as their 32 bits, so a real lane must come through bit for bit (NaN payloads and -0 included).
-#include "int_test_support.h"
+#include "gen_swizzle_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,72 +18,18 @@
 
 namespace {
 
-using namespace mt;
-using Lanes = std::vector<int32_t>;
-
-template <class T>
-Lanes Read(const T& value) {
-    Lanes lanes;
-    for (const auto& lane : LanesOf(value)) lanes.push_back(LaneBits(lane));
-    return lanes;
-}
-
-template <class T>
-T Build(const Lanes& lanes) {
-    LaneArray<T> array{};
-    for (std::size_t e = 0; e < array.size(); ++e) array[e] = LaneFromBits<typename Shape<T>::lane>(lanes[e]);
-    return FromLanes<T>(array);
-}
-
-struct SwizzleCase {
-    std::string type;
-    std::string name;
-    std::size_t sourceLanes;
-    bool boolean;
-    std::function<Lanes(const Lanes&)> get;
-    // nullopt when the swizzle has no setter
-    std::function<std::optional<Lanes>(const Lanes&, const Lanes&)> set;
-};
-
-template <class T, class R, class Get, class Set>
-SwizzleCase MakeCase(const char* type, const char* name, Get get, Set set) {
-    SwizzleCase c;
-    c.type = type;
-    c.name = name;
-    c.sourceLanes = kLanes<T>;
-    c.boolean = std::is_same_v<typename Shape<T>::lane, bool>;
-    c.get = [get](const Lanes& source) {
-        const T value = Build<T>(source);
-        const auto result = get(value);
-        static_assert(std::is_same_v<decltype(result), const R>);
-        return Read(result);
-    };
-    c.set = [set](const Lanes& source, const Lanes& written) { return set(std::type_identity<T>{}, source, written); };
-    return c;
-}
-
-#define SWIZZLE_CASE(T, name, R)                                                                            \
-    MakeCase<pm::T, pm::R>(                                                                                 \
-        #T, #name, [](const pm::T& v) { return v.name(); },                                                \
-        [](auto tag, const Lanes& source, const Lanes& written) -> std::optional<Lanes> {                   \
-            using Source = typename decltype(tag)::type;                                                    \
-            if constexpr (requires(Source s, pm::R r) { s.name(r); }) {                                     \
-                Source s = Build<Source>(source);                                                           \
-                s.name(Build<pm::R>(written));                                                              \
-                return Read(s);                                                                             \
-            } else {                                                                                        \
-                return std::nullopt;                                                                        \
-            }                                                                                               \
-        }),
+using namespace swizzle_test;
 
 const std::vector<SwizzleCase>& Cases() {
-    static const std::vector<SwizzleCase> cases = {
-#include "gen_swizzle_cases.inc"
-    };
+    static const std::vector<SwizzleCase> cases = [] {
+        std::vector<SwizzleCase> all;
+#define SWIZZLE_COLLECT_PART(T) AddSwizzleCases##T(all);
+        SWIZZLE_PART_TYPES(SWIZZLE_COLLECT_PART)
+#undef SWIZZLE_COLLECT_PART
+        return all;
+    }();
     return cases;
 }
-
-#undef SWIZZLE_CASE
 
 std::size_t LaneOf(char letter) { return std::string("xyzw").find(letter); }
 
