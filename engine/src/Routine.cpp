@@ -257,7 +257,10 @@ bool RoutineScheduler::IsReady(RoutineState& s, RoutinePhase phase) {
 }
 
 void RoutineScheduler::RunPhase(RoutinePhase phase) {
-    const auto snapshot = routines_;
+    // The phase walks a copy of the list (routines may start others), made in the kept room; taken out while
+    // in use, so a phase run from inside a routine makes its own.
+    std::vector<std::shared_ptr<RoutineState>> snapshot = std::move(phaseSnapshot_);
+    snapshot.assign(routines_.begin(), routines_.end());
     for (const auto& s : snapshot) {
         if (s->finished || s->running || s->stopRequested) continue;
         bool ready = false;
@@ -270,6 +273,8 @@ void RoutineScheduler::RunPhase(RoutinePhase phase) {
         }
         if (ready) Resume(s);
     }
+    snapshot.clear();
+    phaseSnapshot_ = std::move(snapshot);
 }
 
 void RoutineScheduler::Compact() {

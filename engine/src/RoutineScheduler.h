@@ -87,6 +87,7 @@ private:
 
     Runtime& runtime_;
     std::vector<std::shared_ptr<RoutineState>> routines_;  // in start order
+    std::vector<std::shared_ptr<RoutineState>> phaseSnapshot_;  // RunPhase's room, empty between phases
 };
 
 }  // namespace engine::detail
