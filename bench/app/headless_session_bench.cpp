@@ -29,6 +29,7 @@ void BM_HeadlessSession(benchmark::State& state) {
         std::filesystem::remove_all(folder, ec);
         std::filesystem::create_directories(folder);
         Vexmoor::AppOptions options;
+        options.headless = true;
         options.frames = kFrames;
         options.seed = 1;
         options.dataDir = folder;

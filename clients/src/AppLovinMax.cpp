@@ -16,6 +16,8 @@ constexpr std::string_view kBannerFormat = "BANNER";
 // Pumps the local clients of one runtime at the start of each of its frames.
 struct MaxFrameDriver {
     std::vector<std::weak_ptr<LocalAppLovinMaxClient>> clients;
+    // The room of the frame's copy of `clients`, kept from frame to frame (a frame allocates nothing).
+    std::vector<std::weak_ptr<LocalAppLovinMaxClient>> pumping;
     bool hooked = false;
 };
 
@@ -282,10 +284,14 @@ void LocalAppLovinMaxClient::EnsureDriver() {
         return;
     driver.hooked = true;
     runtime->AddFrameHook(engine::FramePhase::FrameStart, "AppLovinMax callbacks", [&driver] {
-        const auto clients = driver.clients;
+        // A pump may add clients: it walks a copy, made in the kept room (taken out while in use).
+        std::vector<std::weak_ptr<LocalAppLovinMaxClient>> clients = std::move(driver.pumping);
+        clients.assign(driver.clients.begin(), driver.clients.end());
         for (const auto& weak : clients)
             if (const auto client = weak.lock())
                 client->Pump();
+        clients.clear();
+        driver.pumping = std::move(clients);
     });
 }
 

@@ -54,8 +54,19 @@ void ParticleSystem::ForSubtree(bool withChildren, F&& f) {
             f(*p);
 }
 
+template <class F>
+void ParticleSystem::ForSubtreeInPlace(bool withChildren, F&& f) {
+    f(*this);
+    if (!withChildren)
+        return;
+    gameObject().ForEachComponentInChildren<ParticleSystem>(false, [this, &f](ParticleSystem& p) {
+        if (&p != this)
+            f(p);
+    });
+}
+
 void ParticleSystem::Play(bool withChildren) {
-    ForSubtree(withChildren, [](ParticleSystem& p) { p.PlayOwn(); });
+    ForSubtreeInPlace(withChildren, [](ParticleSystem& p) { p.PlayOwn(); });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
@@ -63,7 +74,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    ForSubtree(withChildren, [](ParticleSystem& p) {
+    ForSubtreeInPlace(withChildren, [](ParticleSystem& p) {
         if (p.state_ == State::Playing)
             p.state_ = State::Paused;
     });
@@ -107,10 +118,10 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
         return true;
     if (!withChildren)
         return false;
-    for (const ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(false))
-        if (p != this && p->state_ != State::Stopped)
-            return true;
-    return false;
+    bool alive = false;
+    gameObject().ForEachComponentInChildren<ParticleSystem>(
+        false, [this, &alive](const ParticleSystem& p) { alive = alive || (&p != this && p.state_ != State::Stopped); });
+    return alive;
 }
 
 void ParticleSystem::Advance(float deltaSeconds) {

@@ -1,5 +1,6 @@
 #include "engine/Routine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -194,15 +195,26 @@ void RoutineScheduler::StopHostedBy(const Component& host) {
         if (!s->finished && s->host == h) Stop(s);
 }
 
-void RoutineScheduler::StopHostedByObjects(const std::vector<GameObject*>& objects) {
+void RoutineScheduler::StopHostedByObjects(std::span<GameObject* const> objects) {
     if (objects.empty() || routines_.empty()) return;
-    const std::unordered_set<const GameObject*> set(objects.begin(), objects.end());
-    const auto snapshot = routines_;
-    for (const auto& s : snapshot) {
-        if (s->finished) continue;
-        Component* host = s->host.Get();
-        if (host == nullptr || set.count(&host->gameObject()) != 0) Stop(s);
-    }
+    // A few objects (a pooled object going away) are searched in place; many (a destroyed subtree) by a set.
+    constexpr std::size_t kSearchedInPlace = 16;
+    std::unordered_set<const GameObject*> set;
+    if (objects.size() > kSearchedInPlace) set.insert(objects.begin(), objects.end());
+    const auto hosted = [&](const RoutineState& s) {
+        Component* host = s.host.Get();
+        if (host == nullptr) return true;
+        const GameObject* object = &host->gameObject();
+        return objects.size() > kSearchedInPlace ? set.count(object) != 0
+                                                 : std::find(objects.begin(), objects.end(), object) != objects.end();
+    };
+    // The routines to stop are chosen before the first stop (a stop may run code that changes `objects`'
+    // storage); most calls stop none and make no list.
+    std::vector<std::shared_ptr<RoutineState>> stopping;
+    for (const auto& s : routines_)
+        if (!s->finished && hosted(*s)) stopping.push_back(s);
+    for (const auto& s : stopping)
+        if (!s->finished) Stop(s);
 }
 
 void RoutineScheduler::StopAll() noexcept {
@@ -245,7 +257,10 @@ bool RoutineScheduler::IsReady(RoutineState& s, RoutinePhase phase) {
 }
 
 void RoutineScheduler::RunPhase(RoutinePhase phase) {
-    const auto snapshot = routines_;
+    // The phase walks a copy of the list (routines may start others), made in the kept room; taken out while
+    // in use, so a phase run from inside a routine makes its own.
+    std::vector<std::shared_ptr<RoutineState>> snapshot = std::move(phaseSnapshot_);
+    snapshot.assign(routines_.begin(), routines_.end());
     for (const auto& s : snapshot) {
         if (s->finished || s->running || s->stopRequested) continue;
         bool ready = false;
@@ -258,6 +273,8 @@ void RoutineScheduler::RunPhase(RoutinePhase phase) {
         }
         if (ready) Resume(s);
     }
+    snapshot.clear();
+    phaseSnapshot_ = std::move(snapshot);
 }
 
 void RoutineScheduler::Compact() {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -63,7 +64,7 @@ public:
     void Stop(const RoutineHandle& handle);
     void StopHostedBy(const Component& host);
     // Stops the routines whose host is on one of `objects` (or whose host is gone).
-    void StopHostedByObjects(const std::vector<GameObject*>& objects);
+    void StopHostedByObjects(std::span<GameObject* const> objects);
     void StopAll() noexcept;
 
     void RunPhase(RoutinePhase phase);
@@ -86,6 +87,7 @@ private:
 
     Runtime& runtime_;
     std::vector<std::shared_ptr<RoutineState>> routines_;  // in start order
+    std::vector<std::shared_ptr<RoutineState>> phaseSnapshot_;  // RunPhase's room, empty between phases
 };
 
 }  // namespace engine::detail

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include "ConstructionScope.h"
@@ -426,18 +427,46 @@ void CollectActivationChanges(GameObject& go, bool parentActive, std::vector<Gam
 }
 }  // namespace
 
+namespace {
+// The objects RefreshActivation works on, kept from call to call so that pooled objects going in and out
+// allocate nothing. A call nested in the enable/disable handlers of another works above the outer one's
+// entries (by index: the room may move) and gives its own back when it returns.
+class ActivationStack {
+public:
+    explicit ActivationStack(std::vector<GameObject*>& objects) : objects_(objects), begin_(objects.size()) {}
+    ~ActivationStack() { objects_.resize(begin_); }
+    ActivationStack(const ActivationStack&) = delete;
+    ActivationStack& operator=(const ActivationStack&) = delete;
+    std::vector<GameObject*>& objects() const noexcept { return objects_; }
+    std::size_t begin() const noexcept { return begin_; }
+    std::span<GameObject* const> Own() const noexcept {
+        return std::span<GameObject* const>(objects_).subspan(begin_);
+    }
+
+private:
+    std::vector<GameObject*>& objects_;
+    std::size_t begin_;
+};
+thread_local std::vector<GameObject*> activationChanges;
+thread_local std::vector<GameObject*> activationStops;
+}  // namespace
+
 void Runtime::RefreshActivation(GameObject& root) {
-    std::vector<GameObject*> changed;
+    const ActivationStack changed(activationChanges);
     const bool parentActive = root.parent_ == nullptr || root.parent_->activeInHierarchy_;
-    CollectActivationChanges(root, parentActive, changed,
+    CollectActivationChanges(root, parentActive, changed.objects(),
                              [](GameObject& go, bool active) { go.activeInHierarchy_ = active; });
+    const std::size_t end = changed.objects().size();
     root.NoteSubtreeChange();
-    for (GameObject* go : changed) ++go->subtreeChanges_;
-    std::vector<GameObject*> deactivated;
-    for (GameObject* go : changed)
-        if (!go->activeInHierarchy_) deactivated.push_back(go);
-    scheduler_->StopHostedByObjects(deactivated);
-    for (GameObject* go : changed) {
+    for (GameObject* go : changed.Own()) ++go->subtreeChanges_;
+    {
+        const ActivationStack deactivated(activationStops);
+        for (GameObject* go : changed.Own())
+            if (!go->activeInHierarchy_) deactivated.objects().push_back(go);
+        scheduler_->StopHostedByObjects(deactivated.Own());
+    }
+    for (std::size_t at = changed.begin(); at < end; ++at) {
+        GameObject* go = changed.objects()[at];
         for (std::size_t i = 0; i < go->components_.size(); ++i) SyncComponent(*go->components_[i]);
     }
 }

@@ -83,16 +83,25 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 }
 
 void TweenManager::Compact() {
-    std::vector<std::shared_ptr<detail::TweenCore>> dead;
-    auto keep = std::stable_partition(tweens_.begin(), tweens_.end(),
-                                      [](const auto& t) { return !t->killed && !t->nested; });
-    for (auto it = keep; it != tweens_.end(); ++it)
-        if (!(*it)->nested)
-            dead.push_back(std::move(*it));
-    tweens_.erase(keep, tweens_.end());
+    // The live tweens close up in order; the dead ones (those inside sequences belong to their sequence) go to
+    // a list made in kept room, taken out while in use.
+    std::vector<std::shared_ptr<detail::TweenCore>> dead = std::move(dead_);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        std::shared_ptr<detail::TweenCore>& t = tweens_[i];
+        if (!t->killed && !t->nested) {
+            if (kept != i) tweens_[kept] = std::move(t);
+            ++kept;
+        } else if (!t->nested) {
+            dead.push_back(std::move(t));
+        }
+    }
+    tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
     // Released after the list is consistent: dropping callbacks may run destructors that make new tweens.
     for (const auto& t : dead)
         t->Release();
+    dead.clear();
+    dead_ = std::move(dead);
 }
 
 namespace {

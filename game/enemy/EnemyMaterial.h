@@ -15,7 +15,14 @@ public:
 
     const std::string& Name() const noexcept { return _name; }
 
-    void SetFloat(std::string_view property, float value) { _floats.insert_or_assign(std::string(property), value); }
+    // A property already set is changed in place (no key is made: a boss sets its detail scale on every hit).
+    void SetFloat(std::string_view property, float value) {
+        if (const auto it = _floats.find(property); it != _floats.end()) {
+            it->second = value;
+        } else {
+            _floats.emplace(std::string(property), value);
+        }
+    }
     // 0 for a property that was never set.
     float GetFloat(std::string_view property) const {
         const auto it = _floats.find(property);

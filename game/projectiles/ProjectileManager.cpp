@@ -34,6 +34,8 @@ void ProjectileManager::InitProjectiles(std::shared_ptr<const AssetProvider> ass
     _audioDatabase = assetProvider->AudioDatabase.IsSet() ? assetProvider->AudioDatabase.Get() : nullptr;
     _assetProvider = std::move(assetProvider);
     _walk.reserve(static_cast<std::size_t>(BulletPoolSize));
+    _arrivalListeners.clear();
+    _arrivalListeners.reserve(static_cast<std::size_t>(RocketPoolSize + BulletPoolSize + GrenadePoolSize + DynamitePoolSize));
 }
 
 template <class T, class Effect>
@@ -41,17 +43,28 @@ T* ProjectileManager::Fire(ObjectPool<T>& pool, const glm::vec3& position, const
                            float damage, float speed, Effect effect) {
     if (pool.PooledObjects.empty() || !target.IsValid()) return nullptr;
     T& projectile = pool.TakeFromPool(position);
-    projectile.OnProjectileCompletePath.Clear();
-    const engine::Handle<T> self(&projectile);
-    ObjectPool<T>* owner = &pool;
-    projectile.OnProjectileCompletePath.Add(Lifetime(), [owner, self]() {
-        if (T* p = self.Get()) owner->ReturnToPool(*p);
-    });
-    projectile.OnProjectileCompletePath.Add(Lifetime(), [this, self, effect]() {
-        if (T* p = self.Get()) (this->*effect)(p->transform().position());
-    });
+    // The two listeners are the same on every shot of this projectile: they are made on its first shot and
+    // kept, and any other listener is dropped, as if they were made anew.
+    ArrivalListeners& listeners = ListenersOf(projectile);
+    if (!projectile.OnProjectileCompletePath.RemoveAllExcept({listeners.toPool, listeners.effect})) {
+        projectile.OnProjectileCompletePath.Clear();
+        const engine::Handle<T> self(&projectile);
+        ObjectPool<T>* owner = &pool;
+        listeners.toPool = projectile.OnProjectileCompletePath.Add(Lifetime(), [owner, self]() {
+            if (T* p = self.Get()) owner->ReturnToPool(*p);
+        });
+        listeners.effect = projectile.OnProjectileCompletePath.Add(Lifetime(), [this, self, effect]() {
+            if (T* p = self.Get()) (this->*effect)(p->transform().position());
+        });
+    }
     projectile.Init(target, speed, damage, Team::Team1, NoOffsetZ);
     return &projectile;
+}
+
+ProjectileManager::ArrivalListeners& ProjectileManager::ListenersOf(const Projectile& projectile) {
+    for (ArrivalListeners& listeners : _arrivalListeners)
+        if (listeners.projectile == &projectile) return listeners;
+    return _arrivalListeners.emplace_back(ArrivalListeners{&projectile, {}, {}});
 }
 
 BulletProjectile* ProjectileManager::ShootBullet(const glm::vec3& position, engine::Handle<IDamage> target,

@@ -18,6 +18,7 @@
 #include "configs/AssetProvider.h"
 #include "configs/equip/EquipEnums.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "projectiles/GrenadeProjectile.h"
 #include "projectiles/Projectile.h"
@@ -89,6 +90,14 @@ private:
     template <class T>
     void ResetPool(ObjectPool<T>& pool);
 
+    // The tokens of the return-to-pool and arrival-effect listeners this manager keeps on one projectile.
+    struct ArrivalListeners {
+        const Projectile* projectile;
+        engine::EventToken toPool;
+        engine::EventToken effect;
+    };
+    ArrivalListeners& ListenersOf(const Projectile& projectile);
+
     void PlayExplosionAt(const glm::vec3& position);
     void PlayBulletImpactAt(const glm::vec3& position);
     void PlaySound(const AudioClipName AudioDatabase::*clip);
@@ -103,6 +112,8 @@ private:
     std::shared_ptr<const AudioDatabase> _audioDatabase;
     // Reused snapshot of a pool's flying projectiles for the per-frame walks (no allocation per frame).
     std::vector<engine::Handle<Projectile>> _walk;
+    // One entry per projectile fired so far (at most every pooled projectile, room made at start-up).
+    std::vector<ArrivalListeners> _arrivalListeners;
 };
 
 }  // namespace Vexmoor

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "core_test_support.h"
 
@@ -285,6 +286,58 @@ TEST(CoreLifecycle, SearchesWalkTheHierarchyInPreOrder) {
     EXPECT_EQ(ma1.GetComponentInParent<engine::Transform>(true), &a1.transform());
     EXPECT_EQ(ma1.GetComponentInParent<engine::Transform>(), &root.transform());  // skips the inactive A1 and A
     EXPECT_EQ(mb.GetComponentInParent<Enemy>(), &enemy);
+}
+
+// Turns another object on or off as it is enabled or disabled itself: an activation change inside another.
+class Switch : public engine::Component {
+public:
+    Switch(Journal& journal, engine::GameObject& target) : journal_(journal), target_(target) {}
+
+protected:
+    void OnEnable() override {
+        journal_.Add("switch.OnEnable");
+        target_.SetActive(true);
+    }
+    void OnDisable() override {
+        journal_.Add("switch.OnDisable");
+        target_.SetActive(false);
+    }
+
+private:
+    Journal& journal_;
+    engine::GameObject& target_;
+};
+
+TEST(CoreLifecycle, AnActivationChangeInsideAnotherLeavesTheOuterOneWhole) {
+    Journal j;
+    engine::Runtime runtime;
+    // The inner change is much larger than the outer one, so the objects it lists outgrow the room the outer
+    // one started in.
+    constexpr int kInner = 300;
+    auto& inner = engine::GameObject::Create("Inner");
+    for (int i = 0; i < kInner; ++i)
+        engine::GameObject::Create("I" + std::to_string(i), &inner.transform())
+            .AddComponent<Recorder>(j, "i" + std::to_string(i));
+    auto& outer = engine::GameObject::Create("Outer");
+    outer.AddComponent<Switch>(j, inner);
+    for (int i = 0; i < 3; ++i)
+        engine::GameObject::Create("O" + std::to_string(i), &outer.transform())
+            .AddComponent<Recorder>(j, "o" + std::to_string(i));
+    outer.SetActive(false);
+    j.Take();
+
+    const auto expected = [&](const char* hook) {
+        Lines lines{std::string("switch.") + hook};
+        for (int i = 0; i < kInner; ++i) lines.push_back("i" + std::to_string(i) + "." + hook);
+        for (int i = 0; i < 3; ++i) lines.push_back("o" + std::to_string(i) + "." + hook);
+        return lines;
+    };
+    outer.SetActive(true);
+    EXPECT_EQ(j.Take(), expected("OnEnable"));
+    EXPECT_TRUE(inner.transform().GetChild(kInner - 1).gameObject().activeInHierarchy());
+    outer.SetActive(false);
+    EXPECT_EQ(j.Take(), expected("OnDisable"));
+    EXPECT_FALSE(inner.transform().GetChild(0).gameObject().activeInHierarchy());
 }
 
 }  // namespace

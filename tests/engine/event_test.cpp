@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,6 +61,79 @@ TEST(Event, RaiseUsesSnapshotForSelfRemovalAndAdditions) {
     calls.clear();
     ev.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"third", "late"}));
+}
+
+TEST(Event, AHandlerMayDestroyTheEventItIsRaisedFrom) {
+    // The event lives in an owner that the first handler frees: the raise still runs the rest of its snapshot.
+    auto owner = std::make_unique<engine::Event<int>>();
+    std::vector<std::string> calls;
+    owner->Add([&](int v) {
+        calls.push_back("free" + std::to_string(v));
+        owner.reset();
+    });
+    owner->Add([&](int v) { calls.push_back("after" + std::to_string(v)); });
+    owner->Raise(1);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"free1", "after1"}));
+}
+
+TEST(Event, ChangesInsideANestedRaiseReachOnlyLaterRaises) {
+    engine::Event<int> ev;
+    std::vector<std::string> calls;
+    engine::EventToken last;
+    ev.Add([&](int depth) {
+        calls.push_back("outer" + std::to_string(depth));
+        if (depth == 0) {
+            ev.Raise(1);
+            ev.Remove(last);  // ran in the inner raise; still runs in this one (its snapshot)
+            ev.Clear();
+            ev.Add([&](int d) { calls.push_back("new" + std::to_string(d)); });
+        }
+    });
+    last = ev.Add([&](int depth) { calls.push_back("last" + std::to_string(depth)); });
+    ev.Raise(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer0", "outer1", "last1", "last0"}));
+    calls.clear();
+    ev.Raise(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new5"}));
+}
+
+TEST(Event, RemoveAllExceptKeepsTheGivenHandlersInTheirOrder) {
+    struct Case {
+        const char* name;
+        std::vector<int> keep;  // indices into the three handlers; -1: a token of no handler here
+        std::vector<std::string> runs;
+        bool allThere;
+    };
+    const std::vector<Case> cases = {
+        {"all of them", {0, 1, 2}, {"a", "b", "c"}, true},
+        {"two, named out of order", {2, 0}, {"a", "c"}, true},
+        {"none", {}, {}, true},
+        {"one that is not there", {1, -1}, {"b"}, false},
+        {"one whose owner is gone", {0, 3}, {"a"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Event<> ev;
+        std::vector<std::string> calls;
+        auto owner = std::make_shared<int>(0);
+        std::vector<engine::EventToken> tokens;
+        for (const char* name : {"a", "b", "c"}) tokens.push_back(ev.Add([&calls, name] { calls.push_back(name); }));
+        tokens.push_back(ev.Add(std::weak_ptr<const void>(owner), [&calls] { calls.push_back("owned"); }));
+        owner.reset();
+        std::vector<engine::EventToken> keep;
+        for (int index : c.keep) keep.push_back(index < 0 ? engine::EventToken{~0ull} : tokens[index]);
+        bool all = false;
+        switch (keep.size()) {  // the cases name none, two or three
+            case 0: all = ev.RemoveAllExcept({}); break;
+            case 2: all = ev.RemoveAllExcept({keep[0], keep[1]}); break;
+            default: all = ev.RemoveAllExcept({keep[0], keep[1], keep[2]}); break;
+        }
+        EXPECT_EQ(all, c.allThere);
+        ev.Raise();
+        EXPECT_EQ(calls, c.runs);
+        EXPECT_EQ(ev.ListenerCount(), c.runs.size());
+    }
 }
 
 TEST(Event, SetKeepsExactlyOneHandler) {

@@ -2,7 +2,8 @@
 // The one multicast event type of the code base.
 //
 // Handlers are kept in the order they were added. Raise runs over a snapshot of the handler list: a handler
-// added or removed while a raise is under way takes effect from the next raise. A handler that throws stops
+// added or removed while a raise is under way takes effect from the next raise. The snapshot is the list itself,
+// shared with the raise and copied only when it changes while shared, so a raise allocates nothing. A handler that throws stops
 // the handlers after it and the exception reaches the raiser.
 //
 // A handler may be tied to the lifetime of an owner (a weak pointer): once the owner is gone the handler is
@@ -11,9 +12,11 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -90,10 +93,10 @@ public:
     }
 
     bool Remove(EventToken token) {
-        auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [&](const EntryPtr& e) { return e->token == token; });
-        if (it == entries_.end()) return false;
-        entries_.erase(it);
+        const List& list = Entries();
+        auto it = std::find_if(list.begin(), list.end(), [&](const EntryPtr& e) { return e->token == token; });
+        if (it == list.end()) return false;
+        EraseAt(static_cast<std::size_t>(it - list.begin()));
         return true;
     }
 
@@ -101,16 +104,39 @@ public:
     template <class T, class Fn>
     bool Remove(const T* obj, Fn fn) {
         const auto key = detail::MemberKey::Of(obj, fn);
-        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        const List& list = Entries();
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
             if ((*it)->member && *(*it)->member == key) {
-                entries_.erase(std::next(it).base());
+                EraseAt(static_cast<std::size_t>(std::next(it).base() - list.begin()));
                 return true;
             }
         }
         return false;
     }
 
-    void Clear() noexcept { entries_.clear(); }
+    // Removes every handler except those of `keep` (they stay in their order). True when each of `keep` was
+    // still there and its owner alive; nothing is copied or freed when there was nothing else to remove.
+    bool RemoveAllExcept(std::initializer_list<EventToken> keep) {
+        const auto kept = [&](const EntryPtr& e) {
+            return e->Alive() && std::find(keep.begin(), keep.end(), e->token) != keep.end();
+        };
+        const List& list = Entries();
+        const std::size_t found = static_cast<std::size_t>(std::count_if(list.begin(), list.end(), kept));
+        if (found != list.size()) {
+            List& changed = Mutable();
+            changed.erase(std::remove_if(changed.begin(), changed.end(), [&](const EntryPtr& e) { return !kept(e); }),
+                          changed.end());
+        }
+        return found == keep.size();
+    }
+
+    void Clear() noexcept {
+        if (entries_ && entries_.use_count() == 1) {
+            entries_->clear();  // keeps the room for the next handlers
+        } else {
+            entries_.reset();  // a raise under way keeps its snapshot
+        }
+    }
 
     // Replaces every handler by exactly this one.
     EventToken Set(Handler handler) {
@@ -119,18 +145,22 @@ public:
     }
 
     bool HasListeners() const noexcept {
-        return std::any_of(entries_.begin(), entries_.end(), [](const EntryPtr& e) { return e->Alive(); });
+        const List& list = Entries();
+        return std::any_of(list.begin(), list.end(), [](const EntryPtr& e) { return e->Alive(); });
     }
 
     std::size_t ListenerCount() const noexcept {
+        const List& list = Entries();
         return static_cast<std::size_t>(
-            std::count_if(entries_.begin(), entries_.end(), [](const EntryPtr& e) { return e->Alive(); }));
+            std::count_if(list.begin(), list.end(), [](const EntryPtr& e) { return e->Alive(); }));
     }
 
     void Raise(Args... args) {
+        if (!entries_) return;
         Prune();
-        const std::vector<EntryPtr> snapshot = entries_;
-        for (const EntryPtr& e : snapshot) {
+        // The raise holds the list: a change meanwhile copies it first, and the event itself may go away.
+        const std::shared_ptr<const List> snapshot = entries_;
+        for (const EntryPtr& e : *snapshot) {
             if (!e->Alive()) continue;
             e->handler(args...);
         }
@@ -148,6 +178,7 @@ private:
         bool Alive() const noexcept { return !guarded || !owner.expired(); }
     };
     using EntryPtr = std::shared_ptr<Entry>;
+    using List = std::vector<EntryPtr>;
 
     template <class T, class Fn>
     EventToken AddMember(const T* obj, Fn fn, Handler h) {
@@ -169,14 +200,34 @@ private:
         e->owner = std::move(owner);
         e->guarded = guarded;
         e->member = std::move(member);
-        entries_.push_back(e);
-        return e->token;
+        const EventToken token = e->token;
+        Mutable().push_back(std::move(e));
+        return token;
     }
 
     void Prune() {
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                      [](const EntryPtr& e) { return !e->Alive(); }),
-                       entries_.end());
+        const auto dead = [](const EntryPtr& e) { return !e->Alive(); };
+        if (std::none_of(entries_->begin(), entries_->end(), dead)) return;
+        List& list = Mutable();
+        list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    }
+
+    const List& Entries() const noexcept {
+        static const List none;
+        return entries_ ? *entries_ : none;
+    }
+    // The list to change: made on first use, copied when a raise under way shares it.
+    List& Mutable() {
+        if (!entries_) {
+            entries_ = std::make_shared<List>();
+        } else if (entries_.use_count() > 1) {
+            entries_ = std::make_shared<List>(*entries_);
+        }
+        return *entries_;
+    }
+    void EraseAt(std::size_t index) {
+        List& list = Mutable();
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
     }
 
     static std::uint64_t NextId() noexcept {
@@ -184,7 +235,7 @@ private:
         return ++next;
     }
 
-    std::vector<EntryPtr> entries_;
+    std::shared_ptr<List> entries_;  // null until the first handler
 };
 
 }  // namespace engine

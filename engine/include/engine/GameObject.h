@@ -156,8 +156,18 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren(out, includeInactive);
+        ForEachComponentInChildren<T>(includeInactive, [&out](T& t) { out.push_back(&t); });
         return out;
+    }
+    // Calls visit(T&) for each component GetComponentsInChildren finds, in its order, without making the list:
+    // the visitor must leave the hierarchy and the component lists as they are.
+    template <class T, class F>
+    void ForEachComponentInChildren(bool includeInactive, F&& visit) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        if (GetComponent<T>() != nullptr)  // the common case, answered from the lookups
+            for (const auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
+        for (GameObject* child : children_) child->ForEachComponentInChildren<T>(includeInactive, visit);
     }
     // This object first, then its parents upwards.
     template <class T>
@@ -184,12 +194,6 @@ private:
         if (GetComponent<T>() == nullptr) return;  // the common case, answered from the lookups
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    }
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_) return;
-        CollectComponents(out);
-        for (GameObject* child : children_) child->CollectInChildren(out, includeInactive);
     }
 
     std::string name_;

@@ -86,8 +86,13 @@ protected:
 private:
     enum class State { Stopped, Playing, Paused };
 
+    // f on this system, then on the others of the active subtree. Stop's stop handlers and actions may change
+    // the hierarchy, so ForSubtree lists the systems first; Play and Pause only set the systems' own state and
+    // walk the subtree as it stands (no list is made).
     template <class F>
     void ForSubtree(bool withChildren, F&& f);
+    template <class F>
+    void ForSubtreeInPlace(bool withChildren, F&& f);
     void PlayOwn();
     void StopOwn(ParticleSystemStopBehavior behavior);
     // Ends the run when its last particle is gone.

@@ -51,6 +51,7 @@ private:
     Runtime& runtime_;
     FrameHookToken hook_;
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+    std::vector<std::shared_ptr<detail::TweenCore>> dead_;  // Compact's room, empty between frames
     bool updating_ = false;
 };
 

@@ -174,6 +174,24 @@ TEST_F(CombatProjectileFlight, AReusedProjectileCarriesOnlyItsNewListeners) {
     EXPECT_TRUE(projectiles->BulletPool().ActiveObjects.empty());
 }
 
+TEST_F(CombatProjectileFlight, AReusedProjectileWhoseListenersWereClearedGetsThemBack) {
+    Enemy& target = Target(glm::vec3(0.0f, 0.0f, 4.0f));
+    std::vector<BulletProjectile*> fired;
+    for (int i = 0; i < Vexmoor::ProjectileManager::BulletPoolSize; ++i)
+        fired.push_back(projectiles->ShootBullet(glm::vec3(0.0f), target, 1.0f, 16.0f, WeaponType::Pistol));
+    Frames(1);
+    ASSERT_TRUE(projectiles->BulletPool().ActiveObjects.empty());
+    fired.front()->OnProjectileCompletePath.Clear();
+
+    BulletProjectile* again = projectiles->ShootBullet(glm::vec3(0.0f), target, 1.0f, 16.0f, WeaponType::Pistol);
+    ASSERT_EQ(again, fired.front());
+    EXPECT_EQ(again->OnProjectileCompletePath.ListenerCount(), 2u);  // back to its pool, then the impact
+    Frames(1);
+    EXPECT_EQ(Taken(target), 31.0f);
+    EXPECT_TRUE(projectiles->BulletPool().ActiveObjects.empty());
+    EXPECT_FALSE(again->gameObject().activeSelf());
+}
+
 TEST_F(CombatProjectileFlight, AShotFromAnExhaustedPoolIsDroppedWithoutSound) {
     Enemy& target = Target(glm::vec3(0.0f, 0.0f, 40.0f));
     for (int i = 0; i < 30; ++i)
