@@ -27,7 +27,6 @@ public:
         level->running = true;
         runtime.RunFrames(120, kFrame);  // the wave reaches its places and the squad is firing
     }
-    ~CombatFrameWorld() { Teardown(); }
 };
 
 void BM_CombatFrame(benchmark::State& state) {
