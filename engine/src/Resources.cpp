@@ -246,10 +246,4 @@ void Resources::UnloadAll() {
     std::erase_if(s.entries, [](const auto& item) { return item.second.fromFile; });
 }
 
-void Resources::Reset() {
-    State& s = S();
-    std::lock_guard lock(s.mutex);
-    s.entries.clear();
-}
-
 }  // namespace engine

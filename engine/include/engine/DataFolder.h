@@ -5,7 +5,7 @@
 // file name directly inside the folder. Writes are atomic: the bytes go to a temporary file in the same folder,
 // which is flushed to the device and then renamed over the old file, so a crash at any moment leaves either
 // the old content or the new content, never a mix. Temporary files of writes that died before their rename
-// are removed the next time the folder is set.
+// are removed the next time the folder is opened.
 //
 // A DataFolder is a small value: copies share one folder and its record of unwritten files, so the session that
 // opens the folder hands it to whoever saves (the game's save service) and all of them see the same state.

@@ -108,8 +108,6 @@ public:
 
     // Drops the assets loaded from files; they are read again on their next Load.
     static void UnloadAll();
-    // Drops every cached and registered asset (loaders stay registered).
-    static void Reset();
 
 private:
     using ErasedLoader = std::function<std::shared_ptr<const void>(const std::string&, const std::string&)>;
