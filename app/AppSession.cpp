@@ -16,12 +16,10 @@
 #include "configs/ConfigAssets.h"
 #include "core/PrefsSaver.h"
 #include "core/ShellContent.h"
-#include "core/services/ServiceContainer.h"
-#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Platform.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Session.h"
 #include "engine/ui/UiSnapshot.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/privacypolicy/PrivacyPolicyController.h"
@@ -32,31 +30,27 @@ namespace Vexmoor {
 namespace {
 constexpr int kDefaultFrameRate = 60;
 
-// The process-wide state a session sets up: the data folder, the preference store and the registries of the
-// game and the package. A session starts from a clean slate and leaves one behind.
-class SessionEnvironment {
+// One run of the game: the engine session on the options' data folder (its data folder, preferences, random
+// source, content and the game's service container) and the package's facade state, which starts and ends with
+// it. Ending it tells `report` which files of the data folder were left unwritten.
+class GameSession {
 public:
-    explicit SessionEnvironment(const AppOptions& options) {
-        Reset();
-        if (!options.dataDir.empty()) {
-            engine::DataFolder::SetRoot(options.dataDir);
-            engine::PlayerPrefs::Open(options.dataDir);
-        }
+    GameSession(const AppOptions& options, SessionReport* report) : session_(options.dataDir), report_(report) {
+        OttaroSDK::Ottaro::ResetStaticState();
         RegisterConfigAssetLoaders();
     }
-    ~SessionEnvironment() {
-        Reset();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::UseVolatileRoot();
+    ~GameSession() {
+        OttaroSDK::Ottaro::ResetStaticState();
+        if (report_) report_->unwritten = session_.dataFolder().Unwritten();
     }
-    SessionEnvironment(const SessionEnvironment&) = delete;
-    SessionEnvironment& operator=(const SessionEnvironment&) = delete;
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    const engine::DataFolder& dataFolder() const noexcept { return session_.dataFolder(); }
 
 private:
-    static void Reset() {
-        ServiceContainer::Clear();
-        OttaroSDK::Ottaro::ResetStaticState();
-    }
+    engine::Session session_;
+    SessionReport* report_;
 };
 
 std::uint32_t SeedOf(const AppOptions& options) {
@@ -66,9 +60,10 @@ std::uint32_t SeedOf(const AppOptions& options) {
 }
 }  // namespace
 
-std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& stopRequested) {
+std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& stopRequested,
+                        SessionReport* report) {
     std::int64_t frames = 0;
-    const SessionEnvironment environment(options);
+    const GameSession session(options, report);
     const std::uint32_t seed = SeedOf(options);
     engine::Random::InitState(seed);
     engine::Log::Info(fmt::format("Vexmoor {} ({}), data folder {}, seed {}", VEXMOOR_VERSION,
@@ -83,7 +78,7 @@ std::int64_t RunSession(const AppOptions& options, const std::function<bool()>& 
     const AdEventLog adEventLog;
     ShellOptions shell;
     shell.useDebug = options.debug;
-    RegisterShellContent(runtime, shell);
+    RegisterShellContent(runtime, session.dataFolder(), shell);
     runtime.LoadScene(kFirstSceneName);
     std::optional<AutoPlayer> autoPlayer;
     if (options.autoplay) autoPlayer.emplace(runtime, seed);

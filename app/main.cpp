@@ -30,8 +30,8 @@ void InstallStopHandlers() {
 }
 
 // Prints the last line of a run that ends with save files the game could not write, and gives its status.
-int UnwrittenStatus() {
-    const std::vector<std::string> unwritten = engine::DataFolder::Unwritten();
+int UnwrittenStatus(const Vexmoor::SessionReport& report) {
+    const std::vector<std::string>& unwritten = report.unwritten;
     if (unwritten.empty()) return 0;
     std::string names;
     for (const std::string& name : unwritten) names += (names.empty() ? "" : ", ") + name;
@@ -61,11 +61,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vexmoor: %s\n", e.what());
         return 1;
     }
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    if (error || !std::filesystem::is_directory(options.dataDir)) {
+    // Made here, before the run, so that a bad folder is told as a bad value; the session opens it.
+    if (const std::error_code error = engine::DataFolder::Create(options.dataDir)) {
         // A file in the way (the folder itself, or one of its parents) is a bad value, not a failure of the run.
-        const bool notAFolder = !error || error == std::errc::not_a_directory || error == std::errc::file_exists;
+        const bool notAFolder = error == std::errc::not_a_directory || error == std::errc::file_exists;
         if (notAFolder) {
             std::fprintf(stderr, "vexmoor: bad value for the data folder '%s': a file is in the way; see --help\n",
                          options.dataDir.c_str());
@@ -77,22 +76,23 @@ int main(int argc, char** argv) {
     }
 
     InstallStopHandlers();
+    Vexmoor::SessionReport report;
     try {
         const auto stopRequested = [] { return stopSignal != 0; };
         if (!options.headless) {
-            Vexmoor::RunWindowed(options, stopRequested);
+            Vexmoor::RunWindowed(options, stopRequested, &report);
         } else if (!options.screenshot.empty()) {
-            Vexmoor::RunWithScreenshot(options, stopRequested);
+            Vexmoor::RunWithScreenshot(options, stopRequested, &report);
         } else {
-            Vexmoor::RunSession(options, stopRequested);
+            Vexmoor::RunSession(options, stopRequested, &report);
         }
     } catch (const engine::DisplayUnavailableError& e) {
         std::fprintf(stderr, "vexmoor: %s\n", e.what());
         return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vexmoor: %s\n", e.what());
-        UnwrittenStatus();
+        UnwrittenStatus(report);
         return 1;
     }
-    return UnwrittenStatus();
+    return UnwrittenStatus(report);
 }

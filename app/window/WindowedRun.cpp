@@ -36,7 +36,8 @@ void ReportPointer(const glm::vec2& position) {
 
 }  // namespace
 
-std::int64_t RunWindowed(const AppOptions& options, const std::function<bool()>& stopRequested) {
+std::int64_t RunWindowed(const AppOptions& options, const std::function<bool()>& stopRequested,
+                         SessionReport* report) {
     std::unique_ptr<engine::RenderTarget> window =
         engine::RenderTarget::CreateWindow("Vexmoor", kWindowWidth, kWindowHeight);
     const MousePlatformScope mouse;
@@ -60,10 +61,11 @@ std::int64_t RunWindowed(const AppOptions& options, const std::function<bool()>&
         // Every frame, so that a service made after the last move still knows where the mouse is.
         ReportPointer(input->pointerPosition());
         return stopRequested();
-    });
+    }, report);
 }
 
-std::int64_t RunWithScreenshot(const AppOptions& options, const std::function<bool()>& stopRequested) {
+std::int64_t RunWithScreenshot(const AppOptions& options, const std::function<bool()>& stopRequested,
+                               SessionReport* report) {
     // One more frame in the budget, so the check before it sees the last frame done; it is never stepped.
     AppOptions run = options;
     const std::int64_t frames = options.frames.value_or(0);
@@ -76,7 +78,7 @@ std::int64_t RunWithScreenshot(const AppOptions& options, const std::function<bo
         written = true;
         engine::Log::Info("--screenshot: wrote " + options.screenshot.string());
         return true;
-    });
+    }, report);
     if (!written) engine::Log::Warning("--screenshot: the run stopped early; no screenshot written");
     return stepped;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "AppOptions.h"
+#include "AppSession.h"
 #include "engine/render/RenderTarget.h"
 
 namespace engine {
@@ -23,12 +24,14 @@ inline constexpr int kWindowHeight = 960;
 // is closed, `stopRequested` returns true or the budget is spent. The mouse is the game's pointer (its input
 // service is PCInputService). Throws engine::DisplayUnavailableError before the session starts when there is no
 // display. Returns the number of frames stepped.
-std::int64_t RunWindowed(const AppOptions& options, const std::function<bool()>& stopRequested);
+std::int64_t RunWindowed(const AppOptions& options, const std::function<bool()>& stopRequested,
+                         SessionReport* report = nullptr);
 
 // Runs the session headless for options.frames frames, then draws the last frame into a software surface of
 // kWindowWidth x kWindowHeight and writes it to options.screenshot as a PNG (engine::RenderError when it cannot be
 // written). The same seed and data give the same file.
-std::int64_t RunWithScreenshot(const AppOptions& options, const std::function<bool()>& stopRequested);
+std::int64_t RunWithScreenshot(const AppOptions& options, const std::function<bool()>& stopRequested,
+                               SessionReport* report = nullptr);
 
 // The runtime's current frame drawn into a software surface.
 engine::PixelImage DrawFrame(engine::Runtime& runtime, int width = kWindowWidth, int height = kWindowHeight);

@@ -29,7 +29,6 @@ public:
         level->running = true;
         runtime.RunFrames(warmUpFrames, kFrame);
     }
-    ~CombatFrameWorld() { Teardown(); }
 };
 
 void BM_CombatFrame(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -18,7 +19,7 @@
 #include "core/PrefsSaver.h"
 #include "core/ShellContent.h"
 #include "core/services/ServiceContainer.h"
-#include "engine/DataFolder.h"
+#include "engine/Session.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -44,27 +45,23 @@ public:
         std::filesystem::create_directories(folder_);
         // The game's own lines (level starts, waves, wins) would drown the results.
         engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-        engine::DataFolder::SetRoot(folder_);
-        engine::PlayerPrefs::Close();
-        Vexmoor::ServiceContainer::Clear();
+        session_.emplace(folder_);
+        engine::PlayerPrefs::Close();  // preferences in memory: their disk writes are not what is measured
         OttaroSDK::Ottaro::ResetStaticState();
         clients::AppMetrica::ResetCurrent();
-        engine::Random::ResetSource();
         engine::Random::InitState(1u);
         Vexmoor::RegisterConfigAssetLoaders();
         engine::PlayerPrefs::SetInt(OttaroSDK::Module::PrivacyPolicy::PrivacyPolicyConstants::GdprKey, 1);
         Vexmoor::PrefsSaver::IsAutoSkillUse(true);
         runtime_ = std::make_unique<engine::Runtime>();
-        Vexmoor::RegisterShellContent(*runtime_);
+        Vexmoor::RegisterShellContent(*runtime_, session_->dataFolder());
         runtime_->LoadScene(Vexmoor::ShellNames::BootScene);
     }
     ~PlaySession() {
         runtime_.reset();
-        Vexmoor::ServiceContainer::Clear();
         OttaroSDK::Ottaro::ResetStaticState();
         clients::AppMetrica::ResetCurrent();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::UseVolatileRoot();
+        session_.reset();
         engine::Log::SetStderrLevel(engine::LogLevel::Info);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
@@ -88,6 +85,7 @@ private:
     }
 
     std::filesystem::path folder_;
+    std::optional<engine::Session> session_;
     std::unique_ptr<engine::Runtime> runtime_;
 };
 

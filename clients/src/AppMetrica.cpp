@@ -1,6 +1,6 @@
 #include "clients/AppMetrica.h"
 
-#include "engine/DataFolder.h"
+#include "engine/Session.h"
 #include "engine/Log.h"
 
 #include <exception>
@@ -70,7 +70,7 @@ std::string LocalAppMetricaClient::JournalLine(std::string_view name,
 
 void LocalAppMetricaClient::AppendToJournal(const std::string& line) const {
     try {
-        engine::DataFolder::Append(kJournalFileName, line + '\n');
+        engine::Session::Current().dataFolder().Append(kJournalFileName, line + '\n');
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("AppMetrica: cannot append to the event journal: ") + e.what());
     }

@@ -22,54 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::mutex& StateMutex() {
-    static std::mutex m;
-    return m;
-}
-std::optional<fs::path>& RootSlot() {
-    static std::optional<fs::path> root;
-    return root;
-}
-bool& RootIsVolatile() {
-    static bool isVolatile = false;
-    return isVolatile;
-}
-
-// The volatile folder and the process that made it (a forked child that exits must not remove it).
-struct VolatileFolder {
-    fs::path path;
-    pid_t owner = 0;
-};
-VolatileFolder& Volatile() {
-    static VolatileFolder folder;
-    return folder;
-}
-void RemoveVolatileFolder() {
-    const VolatileFolder& v = Volatile();
-    if (v.path.empty() || v.owner != ::getpid()) return;
-    std::error_code ec;
-    fs::remove_all(v.path, ec);
-}
-// Bytes of TryWriteAll calls that did not reach the disk, by file name, and the names noted by their own
-// writers.
-std::mutex& UnwrittenMutex() {
-    static std::mutex m;
-    return m;
-}
-std::map<std::string, std::string>& UnwrittenFiles() {
-    static std::map<std::string, std::string> files;
-    return files;
-}
-std::set<std::string>& NotedUnwritten() {
-    static std::set<std::string> names;
-    return names;
-}
-
-std::function<void(const fs::path&)>& RenameHook() {
-    static std::function<void(const fs::path&)> hook;
-    return hook;
-}
-
 [[noreturn]] void ThrowErrno(const char* what, const fs::path& path, int err) {
     throw fs::filesystem_error(what, path, std::error_code(err, std::generic_category()));
 }
@@ -182,58 +134,69 @@ void RemoveStaleTempFiles(const fs::path& dir) {
 
 }  // namespace
 
+// The shared state of one folder and its copies.
+struct DataFolder::State {
+    mutable std::mutex mutex;
+    fs::path root;               // empty for a volatile folder until first use
+    bool isVolatile = false;
+    pid_t owner = 0;             // the process that made the volatile folder (a forked child must not remove it)
+    std::function<void(const fs::path&)> renameHook;
+    // Bytes of TryWriteAll calls that did not reach the disk, by file name, and the names noted by their own
+    // writers.
+    std::mutex unwrittenMutex;
+    std::map<std::string, std::string> unwrittenFiles;
+    std::set<std::string> notedUnwritten;
+
+    ~State() {
+        if (!isVolatile || root.empty() || owner != ::getpid()) return;
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
 NotRegularFileError::NotRegularFileError(const fs::path& path, std::string kind)
     : fs::filesystem_error("DataFolder: " + kind + ", not a regular file", path,
                            std::make_error_code(std::errc::invalid_argument)),
       kind_(std::move(kind)) {}
 
-void DataFolder::SetRoot(const fs::path& root) {
+std::error_code DataFolder::Create(const fs::path& root) {
     std::error_code ec;
     fs::create_directories(root, ec);
-    if (ec) throw fs::filesystem_error("DataFolder: cannot create the data folder", root, ec);
-    if (!fs::is_directory(root, ec)) {
-        throw fs::filesystem_error("DataFolder: not a folder", root, std::make_error_code(std::errc::not_a_directory));
+    if (ec) return ec;
+    if (!fs::is_directory(root, ec)) return std::make_error_code(std::errc::not_a_directory);
+    return {};
+}
+
+DataFolder::DataFolder(const fs::path& root) : state_(std::make_shared<State>()) {
+    if (const std::error_code ec = Create(root)) {
+        if (ec == std::errc::not_a_directory) throw fs::filesystem_error("DataFolder: not a folder", root, ec);
+        throw fs::filesystem_error("DataFolder: cannot create the data folder", root, ec);
     }
     RemoveStaleTempFiles(root);
-    {
-        std::lock_guard unwrittenLock(UnwrittenMutex());
-        UnwrittenFiles().clear();
-        NotedUnwritten().clear();
+    state_->root = root;
+}
+
+DataFolder DataFolder::Volatile() {
+    auto state = std::make_shared<State>();
+    state->isVolatile = true;
+    return DataFolder(std::move(state));
+}
+
+fs::path DataFolder::Root() const {
+    State& s = *state_;
+    std::lock_guard lock(s.mutex);
+    if (!s.root.empty()) return s.root;
+    std::string pattern = (fs::temp_directory_path() / "vexmoor-data-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        ThrowErrno("DataFolder: cannot create a temporary data folder", pattern, errno);
     }
-    std::lock_guard lock(StateMutex());
-    RootSlot() = root;
-    RootIsVolatile() = false;
+    s.root = pattern;
+    s.owner = ::getpid();
+    Log::Debug("DataFolder: no data folder set; using the temporary folder " + s.root.string());
+    return s.root;
 }
 
-fs::path DataFolder::Root() {
-    std::lock_guard lock(StateMutex());
-    if (RootSlot()) return *RootSlot();
-    VolatileFolder& v = Volatile();
-    if (v.path.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "vexmoor-data-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ThrowErrno("DataFolder: cannot create a temporary data folder", pattern, errno);
-        }
-        v.path = pattern;
-        v.owner = ::getpid();
-        std::atexit(RemoveVolatileFolder);
-        Log::Debug("DataFolder: no data folder set; using the temporary folder " + v.path.string());
-    }
-    RootSlot() = v.path;
-    RootIsVolatile() = true;
-    return v.path;
-}
-
-void DataFolder::UseVolatileRoot() {
-    std::lock_guard lock(StateMutex());
-    RootSlot().reset();
-    RootIsVolatile() = false;
-}
-
-bool DataFolder::IsVolatile() {
-    std::lock_guard lock(StateMutex());
-    return !RootSlot() || RootIsVolatile();
-}
+bool DataFolder::IsVolatile() const noexcept { return state_->isVolatile; }
 
 bool DataFolder::IsSafeName(std::string_view name) noexcept {
     if (name.empty() || name == ".") return false;
@@ -251,19 +214,19 @@ void DataFolder::CheckName(std::string_view name) {
                               "\": a data file name must be one plain name inside the data folder");
 }
 
-fs::path DataFolder::PathOf(std::string_view name) {
+fs::path DataFolder::PathOf(std::string_view name) const {
     CheckName(name);
     return Root() / fs::path(std::string(name));
 }
 
-bool DataFolder::Exists(std::string_view name) {
+bool DataFolder::Exists(std::string_view name) const {
     const fs::path path = PathOf(name);
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return false;
     return S_ISREG(st.st_mode);
 }
 
-std::optional<std::string> DataFolder::ReadAll(std::string_view name) {
+std::optional<std::string> DataFolder::ReadAll(std::string_view name) const {
     const fs::path path = PathOf(name);
     const int fd = OpenRegular(path, O_RDONLY, "DataFolder: cannot open for reading");
     if (fd < 0) return std::nullopt;
@@ -287,7 +250,7 @@ std::optional<std::string> DataFolder::ReadAll(std::string_view name) {
     return out;
 }
 
-void DataFolder::WriteAll(std::string_view name, std::string_view bytes) {
+void DataFolder::WriteAll(std::string_view name, std::string_view bytes) const {
     const fs::path target = PathOf(name);
     const fs::path dir = target.parent_path();
     static std::atomic<unsigned long> counter{0};
@@ -313,8 +276,8 @@ void DataFolder::WriteAll(std::string_view name, std::string_view bytes) {
 
     std::function<void(const fs::path&)> hook;
     {
-        std::lock_guard lock(StateMutex());
-        hook = RenameHook();
+        std::lock_guard lock(state_->mutex);
+        hook = state_->renameHook;
     }
     if (hook) {
         try {
@@ -333,7 +296,7 @@ void DataFolder::WriteAll(std::string_view name, std::string_view bytes) {
     SyncFolder(dir);
 }
 
-bool DataFolder::MoveAside(std::string_view name, std::string_view newName) {
+bool DataFolder::MoveAside(std::string_view name, std::string_view newName) const {
     const fs::path from = PathOf(name);
     const fs::path to = PathOf(newName);
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
@@ -354,7 +317,7 @@ bool DataFolder::MoveAside(std::string_view name, std::string_view newName) {
     ThrowErrno("DataFolder: cannot move the file aside", from, to, err);
 }
 
-void DataFolder::Append(std::string_view name, std::string_view bytes) {
+void DataFolder::Append(std::string_view name, std::string_view bytes) const {
     SetAsideIfNotRegular(name);
     const fs::path path = PathOf(name);
     const int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, "DataFolder: cannot open for appending");
@@ -368,7 +331,7 @@ void DataFolder::Append(std::string_view name, std::string_view bytes) {
     if (::close(fd) != 0) ThrowErrno("DataFolder: close failed", path, errno);
 }
 
-std::optional<std::string> DataFolder::MoveAsideNumbered(std::string_view name, std::string_view suffix) {
+std::optional<std::string> DataFolder::MoveAsideNumbered(std::string_view name, std::string_view suffix) const {
     constexpr int kMaxNumbered = 1000;
     const std::string base = std::string(name) + std::string(suffix);
     for (int n = 0; n <= kMaxNumbered; ++n) {
@@ -385,7 +348,7 @@ std::optional<std::string> DataFolder::MoveAsideNumbered(std::string_view name, 
     return std::nullopt;
 }
 
-bool DataFolder::SetAsideIfNotRegular(std::string_view name) {
+bool DataFolder::SetAsideIfNotRegular(std::string_view name) const {
     const fs::path path = PathOf(name);
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return false;
@@ -401,39 +364,36 @@ bool DataFolder::SetAsideIfNotRegular(std::string_view name) {
     return true;
 }
 
-namespace {
-// One attempt of TryWriteAll. A first attempt logs its failure and keeps the bytes; a retry of kept bytes
-// logs only its success.
-bool TryWriteOnce(std::string_view name, std::string_view bytes, bool retry) {
+// A first attempt logs its failure and keeps the bytes; a retry of kept bytes logs only its success.
+bool DataFolder::TryWriteOnce(std::string_view name, std::string_view bytes, bool retry) const {
     try {
-        DataFolder::WriteAll(name, bytes);
+        WriteAll(name, bytes);
     } catch (const std::exception& e) {
         if (!retry) {
             {
-                std::lock_guard lock(UnwrittenMutex());
-                UnwrittenFiles()[std::string(name)] = std::string(bytes);
+                std::lock_guard lock(state_->unwrittenMutex);
+                state_->unwrittenFiles[std::string(name)] = std::string(bytes);
             }
             Log::Error("Cannot write the data file \"" + Printable(name) + "\": " + e.what() +
                        "; the game goes on with what it holds in memory and the next save tries again");
         }
         return false;
     }
-    std::lock_guard lock(UnwrittenMutex());
-    const auto it = UnwrittenFiles().find(std::string(name));
-    if (it != UnwrittenFiles().end() && (!retry || it->second == bytes)) {
-        UnwrittenFiles().erase(it);
+    std::lock_guard lock(state_->unwrittenMutex);
+    const auto it = state_->unwrittenFiles.find(std::string(name));
+    if (it != state_->unwrittenFiles.end() && (!retry || it->second == bytes)) {
+        state_->unwrittenFiles.erase(it);
         if (retry) Log::Info("DataFolder: the unwritten file \"" + Printable(name) + "\" is written now");
     }
     return true;
 }
-}  // namespace
 
-bool DataFolder::TryWriteAll(std::string_view name, std::string_view bytes) {
+bool DataFolder::TryWriteAll(std::string_view name, std::string_view bytes) const {
     const bool written = TryWriteOnce(name, bytes, false);
     std::vector<std::pair<std::string, std::string>> others;
     {
-        std::lock_guard lock(UnwrittenMutex());
-        for (const auto& [other, kept] : UnwrittenFiles()) {
+        std::lock_guard lock(state_->unwrittenMutex);
+        for (const auto& [other, kept] : state_->unwrittenFiles) {
             if (other != name) others.emplace_back(other, kept);
         }
     }
@@ -441,32 +401,32 @@ bool DataFolder::TryWriteAll(std::string_view name, std::string_view bytes) {
     return written;
 }
 
-std::vector<std::string> DataFolder::Unwritten() {
-    std::lock_guard lock(UnwrittenMutex());
-    std::set<std::string> names = NotedUnwritten();
-    for (const auto& entry : UnwrittenFiles()) names.insert(entry.first);
+std::vector<std::string> DataFolder::Unwritten() const {
+    std::lock_guard lock(state_->unwrittenMutex);
+    std::set<std::string> names = state_->notedUnwritten;
+    for (const auto& entry : state_->unwrittenFiles) names.insert(entry.first);
     return {names.begin(), names.end()};
 }
 
-void DataFolder::NoteUnwritten(std::string_view name, bool unwritten) {
-    std::lock_guard lock(UnwrittenMutex());
+void DataFolder::NoteUnwritten(std::string_view name, bool unwritten) const {
+    std::lock_guard lock(state_->unwrittenMutex);
     if (unwritten) {
-        NotedUnwritten().insert(std::string(name));
+        state_->notedUnwritten.insert(std::string(name));
     } else {
-        NotedUnwritten().erase(std::string(name));
+        state_->notedUnwritten.erase(std::string(name));
     }
 }
 
-bool DataFolder::Remove(std::string_view name) {
+bool DataFolder::Remove(std::string_view name) const {
     const fs::path path = PathOf(name);
     if (::unlink(path.c_str()) == 0) return true;
     if (errno == ENOENT) return false;
     ThrowErrno("DataFolder: cannot remove the file", path, errno);
 }
 
-void DataFolder::SetBeforeRenameHook(std::function<void(const fs::path&)> hook) {
-    std::lock_guard lock(StateMutex());
-    RenameHook() = std::move(hook);
+void DataFolder::SetBeforeRenameHook(std::function<void(const fs::path&)> hook) const {
+    std::lock_guard lock(state_->mutex);
+    state_->renameHook = std::move(hook);
 }
 
 }  // namespace engine

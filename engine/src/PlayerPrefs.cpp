@@ -1,48 +1,16 @@
 #include "engine/PlayerPrefs.h"
 
-#include <mutex>
+#include "engine/Session.h"
 
 namespace engine {
 
-namespace {
-
-std::mutex& SlotMutex() {
-    static std::mutex m;
-    return m;
-}
-std::shared_ptr<PrefsStore>& Slot() {
-    static std::shared_ptr<PrefsStore> store;
-    return store;
-}
-
-}  // namespace
-
-std::shared_ptr<PrefsStore> PlayerPrefs::Current() {
-    std::lock_guard lock(SlotMutex());
-    if (!Slot()) Slot() = PrefsStore::InMemory();
-    return Slot();
-}
+std::shared_ptr<PrefsStore> PlayerPrefs::Current() { return Session::Current().prefs(); }
 
 void PlayerPrefs::Open(const std::filesystem::path& folder) {
-    std::shared_ptr<PrefsStore> opened = std::make_shared<PrefsStore>(folder);
-    std::shared_ptr<PrefsStore> previous;
-    {
-        std::lock_guard lock(SlotMutex());
-        previous = std::move(Slot());
-        Slot() = std::move(opened);
-    }
-    // The previous store closes here, outside the lock (or later, when its last user lets go).
+    Session::Current().SetPrefs(std::make_shared<PrefsStore>(folder));
 }
 
-void PlayerPrefs::Close() {
-    std::shared_ptr<PrefsStore> fresh = PrefsStore::InMemory();
-    std::shared_ptr<PrefsStore> previous;
-    {
-        std::lock_guard lock(SlotMutex());
-        previous = std::move(Slot());
-        Slot() = std::move(fresh);
-    }
-}
+void PlayerPrefs::Close() { Session::Current().SetPrefs(nullptr); }
 
 bool PlayerPrefs::IsVolatile() { return Current()->IsVolatile(); }
 

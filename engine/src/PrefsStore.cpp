@@ -84,10 +84,9 @@ std::optional<std::string> NotRegularPart(const fs::path& file) {
 
 }  // namespace
 
+PrefsStore::PrefsStore(const DataFolder& folder) : PrefsStore(folder.Root()) { notes_ = folder; }
+
 PrefsStore::PrefsStore(const fs::path& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) throw PrefsStoreError("PrefsStore: cannot create the folder " + folder.string() + ": " + ec.message());
     file_ = folder / kFileName;
     // Only regular files are opened: a link is never followed out of the folder, a FIFO never waited on.
     if (const std::optional<std::string> problem = NotRegularPart(file_)) {
@@ -243,7 +242,7 @@ void PrefsStore::Persist(std::string_view key) {
 }
 
 void PrefsStore::NoteUnwritten() {
-    if (!volatile_) DataFolder::NoteUnwritten(kFileName, !unwritten_.empty());
+    if (notes_) notes_->NoteUnwritten(kFileName, !unwritten_.empty());
 }
 
 bool PrefsStore::HasUnwritten() const {

@@ -1,7 +1,9 @@
 #include "engine/Random.h"
 
 #include <mutex>
-#include <random>
+
+#include "SessionState.h"
+#include "engine/Session.h"
 
 namespace engine {
 
@@ -187,61 +189,51 @@ glm::vec3 ScriptedRandom::NextInsideUnitSphere() {
     return v;
 }
 
-// ---- Random ----
+// ---- Random: the current session's generator ----
 
 namespace {
 
-// Recursive so that a custom source may itself use the random API.
-struct RandomState {
-    std::recursive_mutex mutex;
-    std::shared_ptr<SeededRandom> builtIn = std::make_shared<SeededRandom>(std::random_device{}());
-    std::shared_ptr<RandomSource> override;
-};
-
-RandomState& R() {
-    static RandomState state;
-    return state;
-}
+detail::RandomState& R() { return Session::Current().randomState(); }
 
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) {
-    RandomState& r = R();
+    detail::RandomState& r = R();
     std::lock_guard lock(r.mutex);
     r.builtIn->Seed(seed);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    RandomState& r = R();
+    detail::RandomState& r = R();
     std::lock_guard lock(r.mutex);
     RandomSource& source = r.override ? *r.override : *r.builtIn;
     return source.NextInt(minInclusive, maxExclusive);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    RandomState& r = R();
+    detail::RandomState& r = R();
     std::lock_guard lock(r.mutex);
     RandomSource& source = r.override ? *r.override : *r.builtIn;
     return source.NextFloat(minInclusive, maxInclusive);
 }
 
 float Random::value() {
-    RandomState& r = R();
+    detail::RandomState& r = R();
     std::lock_guard lock(r.mutex);
     RandomSource& source = r.override ? *r.override : *r.builtIn;
     return source.NextValue();
 }
 
 glm::vec3 Random::insideUnitSphere() {
-    RandomState& r = R();
+    detail::RandomState& r = R();
     std::lock_guard lock(r.mutex);
     RandomSource& source = r.override ? *r.override : *r.builtIn;
     return source.NextInsideUnitSphere();
 }
 
 void Random::SetSource(std::shared_ptr<RandomSource> source) {
-    RandomState& r = R();
+    detail::RandomState& r = R();
     std::lock_guard lock(r.mutex);
     r.override = std::move(source);
 }
@@ -249,20 +241,20 @@ void Random::SetSource(std::shared_ptr<RandomSource> source) {
 void Random::ResetSource() { SetSource(nullptr); }
 
 std::shared_ptr<RandomSource> Random::Source() {
-    RandomState& r = R();
+    detail::RandomState& r = R();
     std::lock_guard lock(r.mutex);
     if (r.override) return r.override;
     return r.builtIn;
 }
 
 SeededRandom::State Random::GetState() {
-    RandomState& r = R();
+    detail::RandomState& r = R();
     std::lock_guard lock(r.mutex);
     return r.builtIn->GetState();
 }
 
 void Random::SetState(const SeededRandom::State& state) {
-    RandomState& r = R();
+    detail::RandomState& r = R();
     std::lock_guard lock(r.mutex);
     r.builtIn->SetState(state);
 }

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "SessionState.h"
+#include "engine/Session.h"
 #include "engine/TypeName.h"
 
 namespace engine {
@@ -17,25 +19,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Entry {
-    std::type_index type;
-    std::string typeName;
-    std::shared_ptr<const void> asset;
-    bool fromFile;
-};
-
-struct State {
+// The loaders are code, the same for every session: registered once for the process.
+struct Loaders {
     std::mutex mutex;
-    std::optional<fs::path> root;
-    std::map<std::string, Entry, std::less<>> entries;
     std::unordered_map<std::type_index, std::function<std::shared_ptr<const void>(const std::string&, const std::string&)>>
-        loaders;
+        byType;
 };
 
-State& S() {
-    static State state;
-    return state;
+Loaders& L() {
+    static Loaders loaders;
+    return loaders;
 }
+
+// The content folder and the assets of the current session.
+detail::ResourceState& S() { return Session::Current().resourceState(); }
+
+using Entry = detail::ResourceEntry;
+using State = detail::ResourceState;
 
 constexpr const char* kExtensions[] = {".json", ".txt", ""};
 
@@ -145,8 +145,12 @@ std::shared_ptr<const void> Resources::LoadErased(std::string_view path, const s
             }
             return it->second.asset;
         }
-        auto found = s.loaders.find(wanted);
-        if (found != s.loaders.end()) loader = found->second;
+    }
+    {
+        Loaders& loaders = L();
+        std::lock_guard lock(loaders.mutex);
+        auto found = loaders.byType.find(wanted);
+        if (found != loaders.byType.end()) loader = found->second;
     }
     const std::optional<fs::path> file = Resolve(path);
     if (!file) return nullptr;
@@ -180,12 +184,12 @@ std::shared_ptr<const void> Resources::LoadErased(std::string_view path, const s
 }
 
 void Resources::RegisterLoaderErased(const std::type_info& type, ErasedLoader loader) {
-    State& s = S();
-    std::lock_guard lock(s.mutex);
+    Loaders& loaders = L();
+    std::lock_guard lock(loaders.mutex);
     if (loader) {
-        s.loaders[std::type_index(type)] = std::move(loader);
+        loaders.byType[std::type_index(type)] = std::move(loader);
     } else {
-        s.loaders.erase(std::type_index(type));
+        loaders.byType.erase(std::type_index(type));
     }
 }
 
@@ -240,12 +244,6 @@ void Resources::UnloadAll() {
     State& s = S();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.entries, [](const auto& item) { return item.second.fromFile; });
-}
-
-void Resources::Reset() {
-    State& s = S();
-    std::lock_guard lock(s.mutex);
-    s.entries.clear();
 }
 
 }  // namespace engine

@@ -9,10 +9,12 @@
 
 namespace Vexmoor {
 
-Game::Game(std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui, std::shared_ptr<GameConfig> gameConfig)
+Game::Game(std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui, std::shared_ptr<GameConfig> gameConfig,
+           engine::DataFolder saveFolder)
     : _mainUI(&ui) {
     engine::Time::targetFrameRate(TargetFrameRate);
-    _gameStateMachine = std::make_unique<GameStateMachine>(std::move(assetProvider), _mainUI, std::move(gameConfig));
+    _gameStateMachine = std::make_unique<GameStateMachine>(std::move(assetProvider), _mainUI, std::move(gameConfig),
+                                                           std::move(saveFolder));
     _gameStateMachine->Enter<GameBootstrapState>();
 }
 

@@ -19,8 +19,9 @@ public:
     static constexpr int TargetFrameRate = 60;
 
     // Sets the target frame rate, builds the state machine and enters GameBootstrapState (which ends in
-    // LoadLevelState, waiting for the scene "Game").
-    Game(std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui, std::shared_ptr<GameConfig> gameConfig);
+    // LoadLevelState, waiting for the scene "Game"). The game saves in `saveFolder`.
+    Game(std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui, std::shared_ptr<GameConfig> gameConfig,
+         engine::DataFolder saveFolder);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

@@ -14,10 +14,11 @@ namespace Vexmoor {
 
 GameBootstrap::GameBootstrap(std::shared_ptr<const AssetProvider> assetProvider,
                              std::shared_ptr<GameConfig> gameConfig, engine::Template mainUI,
-                             std::vector<std::string> notificationTexts)
+                             engine::DataFolder saveFolder, std::vector<std::string> notificationTexts)
     : _assetProvider(std::move(assetProvider)),
       _gameConfig(std::move(gameConfig)),
       _mainUI(std::move(mainUI)),
+      _saveFolder(std::move(saveFolder)),
       _notificationTexts(std::move(notificationTexts)) {
     if (!_assetProvider) throw std::invalid_argument("GameBootstrap: no asset provider");
     if (!_gameConfig) throw std::invalid_argument("GameBootstrap: no game configuration");
@@ -34,7 +35,7 @@ void GameBootstrap::GameInit() {
     PrefsSaver::UseDebug(UseDebug);
     engine::DontDestroyOnLoad(gameObject());
     MainUI& mainUI = engine::Instantiate<MainUI>(_mainUI, transform());
-    auto game = std::make_unique<Game>(_assetProvider, mainUI, _gameConfig);
+    auto game = std::make_unique<Game>(_assetProvider, mainUI, _gameConfig, _saveFolder);
     _gameInstance = std::move(game);
     engine::Log::Info("Game Init complete!");
 }

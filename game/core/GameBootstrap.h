@@ -9,6 +9,7 @@
 
 #include "core/Game.h"
 #include "engine/Component.h"
+#include "engine/DataFolder.h"
 #include "engine/Template.h"
 
 namespace Vexmoor {
@@ -19,9 +20,10 @@ struct GameConfig;
 class GameBootstrap : public engine::Component {
 public:
     // The scene assembly gives the asset provider, the game configuration (the live copy the game changes), the
-    // UI root's template and the notification texts.
+    // UI root's template, the data folder the game saves in and the notification texts.
     GameBootstrap(std::shared_ptr<const AssetProvider> assetProvider, std::shared_ptr<GameConfig> gameConfig,
-                  engine::Template mainUI, std::vector<std::string> notificationTexts = {});
+                  engine::Template mainUI, engine::DataFolder saveFolder,
+                  std::vector<std::string> notificationTexts = {});
 
     // Written to the preference "UseDebug" at every start.
     bool UseDebug = false;
@@ -42,6 +44,7 @@ private:
     std::shared_ptr<const AssetProvider> _assetProvider;
     std::shared_ptr<GameConfig> _gameConfig;
     engine::Template _mainUI;
+    engine::DataFolder _saveFolder;
     std::vector<std::string> _notificationTexts;  // configured; no flow reads them
     std::unique_ptr<Game> _gameInstance;
 };

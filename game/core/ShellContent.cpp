@@ -77,7 +77,8 @@ engine::GameObject& BuildGameCanvas() { return canvas::BuildGameCanvas(); }
 
 }  // namespace
 
-void RegisterShellContent(engine::Runtime& runtime, const ShellOptions& options) {
+void RegisterShellContent(engine::Runtime& runtime, const engine::DataFolder& saveFolder,
+                          const ShellOptions& options) {
     runtime.RegisterTemplate(std::string(ShellNames::CameraRigTemplate), BuildCameraRig);
     runtime.RegisterTemplate(std::string(ShellNames::AudioServiceTemplate), BuildAudioService);
     runtime.RegisterTemplate(std::string(ShellNames::TutorialTemplate), [] () -> engine::GameObject& {
@@ -101,13 +102,13 @@ void RegisterShellContent(engine::Runtime& runtime, const ShellOptions& options)
             return root;
         });
 
-    runtime.RegisterScene(std::string(ShellNames::BootScene), [mainUI, options] {
+    runtime.RegisterScene(std::string(ShellNames::BootScene), [mainUI, saveFolder, options] {
         OttaroSDK::CreateFacadeObject();
         std::shared_ptr<const AssetProvider> assetProvider = LoadConfig<AssetProvider>(ConfigPaths::AssetProvider);
         // The game changes its configuration (the saved overlay, the debug page): it works on its own copy.
         auto gameConfig = std::make_shared<GameConfig>(*LoadConfig<GameConfig>(ConfigPaths::GameConfig));
         engine::GameObject& bootstrapObject = engine::GameObject::Create(std::string(ShellNames::BootstrapObject));
-        GameBootstrap& bootstrap = bootstrapObject.AddComponent<GameBootstrap>(assetProvider, gameConfig, mainUI);
+        GameBootstrap& bootstrap = bootstrapObject.AddComponent<GameBootstrap>(assetProvider, gameConfig, mainUI, saveFolder);
         bootstrap.UseDebug = options.useDebug;
     });
     runtime.RegisterScene(std::string(ShellNames::GameScene), [] {});

@@ -12,6 +12,8 @@
 
 #include <string_view>
 
+#include "engine/DataFolder.h"
+
 namespace engine {
 class Runtime;
 }
@@ -37,7 +39,9 @@ struct ShellOptions {
     bool useDebug = false;
 };
 
-// Registers the shell's templates and its two scenes with `runtime` (replacing earlier registrations).
-void RegisterShellContent(engine::Runtime& runtime, const ShellOptions& options = {});
+// Registers the shell's templates and its two scenes with `runtime` (replacing earlier registrations). The game
+// keeps its save files in `saveFolder` (the session's data folder), which the boot scene hands to the bootstrap.
+void RegisterShellContent(engine::Runtime& runtime, const engine::DataFolder& saveFolder,
+                          const ShellOptions& options = {});
 
 }  // namespace Vexmoor

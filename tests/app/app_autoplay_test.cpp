@@ -55,8 +55,7 @@ struct DataFolderView {
         tutorialStage = engine::PlayerPrefs::GetInt("CurrentTutorialStage");
         engine::PlayerPrefs::Close();
 
-        engine::DataFolder::SetRoot(folder);
-        SaveService saves;
+        SaveService saves{engine::DataFolder(folder)};
         if (const std::optional<std::string> text = saves.LoadFile(SaveService::FileNameOf("Player"))) {
             const nlohmann::json stats = nlohmann::json::parse(*text);
             for (const auto& [name, stat] : stats.items())
@@ -70,7 +69,6 @@ struct DataFolderView {
                 if (item.EquipSlot >= 0) equipped.emplace_back(kind);
             }
         }
-        engine::DataFolder::UseVolatileRoot();
         events = ReadFile(folder / "analytics-events.jsonl");
     }
 

@@ -61,8 +61,7 @@ protected:
         fs::create_directories(dir_);
         // The skills file owns one skill (the first); the weapon file has the pistol equipped and a better
         // weapon owned.
-        engine::DataFolder::SetRoot(dir_);
-        SaveService saves;
+        SaveService saves{engine::DataFolder(dir_)};
         std::vector<EquipItemSaveData> skills = FreshRecords(6);
         skills[0].UpdateAmount(1);
         saves.SaveEquipItems("PlayerSkills", skills);
@@ -71,7 +70,6 @@ protected:
         weapons[0].EquipSlot = 0;
         weapons[kBetterWeapon].UpdateAmount(1);
         saves.SaveEquipItems("Weapon", weapons);
-        engine::DataFolder::UseVolatileRoot();
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "AppSession.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/PlayerPrefs.h"
+#include "core/services/SaveService.h"
+#include "core/services/ServiceContainer.h"
 
 namespace {
 
@@ -115,6 +119,65 @@ TEST(AppSession, RunsTheFrameBudgetOrUntilStopped) {
     EXPECT_EQ(Vexmoor::RunSession(options, [] { return false; }), 0);
     // The session made the data folder it was given and kept its preferences there.
     EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite3"));
+    std::filesystem::remove_all(data);
+}
+
+// What a session looked like from inside: at its first stop check (before any frame) and while it ran.
+struct SessionView {
+    bool servicesEmptyAtStart = false;
+    bool markerAtStart = false;  // the preference the previous sessions set
+    std::optional<std::filesystem::path> saveFolder;
+};
+
+SessionView RunAndLook(const AppOptions& options) {
+    SessionView view;
+    bool first = true;
+    Vexmoor::RunSession(options, [&] {
+        Vexmoor::ServiceContainer& services = Vexmoor::ServiceContainer::Instance();
+        if (first) {
+            first = false;
+            view.servicesEmptyAtStart = Vexmoor::ServiceContainer::RegisteredTypes().empty();
+            view.markerAtStart = engine::PlayerPrefs::HasKey("SessionMarker");
+            engine::PlayerPrefs::SetInt("SessionMarker", 1);
+        }
+        if (services.Has<Vexmoor::SaveService>()) view.saveFolder = services.Get<Vexmoor::SaveService>().Folder().Root();
+        return false;
+    });
+    return view;
+}
+
+TEST(AppSession, TheSaveServiceWritesInTheOptionsDataFolderAndEverySessionStartsFresh) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("vexmoor-session-state-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    AppOptions options;
+    options.frames = 30;
+    options.seed = 5;
+    options.acceptConsent = true;
+    options.dataDir = data;
+
+    const SessionView onDisk = RunAndLook(options);
+    EXPECT_TRUE(onDisk.servicesEmptyAtStart);
+    EXPECT_FALSE(onDisk.markerAtStart);
+    EXPECT_EQ(onDisk.saveFolder, data);
+    EXPECT_TRUE(std::filesystem::exists(data / "Weapon.yqd"));
+
+    // A volatile session in the same process: none of the first one's services or preferences, and saves that
+    // go to a folder of its own.
+    AppOptions volatileOptions = options;
+    volatileOptions.dataDir.clear();
+    const SessionView inMemory = RunAndLook(volatileOptions);
+    EXPECT_TRUE(inMemory.servicesEmptyAtStart);
+    EXPECT_FALSE(inMemory.markerAtStart);
+    ASSERT_TRUE(inMemory.saveFolder.has_value());
+    EXPECT_NE(*inMemory.saveFolder, data);
+    EXPECT_FALSE(std::filesystem::exists(*inMemory.saveFolder)) << "the volatile folder ends with its session";
+
+    // Back on the data folder: the preferences kept there, fresh services.
+    const SessionView again = RunAndLook(options);
+    EXPECT_TRUE(again.servicesEmptyAtStart);
+    EXPECT_TRUE(again.markerAtStart);
+    EXPECT_EQ(again.saveFolder, data);
     std::filesystem::remove_all(data);
 }
 

@@ -5,7 +5,7 @@
 #include "clients/GameAnalytics.h"
 
 #include "ClientsTestTempDir.h"
-#include "engine/DataFolder.h"
+#include "engine/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -74,11 +74,12 @@ TEST(ClientScript, FailsOnRequest) {
 
 class AppMetricaStandIn : public ::testing::Test {
 protected:
-    void SetUp() override { engine::DataFolder::SetRoot(dir_.path()); }
+    void SetUp() override { session_.emplace(dir_.path()); }
     std::filesystem::path Journal() const {
         return dir_.path() / std::string(clients::LocalAppMetricaClient::kJournalFileName);
     }
     clients_test::TempDir dir_;
+    std::optional<engine::Session> session_;
 };
 
 TEST_F(AppMetricaStandIn, AppendsOneJsonLinePerAcceptedEventInOrder) {

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,11 @@ std::string Slurp(const fs::path& path) {
 class SvcDataFolderHostile : public testing::Test {
 protected:
     void SetUp() override {
-        DataFolder::SetRoot(dir_.path());
+        folder_.emplace(dir_.path());
         std::ofstream(outside_ / "secret.txt") << "outside the data folder";
     }
-    void TearDown() override {
-        DataFolder::SetBeforeRenameHook({});
-        DataFolder::UseVolatileRoot();
-    }
+    const DataFolder& Folder() const { return *folder_; }
+    std::optional<DataFolder> folder_;
 
     struct Hostile {
         const char* what;
@@ -80,9 +79,9 @@ TEST_F(SvcDataFolderHostile, EntriesThatAreNotRegularFilesAreNeverOpened) {
         const fs::path path = dir_ / "gameConfig.yqd";
         fs::remove_all(path);
         kind.make(path);
-        EXPECT_FALSE(DataFolder::Exists("gameConfig.yqd"));
+        EXPECT_FALSE(Folder().Exists("gameConfig.yqd"));
         try {
-            (void)DataFolder::ReadAll("gameConfig.yqd");
+            (void)Folder().ReadAll("gameConfig.yqd");
             ADD_FAILURE() << "read " << kind.what;
         } catch (const NotRegularFileError& e) {
             EXPECT_EQ(e.Kind(), kind.what);
@@ -98,7 +97,7 @@ TEST_F(SvcDataFolderHostile, SetAsideMovesTheEntryWithoutTouchingWhatItPointsTo)
         SCOPED_TRACE(kind.what);
         kind.make(dir_ / "prefs.db");
         engine::LogCapture log;
-        EXPECT_TRUE(DataFolder::SetAsideIfNotRegular("prefs.db"));
+        EXPECT_TRUE(Folder().SetAsideIfNotRegular("prefs.db"));
         const std::string aside = n == 0 ? "prefs.db.corrupt" : "prefs.db.corrupt." + std::to_string(n);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("is ") + kind.what)) << log.Texts().front();
         EXPECT_TRUE(log.Contains("\"" + aside + "\""));
@@ -107,50 +106,50 @@ TEST_F(SvcDataFolderHostile, SetAsideMovesTheEntryWithoutTouchingWhatItPointsTo)
         ++n;
     }
     std::ofstream(dir_ / "plain") << "x";
-    EXPECT_FALSE(DataFolder::SetAsideIfNotRegular("plain"));
-    EXPECT_FALSE(DataFolder::SetAsideIfNotRegular("missing"));
+    EXPECT_FALSE(Folder().SetAsideIfNotRegular("plain"));
+    EXPECT_FALSE(Folder().SetAsideIfNotRegular("missing"));
     EXPECT_EQ(Slurp(outside_ / "secret.txt"), "outside the data folder");
 }
 
 TEST_F(SvcDataFolderHostile, AppendNeverWritesThroughALink) {
     fs::create_symlink(outside_ / "secret.txt", dir_ / "events.jsonl");
-    DataFolder::Append("events.jsonl", "one\n");
-    DataFolder::Append("events.jsonl", "two\n");
+    Folder().Append("events.jsonl", "one\n");
+    Folder().Append("events.jsonl", "two\n");
     EXPECT_EQ(Slurp(outside_ / "secret.txt"), "outside the data folder");
     EXPECT_TRUE(fs::is_symlink(dir_ / "events.jsonl.corrupt"));
-    EXPECT_EQ(DataFolder::ReadAll("events.jsonl"), "one\ntwo\n");
+    EXPECT_EQ(Folder().ReadAll("events.jsonl"), "one\ntwo\n");
 }
 
 TEST_F(SvcDataFolderHostile, AFailedWriteIsLoggedKeptAndWrittenByTheNextWrite) {
     fs::create_directory(dir_ / "Weapon.yqd");
     {
         engine::LogCapture log;
-        EXPECT_FALSE(DataFolder::TryWriteAll("Weapon.yqd", "first"));
-        EXPECT_FALSE(DataFolder::TryWriteAll("Weapon.yqd", "second"));
+        EXPECT_FALSE(Folder().TryWriteAll("Weapon.yqd", "first"));
+        EXPECT_FALSE(Folder().TryWriteAll("Weapon.yqd", "second"));
         ASSERT_EQ(log.Count("Cannot write the data file \"Weapon.yqd\""), 2u);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Is a directory")) << log.Texts().front();
     }
-    EXPECT_EQ(DataFolder::Unwritten(), std::vector<std::string>{"Weapon.yqd"});
+    EXPECT_EQ(Folder().Unwritten(), std::vector<std::string>{"Weapon.yqd"});
 
     // Another file writes; the kept one still fails, quietly.
     engine::LogCapture log;
-    EXPECT_TRUE(DataFolder::TryWriteAll("Armor.yqd", "armor"));
+    EXPECT_TRUE(Folder().TryWriteAll("Armor.yqd", "armor"));
     EXPECT_EQ(log.Count("Weapon.yqd"), 0u);
-    EXPECT_EQ(DataFolder::Unwritten(), std::vector<std::string>{"Weapon.yqd"});
+    EXPECT_EQ(Folder().Unwritten(), std::vector<std::string>{"Weapon.yqd"});
 
     // Once the way is free, the next write of any file writes the last kept bytes.
     fs::remove(dir_ / "Weapon.yqd");
-    EXPECT_TRUE(DataFolder::TryWriteAll("Armor.yqd", "armor 2"));
-    EXPECT_EQ(DataFolder::ReadAll("Weapon.yqd"), "second");
-    EXPECT_TRUE(DataFolder::Unwritten().empty());
+    EXPECT_TRUE(Folder().TryWriteAll("Armor.yqd", "armor 2"));
+    EXPECT_EQ(Folder().ReadAll("Weapon.yqd"), "second");
+    EXPECT_TRUE(Folder().Unwritten().empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "\"Weapon.yqd\" is written now"));
 
     // A new folder forgets what the old one could not take.
     fs::create_directory(dir_ / "Skills.yqd");
-    EXPECT_FALSE(DataFolder::TryWriteAll("Skills.yqd", "x"));
+    EXPECT_FALSE(Folder().TryWriteAll("Skills.yqd", "x"));
     svc_test::TempDir other;
-    DataFolder::SetRoot(other.path());
-    EXPECT_TRUE(DataFolder::Unwritten().empty());
+    folder_.emplace(other.path());
+    EXPECT_TRUE(Folder().Unwritten().empty());
 }
 
 TEST_F(SvcDataFolderHostile, PreferencesThatAreNotARegularFileAreMovedAsideAndStartEmpty) {
@@ -197,9 +196,9 @@ int InChildWithFileSizeLimit(const std::function<int()>& body) {
 
 TEST(SvcPrefsStoreFull, AWriteTheDiskRefusesKeepsTheValueAndTheNextWriteStoresIt) {
     svc_test::TempDir dir;
-    DataFolder::SetRoot(dir.path());
+    const DataFolder folder(dir.path());
     const int status = InChildWithFileSizeLimit([&] {
-        engine::PrefsStore store(dir.path());
+        engine::PrefsStore store(folder);
         store.SetInt("CurrentLevelID", 1);
         struct stat wal {};
         if (::stat((dir / "prefs.sqlite3-wal").c_str(), &wal) != 0) return 1;
@@ -214,18 +213,17 @@ TEST(SvcPrefsStoreFull, AWriteTheDiskRefusesKeepsTheValueAndTheNextWriteStoresIt
         if (store.GetInt("CurrentLevelID") != 7) return 2;
         if (!store.HasUnwritten()) return 3;
         if (!log.Contains(engine::LogLevel::Error, "Cannot write the preferences file")) return 4;
-        if (DataFolder::Unwritten() != std::vector<std::string>{"prefs.sqlite3"}) return 5;
+        if (folder.Unwritten() != std::vector<std::string>{"prefs.sqlite3"}) return 5;
 
         ::setrlimit(RLIMIT_FSIZE, &limit);
         store.SetFloat("MusicVolume", 0.5f);
-        if (store.HasUnwritten() || !DataFolder::Unwritten().empty()) return 6;
+        if (store.HasUnwritten() || !folder.Unwritten().empty()) return 6;
         return 0;
     });
     ASSERT_EQ(status, 0);
     engine::PrefsStore reopened(dir.path());
     EXPECT_EQ(reopened.GetInt("CurrentLevelID"), 7);
     EXPECT_EQ(reopened.GetFloat("MusicVolume"), 0.5f);
-    DataFolder::UseVolatileRoot();
 }
 
 }  // namespace

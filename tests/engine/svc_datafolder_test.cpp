@@ -1,4 +1,5 @@
 #include "engine/DataFolder.h"
+#include "engine/Session.h"
 
 #include "svc_temp_dir.h"
 
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +20,9 @@ namespace {
 
 class SvcDataFolder : public testing::Test {
 protected:
-    void SetUp() override { DataFolder::SetRoot(dir_.path()); }
-    void TearDown() override {
-        DataFolder::SetBeforeRenameHook({});
-        DataFolder::UseVolatileRoot();
-    }
+    void SetUp() override { folder_.emplace(dir_.path()); }
+    const DataFolder& Folder() const { return *folder_; }
+    std::optional<DataFolder> folder_;
 
     std::vector<std::string> FilesInFolder() const {
         std::vector<std::string> names;
@@ -35,34 +35,34 @@ protected:
 };
 
 TEST_F(SvcDataFolder, WritesAndReadsWholeFiles) {
-    EXPECT_EQ(DataFolder::Root(), dir_.path());
-    EXPECT_FALSE(DataFolder::IsVolatile());
-    EXPECT_FALSE(DataFolder::Exists("Weapon.yqd"));
-    EXPECT_EQ(DataFolder::ReadAll("Weapon.yqd"), std::nullopt);
+    EXPECT_EQ(Folder().Root(), dir_.path());
+    EXPECT_FALSE(Folder().IsVolatile());
+    EXPECT_FALSE(Folder().Exists("Weapon.yqd"));
+    EXPECT_EQ(Folder().ReadAll("Weapon.yqd"), std::nullopt);
 
     const std::string bytes("\x00\x01\x00\x00\x00\xFF json \x0B", 13);
-    DataFolder::WriteAll("Weapon.yqd", bytes);
-    EXPECT_TRUE(DataFolder::Exists("Weapon.yqd"));
-    EXPECT_EQ(DataFolder::ReadAll("Weapon.yqd"), bytes);
-    EXPECT_EQ(DataFolder::PathOf("Weapon.yqd"), dir_ / "Weapon.yqd");
+    Folder().WriteAll("Weapon.yqd", bytes);
+    EXPECT_TRUE(Folder().Exists("Weapon.yqd"));
+    EXPECT_EQ(Folder().ReadAll("Weapon.yqd"), bytes);
+    EXPECT_EQ(Folder().PathOf("Weapon.yqd"), dir_ / "Weapon.yqd");
 
     // A shorter text over a longer file leaves exactly the new content.
-    DataFolder::WriteAll("Weapon.yqd", "ab");
-    EXPECT_EQ(DataFolder::ReadAll("Weapon.yqd"), "ab");
-    DataFolder::WriteAll("Weapon.yqd", "");
-    EXPECT_EQ(DataFolder::ReadAll("Weapon.yqd"), "");
+    Folder().WriteAll("Weapon.yqd", "ab");
+    EXPECT_EQ(Folder().ReadAll("Weapon.yqd"), "ab");
+    Folder().WriteAll("Weapon.yqd", "");
+    EXPECT_EQ(Folder().ReadAll("Weapon.yqd"), "");
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"Weapon.yqd"});
 
-    EXPECT_TRUE(DataFolder::Remove("Weapon.yqd"));
-    EXPECT_FALSE(DataFolder::Remove("Weapon.yqd"));
-    EXPECT_FALSE(DataFolder::Exists("Weapon.yqd"));
+    EXPECT_TRUE(Folder().Remove("Weapon.yqd"));
+    EXPECT_FALSE(Folder().Remove("Weapon.yqd"));
+    EXPECT_FALSE(Folder().Exists("Weapon.yqd"));
 }
 
 TEST_F(SvcDataFolder, LargeFilesSurviveWholly) {
     std::string big(3 * 1024 * 1024 + 17, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31 % 251);
-    DataFolder::WriteAll("big.yqd", big);
-    EXPECT_EQ(DataFolder::ReadAll("big.yqd"), big);
+    Folder().WriteAll("big.yqd", big);
+    EXPECT_EQ(Folder().ReadAll("big.yqd"), big);
 }
 
 TEST_F(SvcDataFolder, UnsafeNamesAreRefusedByEveryOperation) {
@@ -74,13 +74,13 @@ TEST_F(SvcDataFolder, UnsafeNamesAreRefusedByEveryOperation) {
         SCOPED_TRACE("name \"" + name + "\"");
         EXPECT_FALSE(DataFolder::IsSafeName(name));
         EXPECT_THROW(DataFolder::CheckName(name), UnsafeFileNameError);
-        EXPECT_THROW((void)DataFolder::PathOf(name), UnsafeFileNameError);
-        EXPECT_THROW((void)DataFolder::Exists(name), UnsafeFileNameError);
-        EXPECT_THROW((void)DataFolder::ReadAll(name), UnsafeFileNameError);
-        EXPECT_THROW(DataFolder::WriteAll(name, "x"), UnsafeFileNameError);
-        EXPECT_THROW((void)DataFolder::Remove(name), UnsafeFileNameError);
-        EXPECT_THROW((void)DataFolder::MoveAside(name, "ok"), UnsafeFileNameError);
-        EXPECT_THROW((void)DataFolder::MoveAside("ok", name), UnsafeFileNameError);
+        EXPECT_THROW((void)Folder().PathOf(name), UnsafeFileNameError);
+        EXPECT_THROW((void)Folder().Exists(name), UnsafeFileNameError);
+        EXPECT_THROW((void)Folder().ReadAll(name), UnsafeFileNameError);
+        EXPECT_THROW(Folder().WriteAll(name, "x"), UnsafeFileNameError);
+        EXPECT_THROW((void)Folder().Remove(name), UnsafeFileNameError);
+        EXPECT_THROW((void)Folder().MoveAside(name, "ok"), UnsafeFileNameError);
+        EXPECT_THROW((void)Folder().MoveAside("ok", name), UnsafeFileNameError);
     }
     EXPECT_TRUE(FilesInFolder().empty());
     // The error is an invalid argument and names the offending text.
@@ -95,9 +95,9 @@ TEST_F(SvcDataFolder, UnsafeNamesAreRefusedByEveryOperation) {
 }
 
 TEST_F(SvcDataFolder, AWriteInterruptedBeforeItsRenameLeavesTheOldFileWhole) {
-    DataFolder::WriteAll("gameConfig.yqd", "old content");
+    Folder().WriteAll("gameConfig.yqd", "old content");
     std::filesystem::path seenTemp;
-    DataFolder::SetBeforeRenameHook([&](const std::filesystem::path& temp) {
+    Folder().SetBeforeRenameHook([&](const std::filesystem::path& temp) {
         seenTemp = temp;
         // The new bytes are complete in the temporary file in the same folder at this point.
         std::ifstream in(temp, std::ios::binary);
@@ -106,20 +106,20 @@ TEST_F(SvcDataFolder, AWriteInterruptedBeforeItsRenameLeavesTheOldFileWhole) {
         EXPECT_EQ(temp.parent_path(), dir_.path());
         throw std::runtime_error("power cut");
     });
-    EXPECT_THROW(DataFolder::WriteAll("gameConfig.yqd", "new content that never lands"), std::runtime_error);
+    EXPECT_THROW(Folder().WriteAll("gameConfig.yqd", "new content that never lands"), std::runtime_error);
     EXPECT_FALSE(seenTemp.empty());
-    EXPECT_EQ(DataFolder::ReadAll("gameConfig.yqd"), "old content");
+    EXPECT_EQ(Folder().ReadAll("gameConfig.yqd"), "old content");
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"gameConfig.yqd"});
 }
 
 TEST_F(SvcDataFolder, AProcessKilledMidWriteLeavesTheOldFileAndItsLeftoverIsCleanedLater) {
-    DataFolder::WriteAll("Armor.yqd", "version 1");
+    Folder().WriteAll("Armor.yqd", "version 1");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        DataFolder::SetBeforeRenameHook([](const std::filesystem::path&) { ::_exit(0); });
+        Folder().SetBeforeRenameHook([](const std::filesystem::path&) { ::_exit(0); });
         try {
-            DataFolder::WriteAll("Armor.yqd", "version 2, half way");
+            Folder().WriteAll("Armor.yqd", "version 2, half way");
         } catch (...) {
         }
         ::_exit(1);
@@ -129,24 +129,24 @@ TEST_F(SvcDataFolder, AProcessKilledMidWriteLeavesTheOldFileAndItsLeftoverIsClea
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << "the child did not die inside the write";
 
-    EXPECT_EQ(DataFolder::ReadAll("Armor.yqd"), "version 1");
+    EXPECT_EQ(Folder().ReadAll("Armor.yqd"), "version 1");
     ASSERT_EQ(FilesInFolder().size(), 2u);  // the file and the dead writer's temporary file
 
-    DataFolder::SetRoot(dir_.path());
+    folder_.emplace(dir_.path());
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"Armor.yqd"});
-    EXPECT_EQ(DataFolder::ReadAll("Armor.yqd"), "version 1");
+    EXPECT_EQ(Folder().ReadAll("Armor.yqd"), "version 1");
 }
 
 TEST_F(SvcDataFolder, MoveAsideRenamesButNeverReplaces) {
-    DataFolder::WriteAll("a.yqd", "A");
-    DataFolder::WriteAll("b.yqd", "B");
-    EXPECT_FALSE(DataFolder::MoveAside("a.yqd", "b.yqd"));
-    EXPECT_EQ(DataFolder::ReadAll("a.yqd"), "A");
-    EXPECT_EQ(DataFolder::ReadAll("b.yqd"), "B");
-    EXPECT_TRUE(DataFolder::MoveAside("a.yqd", "a.yqd.bak"));
-    EXPECT_FALSE(DataFolder::Exists("a.yqd"));
-    EXPECT_EQ(DataFolder::ReadAll("a.yqd.bak"), "A");
-    EXPECT_FALSE(DataFolder::MoveAside("missing.yqd", "c.yqd"));
+    Folder().WriteAll("a.yqd", "A");
+    Folder().WriteAll("b.yqd", "B");
+    EXPECT_FALSE(Folder().MoveAside("a.yqd", "b.yqd"));
+    EXPECT_EQ(Folder().ReadAll("a.yqd"), "A");
+    EXPECT_EQ(Folder().ReadAll("b.yqd"), "B");
+    EXPECT_TRUE(Folder().MoveAside("a.yqd", "a.yqd.bak"));
+    EXPECT_FALSE(Folder().Exists("a.yqd"));
+    EXPECT_EQ(Folder().ReadAll("a.yqd.bak"), "A");
+    EXPECT_FALSE(Folder().MoveAside("missing.yqd", "c.yqd"));
 }
 
 TEST(SvcDataFolderDefault, WithoutSetRootATemporaryFolderIsUsedAndRemovedAtExit) {
@@ -159,12 +159,12 @@ TEST(SvcDataFolderDefault, WithoutSetRootATemporaryFolderIsUsedAndRemovedAtExit)
         ::close(fds[0]);
         int code = 0;
         try {
-            DataFolder::UseVolatileRoot();
-            const auto root = DataFolder::Root();
-            if (!DataFolder::IsVolatile()) code = 2;
+            const DataFolder& folder = engine::Session::Current().dataFolder();
+            const auto root = folder.Root();
+            if (!folder.IsVolatile()) code = 2;
             if (root.parent_path() != std::filesystem::temp_directory_path()) code = 3;
-            DataFolder::WriteAll("Weapon.yqd", "x");
-            if (DataFolder::ReadAll("Weapon.yqd") != "x") code = 4;
+            folder.WriteAll("Weapon.yqd", "x");
+            if (folder.ReadAll("Weapon.yqd") != "x") code = 4;
             const std::string text = root.string();
             if (::write(fds[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) code = 5;
         } catch (...) {
@@ -188,12 +188,12 @@ TEST(SvcDataFolderDefault, WithoutSetRootATemporaryFolderIsUsedAndRemovedAtExit)
 
 TEST_F(SvcDataFolder, SetRootCreatesTheFolderAndAFolderIsNotAFile) {
     const auto nested = dir_ / "deeper/and deeper";
-    DataFolder::SetRoot(nested);
+    folder_.emplace(nested);
     EXPECT_TRUE(std::filesystem::is_directory(nested));
     std::filesystem::create_directory(nested / "sub");
-    EXPECT_FALSE(DataFolder::Exists("sub"));
-    EXPECT_THROW((void)DataFolder::ReadAll("sub"), std::filesystem::filesystem_error);
-    EXPECT_THROW(DataFolder::WriteAll("sub", "x"), std::filesystem::filesystem_error);
+    EXPECT_FALSE(Folder().Exists("sub"));
+    EXPECT_THROW((void)Folder().ReadAll("sub"), std::filesystem::filesystem_error);
+    EXPECT_THROW(Folder().WriteAll("sub", "x"), std::filesystem::filesystem_error);
     EXPECT_TRUE(std::filesystem::is_directory(nested / "sub"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(nested), {}), 1);
 }

@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/PrefsStore.h"
+#include "engine/Session.h"
 
 #include "svc_temp_dir.h"
 
@@ -162,7 +163,7 @@ TEST(SvcPrefsStore, AFolderThatCannotBeUsedFailsClearly) {
 
 class SvcPlayerPrefs : public testing::Test {
 protected:
-    void TearDown() override { PlayerPrefs::Close(); }
+    engine::Session session;  // its store ends with it
 };
 
 TEST_F(SvcPlayerPrefs, WithoutAFolderAVolatileStoreIsUsed) {

@@ -1,4 +1,5 @@
 #include "engine/Random.h"
+#include "engine/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 class SvcRandom : public testing::Test {
 protected:
-    void TearDown() override { Random::ResetSource(); }
+    engine::Session session;  // a source set by a test ends with it
 };
 
 // Hands out fixed raw words, to check the mappings at their ends.

@@ -1,4 +1,5 @@
 #include "engine/Resources.h"
+#include "engine/Session.h"
 
 #include "svc_temp_dir.h"
 
@@ -36,12 +37,10 @@ protected:
         Write("Ottaro/Broken.json", R"({"logLevel": )");
         Write("notes.txt", "plain notes");
         Write("exact.bin", "raw bytes");
-        Resources::Reset();
         Resources::SetRoot(content_.path());
         Resources::RegisterJsonLoader<PackageSettings>();
     }
     void TearDown() override {
-        Resources::Reset();
         Resources::RegisterLoader<PackageSettings>({});
         Resources::RegisterLoader<AdaptersList>({});
     }
@@ -52,6 +51,7 @@ protected:
     }
 
     svc_test::TempDir content_;
+    engine::Session session_;  // the content folder and the assets end with it
 };
 
 TEST_F(SvcResources, LoadsATypedAssetOnceAndCachesItByPath) {

@@ -8,7 +8,7 @@
 #include "clients/AppsFlyer.h"
 #include "clients/AppsFlyerAdRevenue.h"
 #include "clients/Facebook.h"
-#include "engine/DataFolder.h"
+#include "engine/Session.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/PlayerPrefs.h"
@@ -32,10 +32,7 @@ inline constexpr std::string_view kInfoSettings =
 class PackageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::Reset();
         engine::Resources::SetRoot(content_.path());
-        engine::DataFolder::SetRoot(data_.path());
-        engine::PlayerPrefs::Close();
         engine::WallClock::SetFixed(engine::DateTime::FromLocal(2024, 3, 7, 9, 5, 2, 42));
         OttaroSDK::Ottaro::ResetStaticState();
         clients::AppsFlyer::ResetCurrent();
@@ -51,9 +48,6 @@ protected:
         clients::Facebook::ResetCurrent();
         clients::AppMetrica::ResetCurrent();
         engine::WallClock::UseSystem();
-        engine::PlayerPrefs::Close();
-        engine::Resources::Reset();
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
     }
 
     // Makes `json` the package's settings asset and forgets what the facade had cached.
@@ -86,6 +80,7 @@ protected:
 
     clients_test::TempDir content_;
     clients_test::TempDir data_;
+    engine::Session session_{data_.path()};  // the data folder, fresh preferences and resources
     engine::LogCapture log_;
 };
 

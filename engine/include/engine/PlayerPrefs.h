@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide preference store: a static facade over the current PrefsStore. Until a folder is opened
-// (and after Close) the current store is a volatile in-memory one, so code that reads and writes preferences
+// The preferences: a static facade over the current session's PrefsStore (see Session.h). A session without a
+// data folder (and one after Close) has a volatile in-memory store, so code that reads and writes preferences
 // runs unchanged in unit tests without a data folder. Values are written through on every set; Save exists
 // for callers that want an explicit flush point and is never required.
 
@@ -16,11 +16,12 @@ class PlayerPrefs {
 public:
     PlayerPrefs() = delete;
 
-    // Opens the store in `folder` ("prefs.sqlite3") and makes it current, closing the previous one.
+    // Opens the store in the existing folder `folder` ("prefs.sqlite3") as the current session's, closing the
+    // previous one.
     static void Open(const std::filesystem::path& folder);
-    // Closes the current store; a fresh, empty volatile store becomes current.
+    // Closes the current session's store; a fresh, empty volatile store takes its place.
     static void Close();
-    // The current store (never null).
+    // The current session's store (never null).
     static std::shared_ptr<PrefsStore> Current();
     // True while the current store is the volatile in-memory one.
     static bool IsVolatile();

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/DataFolder.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -38,9 +40,11 @@ class PrefsStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
-    // Opens (creating when missing) "prefs.sqlite3" in `folder`, which is created when missing. A file that is
-    // not a readable database is moved aside (renamed with a ".corrupt-<time>" suffix, never deleted), an error
-    // is logged, and a fresh store is started.
+    // Opens (creating when missing) "prefs.sqlite3" in the data folder `folder`, where it is noted as unwritten
+    // while some value is not on the disk (see above). A file that is not a readable database is moved aside
+    // (renamed with a ".corrupt-<time>" suffix, never deleted), an error is logged, and a fresh store is started.
+    explicit PrefsStore(const DataFolder& folder);
+    // The same in an existing folder that is not a data folder of the session (nothing is noted).
     explicit PrefsStore(const std::filesystem::path& folder);
     // A volatile store whose values live only as long as it does.
     static std::unique_ptr<PrefsStore> InMemory();
@@ -83,6 +87,7 @@ private:
 
     mutable std::mutex mutex_;
     bool volatile_ = false;
+    std::optional<DataFolder> notes_;  // where the unwritten file is noted
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// The platform's random numbers: one process-wide generator behind a static API.
+// The platform's random numbers: the current session's generator (see Session.h) behind a static API.
 //
 // The built-in source is xoshiro128** seeded through splitmix64, with exact integer-to-real mappings, so a
 // seed gives the same sequence on every machine and build. Tests can replace the source with a ScriptedRandom

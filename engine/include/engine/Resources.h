@@ -8,8 +8,10 @@
 // another type throws InvalidCastError, as does loading a file as a type that has no loader. Code may also put
 // an in-memory asset under a path (built-ins, tests) with Register.
 //
-// The content folder is, in order: the one given to SetRoot; the environment variable VEXMOOR_CONTENT_DIR;
-// "content" beside the executable; the source tree's "content" folder (development builds).
+// The content folder and the assets (loaded and registered) belong to the current session (see Session.h): a
+// new session starts with none; the loaders are registered once for the process. The content folder is, in
+// order: the one given to SetRoot; the environment variable VEXMOOR_CONTENT_DIR; "content" beside the
+// executable; the source tree's "content" folder (development builds).
 // All members are safe to call from any thread. Loaders run outside the lock and may load other resources.
 
 #include <nlohmann/json.hpp>
@@ -106,8 +108,6 @@ public:
 
     // Drops the assets loaded from files; they are read again on their next Load.
     static void UnloadAll();
-    // Drops every cached and registered asset (loaders stay registered).
-    static void Reset();
 
 private:
     using ErasedLoader = std::function<std::shared_ptr<const void>(const std::string&, const std::string&)>;

@@ -27,6 +27,10 @@
 // callback, hook, routine step or engine-raised event handler is logged with engine::Log::Error and ends only
 // that call.
 //
+// What lasts longer than one world (the data folder, the preferences, the random source, the content folder and the
+// game's service container) belongs to the engine::Session the runtime runs in (Session.h): make the session
+// first and end the runtime before it.
+//
 // Services (tweens, animators, physics, camera, ...) live in the runtime: Service<T>() creates one instance of T
 // on first use (constructed with the Runtime& when T accepts it), destroyed with the runtime after the world, in
 // reverse order of creation. They join the frame with AddFrameHook and learn about destroyed objects from

@@ -1,11 +1,12 @@
 #include "core/services/SaveService.h"
 
 #include "core/save/SaveFileFormat.h"
-#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace Vexmoor {
+
+SaveService::SaveService(engine::DataFolder folder) : _folder(std::move(folder)) {}
 
 std::string SaveService::FileNameOf(std::string_view name) {
     std::string out(name);
@@ -16,8 +17,8 @@ std::string SaveService::FileNameOf(std::string_view name) {
 bool SaveService::CheckFileExists(std::string_view name) const {
     const std::string fileName = FileNameOf(name);
     // A folder, FIFO, device or link of that name is moved aside (with a warning) and counts as missing.
-    engine::DataFolder::SetAsideIfNotRegular(fileName);
-    return engine::DataFolder::Exists(fileName);
+    _folder.SetAsideIfNotRegular(fileName);
+    return _folder.Exists(fileName);
 }
 
 bool SaveService::SaveFile(std::string_view jsonString, std::string_view fileName) {
@@ -26,17 +27,17 @@ bool SaveService::SaveFile(std::string_view jsonString, std::string_view fileNam
         bytes = SaveFileFormat::Encode(jsonString);
     } catch (const std::invalid_argument& e) {
         engine::Log::Error("Cannot write the save file \"" + std::string(fileName) + "\": " + e.what());
-        engine::DataFolder::NoteUnwritten(fileName, true);
+        _folder.NoteUnwritten(fileName, true);
         return false;
     }
-    engine::DataFolder::NoteUnwritten(fileName, false);
-    return engine::DataFolder::TryWriteAll(fileName, bytes);
+    _folder.NoteUnwritten(fileName, false);
+    return _folder.TryWriteAll(fileName, bytes);
 }
 
 std::optional<std::string> SaveService::LoadFile(std::string_view fileName) {
     std::optional<std::string> bytes;
     try {
-        bytes = engine::DataFolder::ReadAll(fileName);
+        bytes = _folder.ReadAll(fileName);
     } catch (const engine::NotRegularFileError& e) {
         MoveAsideUnreadable(fileName, "it is " + e.Kind() + ", not a regular file");
         return std::nullopt;
@@ -64,7 +65,7 @@ std::optional<std::string> SaveService::LoadFileFromResources(std::string_view f
 }
 
 void SaveService::MoveAsideUnreadable(std::string_view fileName, const std::string& reason) {
-    if (const auto aside = engine::DataFolder::MoveAsideNumbered(fileName, CorruptSuffix)) {
+    if (const auto aside = _folder.MoveAsideNumbered(fileName, CorruptSuffix)) {
         engine::Log::Warning("Save file \"" + std::string(fileName) + "\" cannot be read (" + reason +
                              "); moved aside as \"" + *aside + "\"");
         return;

@@ -11,7 +11,7 @@
 //
 // A write that fails never stops the game: the error is logged naming the file and the cause, the game goes
 // on with its state in memory, and the next save (of any file) writes the kept bytes again; the names still
-// unwritten are engine::DataFolder::Unwritten().
+// unwritten are the data folder's Unwritten().
 
 #include <filesystem>
 #include <optional>
@@ -25,6 +25,7 @@
 #include "configs/GameConfig.h"
 #include "core/save/SavedValueChecks.h"
 #include "core/services/IService.h"
+#include "engine/DataFolder.h"
 
 namespace Vexmoor {
 
@@ -34,7 +35,10 @@ public:
     static constexpr std::string_view GameConfigFileName = "gameConfig.yqd";
     static constexpr std::string_view CorruptSuffix = ".corrupt";
 
-    // The save files lie in the engine's persistent data folder (engine::DataFolder).
+    // The save files lie in `folder`, the session's persistent data folder.
+    explicit SaveService(engine::DataFolder folder);
+
+    const engine::DataFolder& Folder() const noexcept { return _folder; }
 
     // Whether the file `name` + ".yqd" exists. An entry of that name that is not a regular file is moved aside
     // and does not count.
@@ -112,6 +116,7 @@ private:
     // Renames the unreadable file to "NAME.corrupt" (or "NAME.corrupt.N" when that exists) and warns.
     void MoveAsideUnreadable(std::string_view fileName, const std::string& reason);
 
+    engine::DataFolder _folder;
 };
 
 }  // namespace Vexmoor

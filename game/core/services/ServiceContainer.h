@@ -1,8 +1,9 @@
 #pragma once
-// The process-wide registry of the game's services, keyed by the type a service is registered under (its
-// declared type, which may be a base of the object's own type). Filled once at start-up; nothing is removed.
+// The registry of the game's services, keyed by the type a service is registered under (its declared type,
+// which may be a base of the object's own type). Filled once at start-up; nothing is removed.
 //
-// The table is static: every path to the container sees the same services.
+// The table belongs to the current engine session (kept in one of its slots): every path to the container in a
+// session sees the same services, and a new session starts with none.
 
 #include <concepts>
 #include <memory>
@@ -10,13 +11,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/singletons/NoMonoSingleton.h"
 #include "core/services/IService.h"
 
 namespace Vexmoor {
 
-class ServiceContainer : public NoMonoSingleton<ServiceContainer> {
+class ServiceContainer {
 public:
+    // The current session's container.
+    static ServiceContainer& Instance();
+
     // Registers `service` under TService and keeps it alive. Throws std::invalid_argument when TService is
     // already registered (the first registration stays) or `service` is null.
     template <class TService>
@@ -45,13 +48,13 @@ public:
     // Whether a service is registered under TService.
     template <class TService>
     bool Has() const {
-        return Services().contains(typeid(TService));
+        return Services().entries.contains(typeid(TService));
     }
 
     // The declared types registered so far, in the order they were registered.
     static std::vector<std::type_index> RegisteredTypes();
 
-    // Drops every registration. The game never calls it; tests and a fresh start of the shell in one process do.
+    // Drops every registration of the current session. The game never calls it.
     static void Clear();
 
 private:
@@ -60,11 +63,15 @@ private:
         std::shared_ptr<IService> owner;  // empty for services owned elsewhere
     };
 
+    struct Table {
+        std::unordered_map<std::type_index, Entry> entries;
+        std::vector<std::type_index> order;
+    };
+
     static void Insert(std::type_index type, IService* service, std::shared_ptr<IService> owner);
     static IService& Find(std::type_index type);
-    // The table, created on first use.
-    static std::unordered_map<std::type_index, Entry>& Services();
-    static std::vector<std::type_index>& Order();
+    // The current session's table, made on first use.
+    static Table& Services();
 };
 
 }  // namespace Vexmoor

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/state_machines/UpdateStateMachine.h"
+#include "engine/DataFolder.h"
 #include "engine/Handle.h"
 
 namespace Vexmoor {
@@ -15,8 +16,9 @@ struct GameConfig;
 
 class GameStateMachine : public UpdateStateMachine {
 public:
+    // The start-up state makes the save service on `saveFolder`.
     GameStateMachine(std::shared_ptr<const AssetProvider> assetProvider, engine::Handle<MainUI> ui,
-                     std::shared_ptr<GameConfig> gameConfig);
+                     std::shared_ptr<GameConfig> gameConfig, engine::DataFolder saveFolder);
 
     // The state table (the debug tools reach the gameplay state through it).
     using StateMachine::States;

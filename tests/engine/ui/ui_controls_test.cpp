@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "engine/Resources.h"
+#include "engine/Session.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -308,6 +310,7 @@ TEST(UiSpriteTest, SpritesLoadAsNamedSwatchesFromTheContentFolder) {
     std::ofstream(dir / "Sprites" / "Coin.json") << R"({"color": "#FFD700", "size": [64, 32]})";
     std::ofstream(dir / "Sprites" / "Plain.json") << "{}";
     std::ofstream(dir / "Sprites" / "Broken.json") << R"({"color": "gold"})";
+    std::optional<engine::Session> session(std::in_place);  // the content folder below ends with it
     engine::Resources::SetRoot(dir);
 
     const auto coin = engine::Sprite::Load("Sprites/Coin");
@@ -320,7 +323,7 @@ TEST(UiSpriteTest, SpritesLoadAsNamedSwatchesFromTheContentFolder) {
     EXPECT_EQ(engine::Sprite::Load("Sprites/Missing"), nullptr);
     EXPECT_THROW(engine::Sprite::Load("Sprites/Broken"), engine::ResourceLoadError);
 
-    engine::Resources::SetRoot(engine::Resources::DefaultRoot());
+    session.reset();
     std::filesystem::remove_all(dir);
 }
 

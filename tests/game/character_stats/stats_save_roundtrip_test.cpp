@@ -7,7 +7,7 @@
 #include "character_stats/CharacterStats.h"
 #include "common/json/JsonCodec.h"
 #include "core/services/SaveService.h"
-#include "engine/DataFolder.h"
+#include "engine/Session.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -21,7 +21,6 @@ using Vexmoor::StatType;
 
 class StatsSaveRoundTrip : public ::testing::Test {
 protected:
-    void SetUp() override { engine::DataFolder::SetRoot(folder.Path()); }
     void TearDown() override { CharacterStat::SetUpgradeReporter({}); }
 
     Json SavedJson(const std::string& name) {
@@ -31,7 +30,8 @@ protected:
     }
 
     shell_test::TempFolder folder;
-    SaveService saves;
+    engine::Session session{folder.Path()};
+    SaveService saves{session.dataFolder()};
 };
 
 TEST_F(StatsSaveRoundTrip, TheFileHoldsTheSixStatsAndTheListInFieldOrder) {

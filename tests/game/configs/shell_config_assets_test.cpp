@@ -21,6 +21,7 @@
 #include "core/PrefsSaver.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/Session.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -29,15 +30,9 @@ using namespace Vexmoor;
 
 class ShellConfigAssets : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegisterConfigAssetLoaders();
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-        engine::PlayerPrefs::DeleteAll();
-    }
-    void TearDown() override {
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-        engine::PlayerPrefs::DeleteAll();
-    }
+    void SetUp() override { RegisterConfigAssetLoaders(); }
+
+    engine::Session session;  // the default content folder, fresh assets and preferences
 
     // Points the resources at a scratch folder holding the given file.
     void Author(const std::string& path, const std::string& json) {

@@ -8,6 +8,7 @@
 #include "core/PrefsSaver.h"
 #include "core/state_machines/game_states/GameplayState.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Session.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/advertising/AdvertisingManager.h"
 
@@ -20,7 +21,6 @@ using AdType = Ottaro::AdType;
 class GameplayShowInterstitial : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::Close();
         Ottaro::ResetStaticState();
         AdsHelper::IsIntersititalCooldownOff = true;
         AdsHelper::CurrentInterstitialCooldown = 0.0f;
@@ -32,11 +32,11 @@ protected:
     }
     void TearDown() override {
         Ottaro::ResetStaticState();
-        engine::PlayerPrefs::Close();
         AdsHelper::IsIntersititalCooldownOff = false;
         AdsHelper::CurrentInterstitialCooldown = 0.0f;
     }
 
+    engine::Session session_;  // fresh preferences
     std::shared_ptr<Vexmoor::GameConfig> config_ = std::make_shared<Vexmoor::GameConfig>();
     Vexmoor::GameplayState state_{nullptr, config_, nullptr};
     std::vector<AdType> requests_;

@@ -33,6 +33,7 @@
 #include "core/state_machines/game_states/GameplayState.h"
 #include "core/state_machines/game_states/LoadLevelState.h"
 #include "engine/DataFolder.h"
+#include "engine/Session.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
@@ -55,9 +56,6 @@ const std::vector<std::string> kStartUpLines = {"Start Game Init...", "Init game
 class ShellStartUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::DataFolder::SetRoot(folder.Path());
-        engine::PlayerPrefs::Close();  // a fresh in-memory store
-        ServiceContainer::Clear();
         OttaroSDK::Ottaro::ResetStaticState();
         AdsHelper::IsIntersititalCooldownOff = false;
         AdsHelper::CurrentInterstitialCooldown = 0.0f;
@@ -67,28 +65,26 @@ protected:
     }
     void TearDown() override {
         runtime.reset();
-        ServiceContainer::Clear();
         OttaroSDK::Ottaro::ResetStaticState();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::UseVolatileRoot();
     }
 
     // The runtime with the game's content and the first scene loaded.
     void Boot(const ShellOptions& options = {}) {
         runtime = std::make_unique<engine::Runtime>();
-        RegisterShellContent(*runtime, options);
+        RegisterShellContent(*runtime, session.dataFolder(), options);
         runtime->LoadScene(ShellNames::BootScene);
     }
 
     // A first scene like the game's, with a configuration object the test keeps, and the facade only when asked.
     void BootWith(std::shared_ptr<GameConfig> config, bool withPackage) {
         runtime = std::make_unique<engine::Runtime>();
-        RegisterShellContent(*runtime);
-        runtime->RegisterScene("OwnBoot", [config, withPackage] {
+        RegisterShellContent(*runtime, session.dataFolder());
+        runtime->RegisterScene("OwnBoot", [config, withPackage, saveFolder = session.dataFolder()] {
             if (withPackage) OttaroSDK::CreateFacadeObject();
             auto assets = engine::Resources::Load<AssetProvider>(ConfigPaths::AssetProvider);
             engine::GameObject::Create("GameBootstrap")
-                .AddComponent<GameBootstrap>(assets, config, engine::Runtime::Current().FindTemplate("MainUI"));
+                .AddComponent<GameBootstrap>(assets, config, engine::Runtime::Current().FindTemplate("MainUI"),
+                                             saveFolder);
         });
         runtime->LoadScene("OwnBoot");
     }
@@ -120,6 +116,7 @@ protected:
     }
 
     shell_test::TempFolder folder;
+    engine::Session session{folder.Path()};  // the data folder, fresh preferences and services
     engine::LogCapture log;
     std::unique_ptr<engine::Runtime> runtime;
 };
@@ -186,7 +183,7 @@ TEST_F(ShellStartUp, OnAnEmptyDataFolderTheGameStartsLoadsGameAndReachesTheGamep
 }
 
 TEST_F(ShellStartUp, TheSavedConfigurationOverlaysOnlyItsFieldsAndTheStoredSwitchesApply) {
-    engine::DataFolder::WriteAll("gameConfig.yqd", SaveFileFormat::Encode(R"({
+    session.dataFolder().WriteAll("gameConfig.yqd", SaveFileFormat::Encode(R"({
     "CarSpeed": 9.5,
     "InterstitialAdsCooldown": 45.0
 })"));

@@ -66,8 +66,8 @@ protected:
         throw std::logic_error("no row " + name);
     }
     // The saved game configuration file as JSON; null when it does not exist.
-    static nlohmann::json SavedConfig() {
-        const std::optional<std::string> bytes = engine::DataFolder::ReadAll(SaveService::GameConfigFileName);
+    nlohmann::json SavedConfig() const {
+        const std::optional<std::string> bytes = session->dataFolder().ReadAll(SaveService::GameConfigFileName);
         if (!bytes)
             return nullptr;
         return nlohmann::json::parse(SaveFileFormat::Decode(*bytes));
@@ -94,7 +94,7 @@ TEST_F(DebugPanelTest, WithoutTheDebugFlagNoDebugObjectExists) {
         << "nor the package's widget";
     EXPECT_TRUE(engine::FindObjectsOfType<OttaroSDK::Module::Debug::OttaroDebugPanel>(true).empty());
     Frames(2);
-    EXPECT_FALSE(engine::DataFolder::Exists(SaveService::GameConfigFileName));
+    EXPECT_FALSE(session->dataFolder().Exists(SaveService::GameConfigFileName));
 }
 
 TEST_F(DebugPanelTest, WithTheFlagThePanelStartsClosedWithItsPagesAndThePackagesWidget) {
@@ -165,7 +165,7 @@ TEST_F(DebugPanelTest, RestartBuildsTheTypedLevelBehindTheMapAndClosesThePanelWh
     Open();
     Retype(LevelField(), "3");
     Retype(*Row("Car Speed").InputField(), "12.5");
-    EXPECT_FALSE(engine::DataFolder::Exists(SaveService::GameConfigFileName))
+    EXPECT_FALSE(session->dataFolder().Exists(SaveService::GameConfigFileName))
         << "written only when the panel closes";
 
     Vexmoor::Level* old = Level();
@@ -240,7 +240,7 @@ TEST_F(DebugPanelTest, TuningRowsKeepTheirLastValidValueAndTheLevelPageAppliesTo
     EXPECT_EQ(PrefsSaver::CameraSetupID(), 2);
 
     // Closing the panel with its toggle saves the edited configuration.
-    EXPECT_FALSE(engine::DataFolder::Exists(SaveService::GameConfigFileName));
+    EXPECT_FALSE(session->dataFolder().Exists(SaveService::GameConfigFileName));
     input->Click(*Controls().debugPanelToggle);
     EXPECT_FALSE(Panel().gameObject().activeSelf());
     const nlohmann::json saved = SavedConfig();

@@ -33,6 +33,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Session.h"
 #include "projectiles/ProjectileContent.h"
 #include "projectiles/ProjectileManager.h"
 
@@ -65,9 +66,7 @@ inline constexpr float kFrame = 1.0f / 16.0f;
 class CombatWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        Vexmoor::ServiceContainer::Clear();
         Vexmoor::RegisterConfigAssetLoaders();
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
         engine::Random::InitState(1234u);
         Vexmoor::RegisterEnemyContent(runtime);
         Vexmoor::RegisterProjectileContent(runtime);
@@ -105,11 +104,6 @@ protected:
         engine::AudioSystem::Current().ClearRecords();
     }
 
-    void TearDown() override {
-        Vexmoor::ServiceContainer::Clear();
-        engine::Random::ResetSource();
-    }
-
     engine::Template Template(std::string_view name) const { return runtime.FindTemplate(name); }
 
     // An enemy of the named template at `position`, set up with the dummy as its target.
@@ -138,6 +132,7 @@ protected:
         return script;
     }
 
+    engine::Session session;  // fresh services, content and random source, ended after the runtime
     engine::Runtime runtime;
     Vexmoor::AudioService* audio = nullptr;
     engine::Camera* camera = nullptr;

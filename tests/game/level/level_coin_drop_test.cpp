@@ -13,7 +13,7 @@
 #include "core/services/CurrencyService.h"
 #include "core/services/ServiceContainer.h"
 #include "engine/Camera.h"
-#include "engine/DataFolder.h"
+#include "engine/Session.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -33,10 +33,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class LevelCoinDrop : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::DataFolder::SetRoot(folder.Path());
-        engine::PlayerPrefs::DeleteAll();
         engine::Random::InitState(3u);
-        Vexmoor::ServiceContainer::Clear();
         currency = std::make_shared<Vexmoor::CurrencyService>();
         Vexmoor::ServiceContainer::Instance().Set<Vexmoor::CurrencyService>(currency);
         Vexmoor::RegisterLevelRunTemplates(runtime);
@@ -53,7 +50,6 @@ protected:
         drop->Init(runtime.FindTemplate(std::string(Vexmoor::LevelContentNames::SoftCurrencyCoin)), camera,
                    bar);
     }
-    void TearDown() override { Vexmoor::ServiceContainer::Clear(); }
 
     // Frames with the drop's flight, as the running level gives it.
     void Frames(int n) {
@@ -65,6 +61,7 @@ protected:
     std::size_t InAir() const { return drop->Pool().ActiveObjects.size(); }
 
     shell_test::TempFolder folder;
+    engine::Session session{folder.Path()};  // ended after the runtime
     engine::Runtime runtime;
     std::shared_ptr<Vexmoor::CurrencyService> currency;
     engine::Camera* camera = nullptr;

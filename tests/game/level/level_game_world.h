@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "effects/DamageParticleVFX.h"
 #include "enemy/Enemy.h"
 #include "engine/DataFolder.h"
+#include "engine/Session.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -52,14 +54,14 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 class LevelGameWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::DataFolder::SetRoot(folder.Path());
+        // A fresh world on the same data folder (a test may restart the game with TearDown and SetUp), with
+        // fresh preferences in memory.
+        session.emplace(folder.Path());
         engine::PlayerPrefs::Close();
-        Vexmoor::ServiceContainer::Clear();
         OttaroSDK::Ottaro::ResetStaticState();
         clients::AppMetrica::ResetCurrent();
         Vexmoor::AdsHelper::IsIntersititalCooldownOff = false;
         Vexmoor::AdsHelper::CurrentInterstitialCooldown = 0.0f;
-        engine::Random::ResetSource();
         engine::Random::InitState(11u);
         Vexmoor::RegisterConfigAssetLoaders();
         engine::PlayerPrefs::SetInt(OttaroSDK::Module::PrivacyPolicy::PrivacyPolicyConstants::GdprKey, 1);
@@ -67,19 +69,15 @@ protected:
 
     void TearDown() override {
         runtime.reset();
-        engine::Resources::Register<Vexmoor::AssetProvider>(std::string(Vexmoor::ConfigPaths::AssetProvider), nullptr);
-        Vexmoor::ServiceContainer::Clear();
         OttaroSDK::Ottaro::ResetStaticState();
         clients::AppMetrica::ResetCurrent();
-        engine::Random::ResetSource();
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::UseVolatileRoot();
+        session.reset();
     }
 
     // Starts the game and runs until the gameplay state has built its first level.
     void StartGame(const Vexmoor::ShellOptions& shell = {}) {
         runtime = std::make_unique<engine::Runtime>();
-        Vexmoor::RegisterShellContent(*runtime, shell);
+        Vexmoor::RegisterShellContent(*runtime, session->dataFolder(), shell);
         if (!WithTutorial()) {
             // The shipped content without the tutorial: the level starts two frames after it is built.
             auto provider = std::make_shared<Vexmoor::AssetProvider>(
@@ -203,6 +201,7 @@ protected:
     }
 
     shell_test::TempFolder folder;
+    std::optional<engine::Session> session;  // the data folder, content and services of one start
     engine::LogCapture log;
     std::unique_ptr<engine::Runtime> runtime;
 };

@@ -11,6 +11,7 @@
 #include "configs/ConfigAssets.h"
 #include "configs/GameConfig.h"
 #include "engine/Resources.h"
+#include "engine/Session.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -21,7 +22,7 @@ using Vexmoor::GameConfig;
 class CombatProjectileConfig : public ::testing::Test {
 protected:
     void SetUp() override { Vexmoor::RegisterConfigAssetLoaders(); }
-    void TearDown() override { engine::Resources::SetRoot(engine::Resources::DefaultRoot()); }
+    engine::Session session;  // the content folder the test points elsewhere ends with it
 
     void Author(const std::string& path, const std::string& json) {
         const auto file = scratch.Path() / (path + ".json");

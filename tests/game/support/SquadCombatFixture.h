@@ -12,7 +12,6 @@ namespace combat_test {
 class SquadCombatFixture : public ::testing::Test, public SquadCombatWorld {
 protected:
     void SetUp() override { Build(Seed()); }
-    void TearDown() override { Teardown(); }
     virtual std::uint32_t Seed() const { return 7u; }
 };
 

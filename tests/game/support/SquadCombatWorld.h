@@ -35,7 +35,7 @@
 #include "enemy/EnemyContent.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
-#include "engine/DataFolder.h"
+#include "engine/Session.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -178,14 +178,10 @@ class SquadCombatWorld {
 public:
     // Builds the world with the random generator seeded by `seed`.
     void Build(std::uint32_t seed) {
-        engine::DataFolder::SetRoot(folder.Path());
-        engine::PlayerPrefs::DeleteAll();
-        engine::Random::ResetSource();
         engine::Random::InitState(seed);
-        Vexmoor::ServiceContainer::Clear();
         Vexmoor::RegisterConfigAssetLoaders();
         auto& services = Vexmoor::ServiceContainer::Instance();
-        services.Set<Vexmoor::SaveService>(std::make_shared<Vexmoor::SaveService>());
+        services.Set<Vexmoor::SaveService>(std::make_shared<Vexmoor::SaveService>(session.dataFolder()));
         services.Set<Vexmoor::CurrencyService>(std::make_shared<Vexmoor::CurrencyService>());
         services.Set<Vexmoor::VibrationService>(std::make_shared<Vexmoor::VibrationService>());
         auto cameraService = std::make_shared<Vexmoor::CameraService>();
@@ -216,7 +212,8 @@ public:
         ui = &uiObject.AddComponent<Vexmoor::MainUI>(engine::Template("GameCanvas", [] () -> engine::GameObject& {
             return BuildTestCanvas();
         }));
-        stateMachine = std::make_unique<Vexmoor::GameStateMachine>(provider, engine::Handle<Vexmoor::MainUI>(ui), config);
+        stateMachine = std::make_unique<Vexmoor::GameStateMachine>(provider, engine::Handle<Vexmoor::MainUI>(ui), config,
+                                                                  session.dataFolder());
         ui->InitUI(*stateMachine, provider, config);
         ui->InitGameCanvas();
 
@@ -248,11 +245,6 @@ public:
         level->config = config;
     }
 
-    void Teardown() {
-        engine::Random::ResetSource();
-        Vexmoor::ServiceContainer::Clear();
-    }
-
     Vexmoor::PlayerCharacter& Player() { return *squad->Player(); }
     void Frames(int n) { runtime.RunFrames(n, kFrame); }
     // Runs frames until `done` holds or `limit` frames have passed; the number of frames run.
@@ -269,6 +261,7 @@ public:
     std::function<void(Vexmoor::AssetProvider&)> adjustProvider;
 
     shell_test::TempFolder folder;
+    engine::Session session{folder.Path()};  // the world's state, ended after the runtime
     engine::Runtime runtime;
     std::shared_ptr<const Vexmoor::AssetProvider> provider;
     std::shared_ptr<Vexmoor::GameConfig> config;

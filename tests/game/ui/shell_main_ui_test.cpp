@@ -15,6 +15,7 @@
 #include "core/state_machines/GameStateMachine.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Session.h"
 #include "engine/ui/Canvas.h"
 #include "ui/MainUI.h"
 #include "ui/UIPanel.h"
@@ -92,8 +93,6 @@ class NeverRegistered : public UIPanel {};
 class ShellMainUI : public ::testing::Test {
 protected:
     void SetUp() override {
-        ServiceContainer::Clear();
-        engine::PlayerPrefs::Close();
         config = std::make_shared<GameConfig>();
         // Canvas: A (shown) with B (hidden) under it, then C (shown).
         canvasTemplate = runtime.RegisterTemplate("TestCanvas", [this]() -> engine::GameObject& {
@@ -113,19 +112,16 @@ protected:
         cameras->CurrentCamera(camera);
         ServiceContainer::Instance().Set<CameraService>(cameras);
     }
-    void TearDown() override {
-        ServiceContainer::Clear();
-        engine::PlayerPrefs::Close();
-    }
 
     MainUI& MakeUI(engine::Template canvas, engine::Template debugCanvas = {},
                    engine::Handle<engine::GameObject> menu = {}) {
         MainUI& made = engine::GameObject::Create("MainUI").AddComponent<MainUI>(canvas, debugCanvas, menu);
-        machine = std::make_unique<GameStateMachine>(nullptr, &made, config);
+        machine = std::make_unique<GameStateMachine>(nullptr, &made, config, session.dataFolder());
         made.InitUI(*machine, nullptr, config);
         return made;
     }
 
+    engine::Session session;  // fresh preferences and services, ended after the runtime
     engine::Runtime runtime;
     Journal journal;
     engine::Template canvasTemplate;

@@ -22,6 +22,7 @@
 #include "engine/Engine.h"
 #include "engine/Haptics.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Session.h"
 #include "engine/TweenManager.h"
 #include "engine/ui/Ui.h"
 #include "ui/MainUI.h"
@@ -51,9 +52,6 @@ inline Vexmoor::AudioService& MakeAudioService() {
 class PanelsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Vexmoor::ServiceContainer::Clear();
-        engine::PlayerPrefs::Close();
-        engine::PlayerPrefs::DeleteAll();
         engine::Haptics::Clear();
         config = std::make_shared<Vexmoor::GameConfig>();
         config->CameraSetups.resize(3);
@@ -63,11 +61,6 @@ protected:
         provider->RaritySprites = {"RarityCommon", "RarityUncommon", "RarityRare", "RarityEpic"};
         provider->RarityColor = {Vexmoor::Color{}, Vexmoor::Color{}, Vexmoor::Color{}, Vexmoor::Color{}};
         assetProvider = provider;
-    }
-
-    void TearDown() override {
-        Vexmoor::ServiceContainer::Clear();
-        engine::PlayerPrefs::Close();
     }
 
     // Registers the services the panels fetch (after the test has set the preferences it wants them to read).
@@ -93,7 +86,7 @@ protected:
         const engine::Template canvas =
             runtime.RegisterTemplate("GameCanvas", [] () -> engine::GameObject& { return Vexmoor::canvas::BuildGameCanvas(); });
         ui = &engine::GameObject::Create("MainUI").AddComponent<Vexmoor::MainUI>(canvas);
-        machine = std::make_unique<Vexmoor::GameStateMachine>(assetProvider, ui, config);
+        machine = std::make_unique<Vexmoor::GameStateMachine>(assetProvider, ui, config, session.dataFolder());
         ui->InitUI(*machine, assetProvider, config);
         ui->InitGameCanvas();
         return *ui;
@@ -118,6 +111,7 @@ protected:
         return *node;
     }
 
+    engine::Session session;  // fresh preferences and services, ended after the runtime
     engine::Runtime runtime;
     engine::InputDriver input{runtime};
     std::shared_ptr<Vexmoor::GameConfig> config;

@@ -29,7 +29,9 @@
 #include "configs/AssetProvider.h"
 #include "configs/ConfigAssets.h"
 #include "configs/quests/QuestData.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Session.h"
 #include "ui/quests/PlayerQuests.h"
 #include "ui_fake_tutorial.h"
 
@@ -62,12 +64,15 @@ protected:
     void Restart() {
         input.reset();
         runtime.reset();
-        ServiceContainer::Clear();
         OttaroSDK::Ottaro::ResetStaticState();
         clients::AppMetrica::ResetCurrent();
+        // A new session on the folder, with fresh preferences in memory; the random sequence goes on.
+        const engine::SeededRandom::State random = engine::Random::GetState();
+        session.reset();
+        session.emplace(folder.Path());
         engine::PlayerPrefs::Close();
+        engine::Random::SetState(random);
         engine::PlayerPrefs::SetInt(OttaroSDK::Module::PrivacyPolicy::PrivacyPolicyConstants::GdprKey, 1);
-        engine::Random::ResetSource();
         StartGame();
     }
 

@@ -42,7 +42,6 @@ class SummonScreens : public LevelGameWorld {
 protected:
     void BeforeBoot() override { clients::AppLovinMax::SetCurrent(max); }
     void TearDown() override {
-        engine::Random::ResetSource();
         LevelGameWorld::TearDown();
         clients::AppLovinMax::ResetCurrent();
     }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -15,7 +16,7 @@
 #include "configs/ConfigAssets.h"
 #include "core/services/SaveService.h"
 #include "core/services/ServiceContainer.h"
-#include "engine/DataFolder.h"
+#include "engine/Session.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -24,21 +25,22 @@ namespace {
 
 using Vexmoor::EquipItemType;
 
-// A data folder of its own for the run, removed afterwards.
+// A session on a data folder of its own for the run, removed afterwards.
 class BenchFolder {
 public:
     BenchFolder()
-        : path_(std::filesystem::temp_directory_path() / ("vexmoor_equip_bench_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-        engine::DataFolder::SetRoot(path_);
-    }
+        : path_(std::filesystem::temp_directory_path() / ("vexmoor_equip_bench_" + std::to_string(::getpid()))),
+          session_(std::in_place, path_) {}
     ~BenchFolder() {
+        session_.reset();
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
+    const engine::DataFolder& Folder() const { return session_->dataFolder(); }
 
 private:
     std::filesystem::path path_;
+    std::optional<engine::Session> session_;
 };
 
 void BM_Summon35(benchmark::State& state) {
@@ -50,8 +52,8 @@ void BM_Summon35(benchmark::State& state) {
         state.SkipWithError("the shipped AssetProvider was not found");
         return;
     }
-    Vexmoor::ServiceContainer::Clear();
-    Vexmoor::ServiceContainer::Instance().Set<Vexmoor::SaveService>(std::make_shared<Vexmoor::SaveService>());
+    Vexmoor::ServiceContainer::Instance().Set<Vexmoor::SaveService>(
+        std::make_shared<Vexmoor::SaveService>(folder.Folder()));
     engine::Random::InitState(2024u);
 
     Vexmoor::SquadEquipment equipment;
@@ -61,7 +63,6 @@ void BM_Summon35(benchmark::State& state) {
         benchmark::DoNotOptimize(result.Items.data());
     }
     state.SetItemsProcessed(state.iterations() * 35);
-    Vexmoor::ServiceContainer::Clear();
 }
 BENCHMARK(BM_Summon35)
     ->Arg(static_cast<int>(EquipItemType::Gear))

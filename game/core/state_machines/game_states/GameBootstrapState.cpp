@@ -35,11 +35,12 @@ namespace Vexmoor {
 
 GameBootstrapState::GameBootstrapState(std::shared_ptr<const AssetProvider> assetProvider,
                                        engine::Handle<MainUI> mainUI, GameStateMachine& gameStateMachine,
-                                       std::shared_ptr<GameConfig> gameConfig)
+                                       std::shared_ptr<GameConfig> gameConfig, engine::DataFolder saveFolder)
     : _gameStateMachine(gameStateMachine),
       _assetProvider(std::move(assetProvider)),
       _mainUI(mainUI),
-      _gameConfig(std::move(gameConfig)) {}
+      _gameConfig(std::move(gameConfig)),
+      _saveFolder(std::move(saveFolder)) {}
 
 void GameBootstrapState::Enter() {
     SetupServices();
@@ -57,7 +58,7 @@ void GameBootstrapState::SetupServices() {
 
     auto inputService = std::make_shared<MobileInputService>(*_mainUI);
     auto cameraService = std::make_shared<CameraService>();
-    _saveService = std::make_shared<SaveService>();
+    _saveService = std::make_shared<SaveService>(_saveFolder);
     auto currencyService = std::make_shared<CurrencyService>();
     // Takes its switch from the preference "IsVibrationDisabled".
     auto vibrationService = std::make_shared<VibrationService>();

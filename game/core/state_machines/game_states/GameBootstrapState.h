@@ -7,6 +7,7 @@
 
 #include "core/state_machines/StateInterfaces.h"
 #include "core/state_machines/game_states/State.h"
+#include "engine/DataFolder.h"
 #include "engine/Handle.h"
 
 namespace Vexmoor {
@@ -22,8 +23,10 @@ public:
     // The scene the game plays in.
     static constexpr const char* GameSceneName = "Game";
 
+    // The save service it makes keeps its files in `saveFolder`.
     GameBootstrapState(std::shared_ptr<const AssetProvider> assetProvider, engine::Handle<MainUI> mainUI,
-                       GameStateMachine& gameStateMachine, std::shared_ptr<GameConfig> gameConfig);
+                       GameStateMachine& gameStateMachine, std::shared_ptr<GameConfig> gameConfig,
+                       engine::DataFolder saveFolder);
 
     void Enter() override;
     void Exit() override {}
@@ -42,6 +45,7 @@ private:
     std::shared_ptr<const AssetProvider> _assetProvider;
     engine::Handle<MainUI> _mainUI;
     std::shared_ptr<GameConfig> _gameConfig;
+    engine::DataFolder _saveFolder;
     std::shared_ptr<SaveService> _saveService;
 };
 

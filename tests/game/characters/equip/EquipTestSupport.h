@@ -18,6 +18,7 @@
 #include "core/services/SaveService.h"
 #include "core/services/ServiceContainer.h"
 #include "engine/DataFolder.h"
+#include "engine/Session.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -53,10 +54,8 @@ protected:
     static constexpr const char* kCompanions = "Test/Companions";
 
     void SetUp() override {
-        engine::DataFolder::SetRoot(folder.Path());
-        engine::PlayerPrefs::DeleteAll();
-        Vexmoor::ServiceContainer::Clear();
-        Vexmoor::ServiceContainer::Instance().Set<Vexmoor::SaveService>(std::make_shared<Vexmoor::SaveService>());
+        Vexmoor::ServiceContainer::Instance().Set<Vexmoor::SaveService>(
+            std::make_shared<Vexmoor::SaveService>(session.dataFolder()));
         engine::Random::SetSource(script);
 
         provider.WeaponEquipDatabase = Vexmoor::AssetRef<Vexmoor::ItemEquipDatabase>(kWeapons);
@@ -73,12 +72,6 @@ protected:
         companions = MakeDatabase({MakeItem<Vexmoor::CompanionItemData>("Scout", 2.0f, {0, 2}),
                                    MakeItem<Vexmoor::CompanionItemData>("Gunner", 2.0f, {0, 2, 2})});
         RegisterDatabases();
-    }
-
-    void TearDown() override {
-        engine::Random::ResetSource();
-        engine::Resources::Reset();
-        Vexmoor::ServiceContainer::Clear();
     }
 
     // Puts the four databases (as they are now) under their paths.
@@ -109,6 +102,7 @@ protected:
     }
 
     shell_test::TempFolder folder;
+    engine::Session session{folder.Path()};  // a fresh world on the folder, ended after everything below
     std::shared_ptr<engine::ScriptedRandom> script = std::make_shared<engine::ScriptedRandom>();
     Vexmoor::AssetProvider provider;
     std::shared_ptr<Vexmoor::ItemEquipDatabase> weapons, shields, skills, companions;

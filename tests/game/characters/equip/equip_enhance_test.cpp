@@ -113,7 +113,7 @@ TEST_F(EquipEnhance, EnhanceAllLevelsEveryReadyItemAndSavesTheKind) {
 
 TEST_F(EquipEnhance, EnhanceAllWithNothingReadyStillSaves) {
     equipment.LoadEquipItems(provider);
-    engine::DataFolder::Remove("Companions.yqd");
+    session.dataFolder().Remove("Companions.yqd");
     EXPECT_TRUE(equipment.EnhanceAllItems(EquipItemType::Companion, provider).empty());
     EXPECT_TRUE(Saves().CheckFileExists("Companions"));
 }

@@ -103,7 +103,7 @@ TEST_F(EquipRecords, AnUnreadableFileGivesFreshRecords) {
     equipment.LoadEquipItems(provider);
     EXPECT_EQ(StatesOf(equipment.GetSaveData(EquipItemType::Weapon)),
               (std::vector<State>{{0, 0, 2, false, -1}, {0, 0, 3, false, -1}}));
-    EXPECT_TRUE(engine::DataFolder::Exists("Weapon.yqd.corrupt"));
+    EXPECT_TRUE(session.dataFolder().Exists("Weapon.yqd.corrupt"));
     EXPECT_EQ(Stored("Weapon")->size(), 2u);
 }
 

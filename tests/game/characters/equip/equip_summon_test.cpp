@@ -57,7 +57,7 @@ TEST_F(EquipSummon, AGearSummonDrawsWeaponShieldAndCoinInOrder) {
 }
 
 TEST_F(EquipSummon, BothGearFilesAreWrittenEvenWhenOnlyWeaponsWereDrawn) {
-    engine::DataFolder::Remove("Armor.yqd");
+    session.dataFolder().Remove("Armor.yqd");
     script->PushFloat(0.0f).PushFloat(0.0f).PushInt(0);
     const auto result = equipment.RandomAndUnlockEquipItems(EquipItemType::Gear, 1, provider);
     EXPECT_EQ(Names(result), (std::vector<std::string>{"Pistol"}));

@@ -8,14 +8,15 @@
 #include "common/extensions/ListExtensions.h"
 #include "common/extensions/Vector3Extensions.h"
 #include "engine/Random.h"
+#include "engine/Session.h"
 
 namespace {
 
 class HelpersExtensions : public ::testing::Test {
 protected:
     void SetUp() override { engine::Random::SetSource(script); }
-    void TearDown() override { engine::Random::ResetSource(); }
 
+    engine::Session session;  // the scripted source ends with it
     std::shared_ptr<engine::ScriptedRandom> script = std::make_shared<engine::ScriptedRandom>();
 };
 

@@ -6,6 +6,7 @@
 
 #include "common/helpers/Utils.h"
 #include "engine/Random.h"
+#include "engine/Session.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ namespace Utils = Vexmoor::Utils;
 class HelpersUtils : public ::testing::Test {
 protected:
     void SetUp() override { engine::Random::SetSource(script); }
-    void TearDown() override { engine::Random::ResetSource(); }
 
+    engine::Session session;  // the scripted source ends with it
     std::shared_ptr<engine::ScriptedRandom> script = std::make_shared<engine::ScriptedRandom>();
 };
 

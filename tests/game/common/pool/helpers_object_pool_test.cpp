@@ -10,6 +10,7 @@
 #include "common/pool/ObjectPool.h"
 #include "common/pool/PoolItem.h"
 #include "engine/Engine.h"
+#include "engine/Session.h"
 
 namespace {
 
@@ -42,7 +43,6 @@ engine::Template CoinTemplate(const std::string& name) {
 class HelpersObjectPool : public ::testing::Test {
 protected:
     void SetUp() override { engine::Random::SetSource(script); }
-    void TearDown() override { engine::Random::ResetSource(); }
 
     static std::vector<std::string> Names(const std::vector<engine::Handle<Coin>>& list) {
         std::vector<std::string> names;
@@ -50,6 +50,7 @@ protected:
         return names;
     }
 
+    engine::Session session;  // the scripted source ends with it
     engine::Runtime runtime;
     std::shared_ptr<engine::ScriptedRandom> script = std::make_shared<engine::ScriptedRandom>();
     std::vector<engine::Template> templates{CoinTemplate("A"), CoinTemplate("B"), CoinTemplate("C")};

@@ -11,6 +11,7 @@
 #include "configs/ConfigAssets.h"
 #include "configs/equip/ItemEquipDatabase.h"
 #include "engine/Resources.h"
+#include "engine/Session.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -25,11 +26,9 @@ using Vexmoor::WeaponType;
 
 class EquipDatabase : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Resources::SetRoot(engine::Resources::DefaultRoot());
-        Vexmoor::RegisterConfigAssetLoaders();
-    }
-    void TearDown() override { engine::Resources::Reset(); }
+    void SetUp() override { Vexmoor::RegisterConfigAssetLoaders(); }
+
+    engine::Session session;  // the default content folder, fresh assets
 
     // The error of reading `text` as a database file ("" when it reads).
     static std::string LoadError(const std::string& text) {

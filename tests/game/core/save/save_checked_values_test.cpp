@@ -25,10 +25,9 @@ using Vexmoor::SaveService;
 
 class SaveCheckedValues : public ::testing::Test {
 protected:
-    void SetUp() override { engine::DataFolder::SetRoot(folder.Path()); }
 
-    static void PutText(const std::string& name, const std::string& text) {
-        engine::DataFolder::WriteAll(name, Vexmoor::SaveFileFormat::Encode(text));
+    void PutText(const std::string& name, const std::string& text) {
+        dataFolder.WriteAll(name, Vexmoor::SaveFileFormat::Encode(text));
     }
     // A configuration as the asset gives it: every value the game needs is set.
     static GameConfig Shipped() {
@@ -41,6 +40,7 @@ protected:
     }
 
     shell_test::TempFolder folder;
+    engine::DataFolder dataFolder{folder.Path()};
 };
 
 struct Refused {
@@ -57,21 +57,21 @@ TEST_F(SaveCheckedValues, AConfigurationTheGameCannotRunWithIsRefusedNamingTheFi
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.json);
-        engine::DataFolder::Remove("gameConfig.yqd.corrupt");
+        dataFolder.Remove("gameConfig.yqd.corrupt");
         PutText("gameConfig.yqd", c.json);
         GameConfig config = Shipped();
         engine::LogCapture log;
-        SaveService().LoadGameConfig(config);
+        SaveService(dataFolder).LoadGameConfig(config);
         EXPECT_EQ(config, Shipped());
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.field)) << log.Texts().front();
         EXPECT_TRUE(log.Contains("moved aside as \"gameConfig.yqd.corrupt\""));
-        EXPECT_FALSE(engine::DataFolder::Exists("gameConfig.yqd"));
+        EXPECT_FALSE(dataFolder.Exists("gameConfig.yqd"));
     }
 
     // Good values, and a file without the checked fields, still overlay.
     PutText("gameConfig.yqd", R"({"CarSpeed": 3.0, "BulletProjectileSpeed": 0.25, "CameraSetups": [{}]})");
     GameConfig config = Shipped();
-    SaveService().LoadGameConfig(config);
+    SaveService(dataFolder).LoadGameConfig(config);
     EXPECT_EQ(config.CarSpeed, 3.0f);
     EXPECT_EQ(config.BulletProjectileSpeed, 0.25f);
     EXPECT_EQ(config.CameraSetups.size(), 1u);
@@ -82,12 +82,12 @@ TEST_F(SaveCheckedValues, AStatLevelAtTheIntLimitOrBelowZeroIsRefused) {
         SCOPED_TRACE(level);
         PutText("Player.yqd", std::string(R"({"Health": {"_level": 1}, "AttackDamage": {"_level": )") + level + "}}");
         engine::LogCapture log;
-        EXPECT_EQ(SaveService().LoadCharacterStats<CharacterStats>("Player"), std::nullopt);
+        EXPECT_EQ(SaveService(dataFolder).LoadCharacterStats<CharacterStats>("Player"), std::nullopt);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'AttackDamage._level'")) << log.Texts().front();
-        EXPECT_FALSE(engine::DataFolder::Exists("Player.yqd"));
+        EXPECT_FALSE(dataFolder.Exists("Player.yqd"));
     }
     PutText("Player.yqd", R"({"AttackDamage": {"_level": 2147483646}})");
-    const std::optional<CharacterStats> stats = SaveService().LoadCharacterStats<CharacterStats>("Player");
+    const std::optional<CharacterStats> stats = SaveService(dataFolder).LoadCharacterStats<CharacterStats>("Player");
     ASSERT_TRUE(stats.has_value());
     EXPECT_EQ(stats->AttackDamage.StatLevel(), 2147483646);
 }
@@ -104,7 +104,7 @@ TEST_F(SaveCheckedValues, ASaveNameTakenByAFolderFifoOrLinkIsMovedAsideAndCounts
         if (k == "link") fs::create_symlink("/dev/zero", config);
         GameConfig loaded = Shipped();
         engine::LogCapture log;
-        SaveService save;
+        SaveService save(dataFolder);
         save.LoadGameConfig(loaded);  // would wait for ever on the FIFO, or read /dev/zero without end
         EXPECT_EQ(loaded, Shipped());
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not a regular file")) << log.Texts().front();
@@ -116,7 +116,7 @@ TEST_F(SaveCheckedValues, ASaveNameTakenByAFolderFifoOrLinkIsMovedAsideAndCounts
         fs::remove(config);
     }
     fs::create_directory(folder.Path() / "Weapon.yqd");
-    EXPECT_FALSE(SaveService().CheckFileExists("Weapon"));
+    EXPECT_FALSE(SaveService(dataFolder).CheckFileExists("Weapon"));
     EXPECT_TRUE(fs::is_directory(folder.Path() / "Weapon.yqd.corrupt"));
     EXPECT_FALSE(fs::exists(folder.Path() / "Weapon.yqd"));
 }

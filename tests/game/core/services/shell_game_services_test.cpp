@@ -20,6 +20,7 @@
 #include "engine/Notifications.h"
 #include "engine/Platform.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Session.h"
 #include "engine/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/MainUI.h"
@@ -32,11 +33,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class ShellAudioService : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::PlayerPrefs::Close();
-        RegisterShellContent(runtime);
-    }
-    void TearDown() override { engine::PlayerPrefs::Close(); }
+    void SetUp() override { RegisterShellContent(runtime, session.dataFolder()); }
 
     // The service as the shipped template builds it.
     AudioService& Make() {
@@ -55,6 +52,7 @@ protected:
         return out;
     }
 
+    engine::Session session;  // fresh preferences, ended after the runtime
     engine::Runtime runtime;
 };
 

@@ -49,18 +49,17 @@ struct TestItem {
 
 class ShellSaveService : public ::testing::Test {
 protected:
-    void SetUp() override { engine::DataFolder::SetRoot(folder.Path()); }
-    void TearDown() override { engine::DataFolder::SetBeforeRenameHook({}); }
 
-    static std::string RawFile(const std::string& name) { return engine::DataFolder::ReadAll(name).value_or("<none>"); }
-    static void PutRaw(const std::string& name, const std::string& bytes) { engine::DataFolder::WriteAll(name, bytes); }
-    static void PutText(const std::string& name, const std::string& text) { PutRaw(name, Format::Encode(text)); }
+    std::string RawFile(const std::string& name) { return dataFolder.ReadAll(name).value_or("<none>"); }
+    void PutRaw(const std::string& name, const std::string& bytes) { dataFolder.WriteAll(name, bytes); }
+    void PutText(const std::string& name, const std::string& text) { PutRaw(name, Format::Encode(text)); }
 
     shell_test::TempFolder folder;
+    engine::DataFolder dataFolder{folder.Path()};
 };
 
 TEST_F(ShellSaveService, UsesThePersistentDataFolder) {
-    SaveService save;
+    SaveService save(dataFolder);
     save.SaveFile("{}", "a.yqd");
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "a.yqd"));
     EXPECT_TRUE(save.CheckFileExists("a"));
@@ -69,7 +68,7 @@ TEST_F(ShellSaveService, UsesThePersistentDataFolder) {
 }
 
 TEST_F(ShellSaveService, ShorterSaveOverALongerFileHoldsExactlyTheNewRecords) {
-    SaveService save;
+    SaveService save(dataFolder);
     save.SaveFile(std::string(300, 'L'), "x.yqd");
     save.SaveFile("short", "x.yqd");
     EXPECT_EQ(RawFile("x.yqd"), Format::Encode("short"));
@@ -78,17 +77,17 @@ TEST_F(ShellSaveService, ShorterSaveOverALongerFileHoldsExactlyTheNewRecords) {
 
 TEST_F(ShellSaveService, AFileWithStrayBytesAfterItsRecordsStillReads) {
     PutRaw("old.yqd", Format::Encode("{\"CarSpeed\": 2.5}") + std::string(40, '\x7F'));
-    SaveService save;
+    SaveService save(dataFolder);
     GameConfig config;
     EXPECT_EQ(save.LoadFile("old.yqd"), "{\"CarSpeed\": 2.5}");
-    PutRaw(std::string(SaveService::GameConfigFileName), *engine::DataFolder::ReadAll("old.yqd"));
+    PutRaw(std::string(SaveService::GameConfigFileName), *dataFolder.ReadAll("old.yqd"));
     save.LoadGameConfig(config);
     EXPECT_EQ(config.CarSpeed, 2.5f);
-    EXPECT_TRUE(engine::DataFolder::Exists("old.yqd"));
+    EXPECT_TRUE(dataFolder.Exists("old.yqd"));
 }
 
 TEST_F(ShellSaveService, AMissingFileWarnsFileNotFoundAndChangesNothing) {
-    SaveService save;
+    SaveService save(dataFolder);
     GameConfig config;
     config.CarSpeed = 4.0f;
     const GameConfig before = config;
@@ -103,7 +102,7 @@ TEST_F(ShellSaveService, AMissingFileWarnsFileNotFoundAndChangesNothing) {
 }
 
 TEST_F(ShellSaveService, GameConfigIsPrettyPrintedInDeclarationOrder) {
-    SaveService save;
+    SaveService save(dataFolder);
     GameConfig config;
     config.CarSpeed = 0.1f;
     config.BulletProjectileSpeed = 40.0f;
@@ -140,7 +139,7 @@ TEST_F(ShellSaveService, TheOverlayChangesOnlyTheFieldsPresent) {
         "FieldOfAnOlderVersion": 12
     })");
 
-    SaveService save;
+    SaveService save(dataFolder);
     save.LoadGameConfig(config);
 
     EXPECT_EQ(config.CarSpeed, 3.5f);
@@ -177,18 +176,18 @@ TEST_F(ShellSaveService, AnUnreadableConfigIsMovedAsideAndTheGameGoesOnWithoutIt
     };
     for (const Unreadable& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::DataFolder::Remove("gameConfig.yqd.corrupt");
+        dataFolder.Remove("gameConfig.yqd.corrupt");
         PutRaw("gameConfig.yqd", c.bytes);
         GameConfig config;
         config.CarSpeed = 5.0f;
         const GameConfig before = config;
 
         engine::LogCapture log;
-        SaveService save;
+        SaveService save(dataFolder);
         save.LoadGameConfig(config);
 
         EXPECT_EQ(config, before);
-        EXPECT_FALSE(engine::DataFolder::Exists("gameConfig.yqd"));
+        EXPECT_FALSE(dataFolder.Exists("gameConfig.yqd"));
         EXPECT_EQ(RawFile("gameConfig.yqd.corrupt"), c.bytes);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"gameConfig.yqd.corrupt\""));
         EXPECT_EQ(log.Count("File not found"), 0u);
@@ -200,7 +199,7 @@ TEST_F(ShellSaveService, AnUnreadableConfigIsMovedAsideAndTheGameGoesOnWithoutIt
 }
 
 TEST_F(ShellSaveService, MovingAsideNeverReplacesAnEarlierCorruptCopy) {
-    SaveService save;
+    SaveService save(dataFolder);
     PutRaw("Hero.yqd", "first bad file");
     EXPECT_EQ(save.LoadCharacterStats<TestStats>("Hero"), std::nullopt);
     PutRaw("Hero.yqd", "second bad file");
@@ -215,7 +214,7 @@ TEST_F(ShellSaveService, MovingAsideNeverReplacesAnEarlierCorruptCopy) {
 }
 
 TEST_F(ShellSaveService, StatsRoundTripAndAbsentFieldsKeepTheirDefaults) {
-    SaveService save;
+    SaveService save(dataFolder);
     const TestStats stats{250.5f, 7, "veteran"};
     save.SaveCharacterStats(stats, "Hero");
     EXPECT_TRUE(save.CheckFileExists("Hero"));
@@ -230,7 +229,7 @@ TEST_F(ShellSaveService, StatsRoundTripAndAbsentFieldsKeepTheirDefaults) {
 }
 
 TEST_F(ShellSaveService, EquipmentFileHoldsOneObjectWhoseOnlyFieldIsItems) {
-    SaveService save;
+    SaveService save(dataFolder);
     const std::vector<TestItem> items = {{0, true}, {3, false}, {12, true}};
     save.SaveEquipItems("Weapon", items);
 
@@ -248,47 +247,47 @@ TEST_F(ShellSaveService, EquipmentFileHoldsOneObjectWhoseOnlyFieldIsItems) {
 }
 
 TEST_F(ShellSaveService, AWriteThatDiesBeforeItEndsLeavesTheOldFileWhole) {
-    SaveService save;
+    SaveService save(dataFolder);
     save.SaveFile("old content", "x.yqd");
-    engine::DataFolder::SetBeforeRenameHook([](const std::filesystem::path&) { throw std::runtime_error("crash"); });
+    dataFolder.SetBeforeRenameHook([](const std::filesystem::path&) { throw std::runtime_error("crash"); });
     {
         engine::LogCapture log;
         EXPECT_FALSE(save.SaveFile("new content that lands later", "x.yqd"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"x.yqd\": crash")) << log.Texts().front();
     }
-    engine::DataFolder::SetBeforeRenameHook({});
+    dataFolder.SetBeforeRenameHook({});
     EXPECT_EQ(save.LoadFile("x.yqd"), "old content");
-    EXPECT_EQ(engine::DataFolder::Unwritten(), std::vector<std::string>{"x.yqd"});
+    EXPECT_EQ(dataFolder.Unwritten(), std::vector<std::string>{"x.yqd"});
 
     // The next save of any file writes the kept bytes as well.
     EXPECT_TRUE(save.SaveFile("{}", "y.yqd"));
     EXPECT_EQ(save.LoadFile("x.yqd"), "new content that lands later");
-    EXPECT_TRUE(engine::DataFolder::Unwritten().empty());
+    EXPECT_TRUE(dataFolder.Unwritten().empty());
 }
 
 TEST_F(ShellSaveService, UnsafeFileNamesAreRefused) {
-    SaveService save;
+    SaveService save(dataFolder);
     engine::LogCapture log;
     EXPECT_FALSE(save.SaveFile("{}", "../outside.yqd"));
     save.SaveCharacterStats(TestStats{}, "a/b");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "unsafe file name \"a/b.yqd\""));
-    EXPECT_EQ(engine::DataFolder::Unwritten(), (std::vector<std::string>{"../outside.yqd", "a/b.yqd"}));
+    EXPECT_EQ(dataFolder.Unwritten(), (std::vector<std::string>{"../outside.yqd", "a/b.yqd"}));
     EXPECT_THROW(save.LoadFile("/etc/passwd"), engine::UnsafeFileNameError);
     EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "outside.yqd"));
 }
 
 TEST_F(ShellSaveService, ATextThatCannotBeEncodedIsAnUnwrittenSaveUntilTheNextGoodOne) {
-    SaveService save;
+    SaveService save(dataFolder);
     engine::LogCapture log;
     EXPECT_FALSE(save.SaveFile("\xFF not UTF-8", "bad.yqd"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"bad.yqd\""));
-    EXPECT_EQ(engine::DataFolder::Unwritten(), std::vector<std::string>{"bad.yqd"});
+    EXPECT_EQ(dataFolder.Unwritten(), std::vector<std::string>{"bad.yqd"});
     EXPECT_TRUE(save.SaveFile("{}", "bad.yqd"));
-    EXPECT_TRUE(engine::DataFolder::Unwritten().empty());
+    EXPECT_TRUE(dataFolder.Unwritten().empty());
 }
 
 TEST_F(ShellSaveService, TextResourcesComeFromTheContentFolder) {
-    SaveService save;
+    SaveService save(dataFolder);
     const std::optional<std::string> text = save.LoadFileFromResources("Configs/GameConfig");
     ASSERT_TRUE(text.has_value());
     EXPECT_NE(text->find("\"CarSpeed\""), std::string::npos);

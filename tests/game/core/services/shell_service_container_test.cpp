@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/singletons/NoMonoSingleton.h"
+#include "engine/Session.h"
 #include "core/services/ServiceContainer.h"
 
 namespace {
@@ -23,8 +24,7 @@ class Other : public IService {};
 
 class ShellServiceContainer : public ::testing::Test {
 protected:
-    void SetUp() override { ServiceContainer::Clear(); }
-    void TearDown() override { ServiceContainer::Clear(); }
+    engine::Session session;  // a fresh table for every test
 };
 
 TEST_F(ShellServiceContainer, GetReturnsTheObjectRegisteredUnderTheDeclaredType) {

@@ -28,7 +28,7 @@ protected:
     }
 
     engine::Runtime runtime;
-    Vexmoor::GameStateMachine machine{nullptr, {}, nullptr};
+    Vexmoor::GameStateMachine machine{nullptr, {}, nullptr, engine::DataFolder::Volatile()};
     std::vector<std::string> journal;
 };
 
