@@ -5,7 +5,7 @@
 #include <string>
 
 #include "clients/AppLovinMax.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "ottaro/Ottaro.h"
 
 namespace Vexmoor {

@@ -13,17 +13,17 @@
 #include <string>
 #include <thread>
 
-#include "configs/ConfigAssets.h"
-#include "core/PrefsSaver.h"
-#include "core/ShellContent.h"
-#include "engine/Engine.h"
-#include "engine/Platform.h"
-#include "engine/Random.h"
-#include "engine/Session.h"
+#include "game/configs/ConfigAssets.h"
+#include "game/core/PrefsSaver.h"
+#include "game/core/ShellContent.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Session.h"
 #include "engine/ui/UiSnapshot.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/privacypolicy/PrivacyPolicyController.h"
-#include "ui/tutorial/Tutorial.h"
+#include "game/ui/tutorial/Tutorial.h"
 
 namespace Vexmoor {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "AppOptions.h"
-#include "core/ShellContent.h"
+#include "game/core/ShellContent.h"
 
 namespace Vexmoor {
 

@@ -12,7 +12,7 @@
 #include "AppSession.h"
 #include "engine/render/RenderTarget.h"
 #include "window/WindowedRun.h"
-#include "engine/DataFolder.h"
+#include "engine/platform/DataFolder.h"
 
 namespace {
 

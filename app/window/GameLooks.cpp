@@ -2,19 +2,19 @@
 
 #include <string_view>
 
-#include "characters/CompanionCharacters.h"
-#include "characters/PlayerCharacter.h"
-#include "characters/ShootingCharacter.h"
-#include "effects/DamageParticleVFX.h"
-#include "enemy/BossEnemy.h"
-#include "enemy/Enemy.h"
-#include "engine/ParticleSystem.h"
-#include "level/Car.h"
-#include "level/LevelBackgroundChunk.h"
-#include "level/SoftCurrencyPoolItem.h"
-#include "projectiles/GrenadeProjectile.h"
-#include "projectiles/Projectile.h"
-#include "projectiles/RocketProjectile.h"
+#include "game/characters/CompanionCharacters.h"
+#include "game/characters/PlayerCharacter.h"
+#include "game/characters/ShootingCharacter.h"
+#include "game/effects/DamageParticleVFX.h"
+#include "game/enemy/BossEnemy.h"
+#include "game/enemy/Enemy.h"
+#include "engine/world/ParticleSystem.h"
+#include "game/level/Car.h"
+#include "game/level/LevelBackgroundChunk.h"
+#include "game/level/SoftCurrencyPoolItem.h"
+#include "game/projectiles/GrenadeProjectile.h"
+#include "game/projectiles/Projectile.h"
+#include "game/projectiles/RocketProjectile.h"
 
 namespace Vexmoor {
 

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "AppSession.h"
-#include "core/services/ServiceContainer.h"
-#include "core/services/input/InputService.h"
-#include "core/services/input/PCInputService.h"
-#include "engine/AudioSystem.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "game/core/services/ServiceContainer.h"
+#include "game/core/services/input/InputService.h"
+#include "game/core/services/input/PCInputService.h"
+#include "engine/world/AudioSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SdlAudioOutput.h"
 #include "engine/render/WindowInput.h"

@@ -14,8 +14,8 @@
 
 #include "AppOptions.h"
 #include "AppSession.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "AppOptions.h"
 #include "AppSession.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace {
 

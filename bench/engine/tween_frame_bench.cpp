@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Tween.h"
-#include "engine/TweenTransform.h"
+#include "engine/core/Engine.h"
+#include "engine/world/Tween.h"
+#include "engine/world/TweenTransform.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../support/AllocationCount.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
 
 namespace {

@@ -14,20 +14,20 @@
 #include <unistd.h>
 
 #include "clients/AppMetrica.h"
-#include "configs/ConfigAssets.h"
-#include "core/GameBootstrap.h"
-#include "core/PrefsSaver.h"
-#include "core/ShellContent.h"
-#include "core/services/ServiceContainer.h"
-#include "engine/Session.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
+#include "game/configs/ConfigAssets.h"
+#include "game/core/GameBootstrap.h"
+#include "game/core/PrefsSaver.h"
+#include "game/core/ShellContent.h"
+#include "game/core/services/ServiceContainer.h"
+#include "engine/platform/Session.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/privacypolicy/PrivacyPolicyConstants.h"
-#include "ui/MainUI.h"
-#include "ui/panels/LevelLosePanel.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/panels/LevelLosePanel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "clients/AppLovinMax.h"
 
-#include "engine/Runtime.h"
-#include "engine/Time.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <utility>

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "characters/equip/EquipItemSaveData.h"
-#include "core/services/SaveService.h"
-#include "engine/DataFolder.h"
-#include "engine/PlayerPrefs.h"
+#include "game/characters/equip/EquipItemSaveData.h"
+#include "game/core/services/SaveService.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "AppOptions.h"
 #include "AppSession.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/PlayerPrefs.h"
-#include "core/services/SaveService.h"
-#include "core/services/ServiceContainer.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/core/services/SaveService.h"
+#include "game/core/services/ServiceContainer.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "AppOptions.h"
-#include "core/services/ServiceContainer.h"
-#include "core/services/input/PCInputService.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "game/core/services/ServiceContainer.h"
+#include "game/core/services/input/PCInputService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/UiSnapshot.h"

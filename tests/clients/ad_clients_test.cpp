@@ -3,7 +3,7 @@
 
 #include "clients/AppLovinMax.h"
 #include "clients/AudienceNetwork.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "clients/AppMetricaObject.h"
 #include "clients/GameAnalyticsObject.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 

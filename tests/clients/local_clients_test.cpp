@@ -5,7 +5,7 @@
 #include "clients/GameAnalytics.h"
 
 #include "ClientsTestTempDir.h"
-#include "engine/Session.h"
+#include "engine/platform/Session.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/AimConstraint.h"
-#include "engine/Engine.h"
-#include "engine/Geometry.h"
+#include "engine/world/AimConstraint.h"
+#include "engine/core/Engine.h"
+#include "engine/base/Geometry.h"
 
 namespace {
 

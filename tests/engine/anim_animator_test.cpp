@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Engine.h"
+#include "engine/world/Animator.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

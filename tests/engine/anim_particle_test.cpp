@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/Engine.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/world/ParticleSystem.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioMixer.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
+#include "engine/world/AudioMixer.h"
+#include "engine/world/AudioSource.h"
+#include "engine/world/AudioSystem.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core_test_support.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Collider.h"
-#include "engine/Engine.h"
-#include "engine/Geometry.h"
-#include "engine/Physics.h"
+#include "engine/world/Collider.h"
+#include "engine/core/Engine.h"
+#include "engine/base/Geometry.h"
+#include "engine/world/Physics.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/AnimationCurve.h"
+#include "engine/world/AnimationCurve.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 // Entries of the data folder that are not regular files, and writes that fail.
 
-#include "engine/DataFolder.h"
-#include "engine/Log.h"
-#include "engine/PrefsStore.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PrefsStore.h"
 
 #include "svc_temp_dir.h"
 

@@ -1,5 +1,5 @@
-#include "engine/DataFolder.h"
-#include "engine/Session.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Session.h"
 
 #include "svc_temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Notifications.h"
+#include "engine/platform/Notifications.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "engine/Haptics.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 
 #include <gtest/gtest.h>
 

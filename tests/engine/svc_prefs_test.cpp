@@ -1,7 +1,7 @@
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/PrefsStore.h"
-#include "engine/Session.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/Session.h"
 
 #include "svc_temp_dir.h"
 

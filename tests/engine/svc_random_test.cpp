@@ -1,5 +1,5 @@
-#include "engine/Random.h"
-#include "engine/Session.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Session.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Renderer.h"
+#include "engine/core/Engine.h"
+#include "engine/world/Renderer.h"
 
 namespace {
 

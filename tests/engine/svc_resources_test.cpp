@@ -1,5 +1,5 @@
-#include "engine/Resources.h"
-#include "engine/Session.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
 
 #include "svc_temp_dir.h"
 

@@ -1,9 +1,9 @@
-#include "engine/Session.h"
+#include "engine/platform/Session.h"
 
-#include "engine/PlayerPrefs.h"
-#include "engine/PrefsStore.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PrefsStore.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
 #include "svc_temp_dir.h"
 
 #include <gtest/gtest.h>

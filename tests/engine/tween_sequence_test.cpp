@@ -1,6 +1,6 @@
 // Sequences: placing elements, playing them, loops, nesting, completing, and dying with a child's target.
 
-#include "engine/Tween.h"
+#include "engine/world/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/TweenManager.h"
-#include "engine/TweenTransform.h"
+#include "engine/core/Engine.h"
+#include "engine/world/TweenManager.h"
+#include "engine/world/TweenTransform.h"
 
 namespace {
 

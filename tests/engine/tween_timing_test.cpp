@@ -1,7 +1,7 @@
 // Tween timing and life: easing, delays, loops, scaled and unscaled time, callbacks, kill and complete, and
 // tweens dying with their targets.
 
-#include "engine/Tween.h"
+#include "engine/world/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/world/TweenManager.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Tween shortcuts on transforms: moves, scales, rotations, jumps and rotation shakes.
 
-#include "engine/TweenTransform.h"
+#include "engine/world/TweenTransform.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Geometry.h"
-#include "engine/Random.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/base/Geometry.h"
+#include "engine/platform/Random.h"
+#include "engine/world/TweenManager.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "character_stats/CharacterStats.h"
-#include "common/json/JsonCodec.h"
-#include "configs/GameConfig.h"
+#include "game/character_stats/CharacterStats.h"
+#include "game/common/json/JsonCodec.h"
+#include "game/configs/GameConfig.h"
 
 namespace {
 

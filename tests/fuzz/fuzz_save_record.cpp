@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/save/SaveFileFormat.h"
+#include "game/core/save/SaveFileFormat.h"
 #include "text/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

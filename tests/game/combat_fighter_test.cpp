@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "characters/CompanionCharacters.h"
+#include "game/characters/CompanionCharacters.h"
 #include "support/SquadCombatFixture.h"
 
 namespace combat_test {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <functional>
 
-#include "characters/skills/BurstSkills.h"
-#include "characters/skills/RPGSkill.h"
-#include "characters/skills/ThrowSkills.h"
+#include "game/characters/skills/BurstSkills.h"
+#include "game/characters/skills/RPGSkill.h"
+#include "game/characters/skills/ThrowSkills.h"
 #include "support/SquadCombatFixture.h"
 
 namespace combat_test {

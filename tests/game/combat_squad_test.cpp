@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "characters/CompanionCharacters.h"
+#include "game/characters/CompanionCharacters.h"
 #include "support/SquadCombatFixture.h"
-#include "ui/stats/WorldStats.h"
+#include "game/ui/stats/WorldStats.h"
 
 namespace combat_test {
 namespace {

@@ -9,8 +9,8 @@
 #include <map>
 #include <set>
 
-#include "characters/CompanionCharacters.h"
-#include "characters/skills/RPGSkill.h"
+#include "game/characters/CompanionCharacters.h"
+#include "game/characters/skills/RPGSkill.h"
 #include "support/SquadCombatFixture.h"
 
 namespace combat_test {

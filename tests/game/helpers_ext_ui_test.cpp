@@ -4,9 +4,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "common/extensions/CanvasGroupExtensions.h"
-#include "common/extensions/ImageExtentions.h"
-#include "engine/Engine.h"
+#include "game/common/extensions/CanvasGroupExtensions.h"
+#include "game/common/extensions/ImageExtentions.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
 
 namespace {

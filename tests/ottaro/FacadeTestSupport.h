@@ -4,8 +4,8 @@
 
 #include "OttaroTestSupport.h"
 
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "ottaro/PackageTemplates.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 
 #include "AdsTestSupport.h"
 
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "ottaro/applovin/AppLovinAdvertisingServiceImplementor.h"
 #include "ottaro/applovin/AppLovinBannerModuleImplementor.h"
 #include "ottaro/applovin/AppLovinFullScreenModules.h"

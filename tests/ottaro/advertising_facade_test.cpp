@@ -1,6 +1,6 @@
 #include "AdsTestSupport.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "ottaro/applovin/AppLovinAdvertisingServiceImplementor.h"
 #include "ottaro/facebook/FacebookAdsAdapter.h"
 

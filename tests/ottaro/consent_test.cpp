@@ -1,6 +1,6 @@
 #include "FacadeTestSupport.h"
 
-#include "engine/Template.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"

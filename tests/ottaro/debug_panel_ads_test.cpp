@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AdsTestSupport.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"
 #include "ottaro/debug/DebugTemplates.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "OttaroTestSupport.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputDriver.h"

@@ -2,9 +2,9 @@
 
 #include "clients/AppMetricaObject.h"
 #include "clients/GameAnalyticsObject.h"
-#include "engine/GameObject.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "ottaro/advertising/AdvertisingManager.h"
 #include "ottaro/appmetrica/AppMetricaAnalyticsService.h"
 #include "ottaro/appsflyer/AppsFlyerAnalyticsService.h"

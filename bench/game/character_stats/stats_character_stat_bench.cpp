@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "character_stats/CharacterStat.h"
-#include "character_stats/CharacterStats.h"
-#include "configs/ConfigEnums.h"
+#include "game/character_stats/CharacterStat.h"
+#include "game/character_stats/CharacterStats.h"
+#include "game/configs/ConfigEnums.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "clients/ClientScript.h"
 #include "clients/ClientSlot.h"
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 
 #include <cstdint>
 #include <functional>

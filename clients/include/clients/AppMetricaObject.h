@@ -4,7 +4,7 @@
 // events to; when it is destroyed while its client is still the current one, the slot is emptied.
 
 #include "clients/AppMetrica.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // the client that the GameAnalytics adapter starts.
 
 #include "clients/GameAnalytics.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Camera.h"
+#include "engine/world/Camera.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Canvas.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Projection.h"
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Runtime.h"
-#include "engine/Transform.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Painter.h"
 
 namespace engine {

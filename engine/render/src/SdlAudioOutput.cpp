@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 

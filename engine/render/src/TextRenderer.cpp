@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
 

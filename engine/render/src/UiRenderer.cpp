@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Projection.h"
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Runtime.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"

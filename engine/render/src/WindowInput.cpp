@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/InputDriver.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
-#include "engine/Transform.h"
+#include "engine/world/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 

@@ -1,8 +1,8 @@
 #include "engine/ui/Factory.h"
 
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Raycast.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/TextInput.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "text/Utf8.h"

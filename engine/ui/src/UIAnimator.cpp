@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/GameObject.h"
+#include "engine/world/Animator.h"
+#include "engine/world/AnimatorController.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

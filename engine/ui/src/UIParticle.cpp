@@ -1,7 +1,7 @@
 #include "engine/ui/UIParticle.h"
 
-#include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/Engine.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
+#include "engine/core/Engine.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Ui.h"

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/AudioMixer.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
+#include "engine/world/AudioMixer.h"
+#include "engine/world/AudioSource.h"
+#include "engine/world/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlAudioOutput.h"
 #include "engine/render/WindowInput.h"

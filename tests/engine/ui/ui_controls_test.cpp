@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "engine/Resources.h"
-#include "engine/Session.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
 #include "ui_test_support.h"
 
 namespace {

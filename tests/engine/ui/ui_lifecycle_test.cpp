@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Tween.h"
+#include "engine/world/Animator.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/Tween.h"
 #include "ui_test_support.h"
 
 namespace {

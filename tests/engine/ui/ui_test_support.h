@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Engine.h"
+#include "engine/world/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
 
 namespace uitest {

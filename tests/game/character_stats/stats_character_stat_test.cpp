@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "character_stats/CharacterStat.h"
+#include "game/character_stats/CharacterStat.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "character_stats/CharacterStats.h"
-#include "configs/ConfigEnums.h"
+#include "game/character_stats/CharacterStats.h"
+#include "game/configs/ConfigEnums.h"
 
 namespace {
 

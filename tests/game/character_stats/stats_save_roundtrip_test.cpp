@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "character_stats/CharacterStats.h"
-#include "common/json/JsonCodec.h"
-#include "core/services/SaveService.h"
-#include "engine/Session.h"
+#include "game/character_stats/CharacterStats.h"
+#include "game/common/json/JsonCodec.h"
+#include "game/core/services/SaveService.h"
+#include "engine/platform/Session.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "common/extensions/DataExtensions.h"
-#include "common/helpers/JsonHelper.h"
-#include "common/json/JsonCodec.h"
+#include "game/common/extensions/DataExtensions.h"
+#include "game/common/helpers/JsonHelper.h"
+#include "game/common/json/JsonCodec.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/AdsHelper.h"
+#include "game/core/AdsHelper.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefsSaver.h"
-#include "engine/PlayerPrefs.h"
+#include "game/core/PrefsSaver.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace {
 

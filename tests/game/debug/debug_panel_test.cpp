@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "configs/AssetProvider.h"
-#include "core/save/SaveFileFormat.h"
-#include "core/services/SaveService.h"
-#include "debug/DebugForCreo.h"
-#include "debug/DebugPage.h"
-#include "debug/DebugPanel.h"
-#include "debug/DebugVariableItems.h"
+#include "game/configs/AssetProvider.h"
+#include "game/core/save/SaveFileFormat.h"
+#include "game/core/services/SaveService.h"
+#include "game/debug/DebugForCreo.h"
+#include "game/debug/DebugPage.h"
+#include "game/debug/DebugPanel.h"
+#include "game/debug/DebugVariableItems.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"
@@ -24,9 +24,9 @@
 #include "level/level_game_world.h"
 #include "ottaro/debug/DebugWidget.h"
 #include "ottaro/debug/OttaroDebugPanel.h"
-#include "ui/panels/LevelLosePanel.h"
-#include "ui/stats/PlayerStatsItem.h"
-#include "ui/stats/PlayerStatsPanel.h"
+#include "game/ui/panels/LevelLosePanel.h"
+#include "game/ui/stats/PlayerStatsItem.h"
+#include "game/ui/stats/PlayerStatsPanel.h"
 
 namespace {
 

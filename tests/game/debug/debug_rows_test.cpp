@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "debug/DebugForCreo.h"
-#include "debug/DebugVariableItems.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "game/debug/DebugForCreo.h"
+#include "game/debug/DebugVariableItems.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/InputDriver.h"

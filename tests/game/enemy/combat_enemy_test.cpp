@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "enemy/combat_enemy_world.h"
-#include "engine/Geometry.h"
-#include "engine/Time.h"
-#include "ui/HealthBar.h"
-#include "ui/ProgressBar.h"
+#include "engine/base/Geometry.h"
+#include "engine/core/Time.h"
+#include "game/ui/HealthBar.h"
+#include "game/ui/ProgressBar.h"
 
 namespace {
 

@@ -10,17 +10,17 @@
 
 #include <glm/vec3.hpp>
 
-#include "core/services/CurrencyService.h"
-#include "core/services/ServiceContainer.h"
-#include "engine/Camera.h"
-#include "engine/Session.h"
-#include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
+#include "game/core/services/CurrencyService.h"
+#include "game/core/services/ServiceContainer.h"
+#include "engine/world/Camera.h"
+#include "engine/platform/Session.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Factory.h"
-#include "level/LevelContent.h"
-#include "level/SoftCurrencyDrop.h"
-#include "level/SoftCurrencyPoolItem.h"
+#include "game/level/LevelContent.h"
+#include "game/level/SoftCurrencyDrop.h"
+#include "game/level/SoftCurrencyPoolItem.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "configs/AssetNames.h"
-#include "configs/ConfigEnums.h"
-#include "engine/Engine.h"
-#include "level/LevelScreenHooks.h"
-#include "ui/tutorial/ITutorial.h"
+#include "game/configs/AssetNames.h"
+#include "game/configs/ConfigEnums.h"
+#include "engine/core/Engine.h"
+#include "game/level/LevelScreenHooks.h"
+#include "game/ui/tutorial/ITutorial.h"
 
 namespace level_test {
 

@@ -8,11 +8,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Collider.h"
-#include "engine/Engine.h"
-#include "level/LevelBackgroundChunk.h"
-#include "level/LevelContent.h"
-#include "level/LevelProceduralBackground.h"
+#include "engine/world/Collider.h"
+#include "engine/core/Engine.h"
+#include "game/level/LevelBackgroundChunk.h"
+#include "game/level/LevelContent.h"
+#include "game/level/LevelProceduralBackground.h"
 
 namespace {
 

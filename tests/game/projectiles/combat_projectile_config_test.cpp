@@ -7,11 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "configs/CharacterData.h"
-#include "configs/ConfigAssets.h"
-#include "configs/GameConfig.h"
-#include "engine/Resources.h"
-#include "engine/Session.h"
+#include "game/configs/CharacterData.h"
+#include "game/configs/ConfigAssets.h"
+#include "game/configs/GameConfig.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "enemy/combat_enemy_world.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace {
 

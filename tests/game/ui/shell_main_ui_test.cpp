@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "configs/AssetProvider.h"
-#include "configs/GameConfig.h"
-#include "core/services/CameraService.h"
-#include "core/services/ServiceContainer.h"
-#include "core/state_machines/GameStateMachine.h"
-#include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Session.h"
+#include "game/configs/AssetProvider.h"
+#include "game/configs/GameConfig.h"
+#include "game/core/services/CameraService.h"
+#include "game/core/services/ServiceContainer.h"
+#include "game/core/state_machines/GameStateMachine.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Session.h"
 #include "engine/ui/Canvas.h"
-#include "ui/MainUI.h"
-#include "ui/UIPanel.h"
+#include "game/ui/MainUI.h"
+#include "game/ui/UIPanel.h"
 
 namespace {
 

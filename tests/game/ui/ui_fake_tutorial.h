@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
-#include "ui/tutorial/ITutorial.h"
+#include "engine/core/Engine.h"
+#include "game/ui/tutorial/ITutorial.h"
 
 namespace uipanels {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/FooterNavigationBar.h"
-#include "ui/MainGameplayPanel.h"
-#include "ui/panels/BonusLevelPanel.h"
-#include "ui/panels/CompanionsPanel.h"
-#include "ui/panels/MainCharacterPanel.h"
-#include "ui/panels/SummonPanel.h"
+#include "game/ui/FooterNavigationBar.h"
+#include "game/ui/MainGameplayPanel.h"
+#include "game/ui/panels/BonusLevelPanel.h"
+#include "game/ui/panels/CompanionsPanel.h"
+#include "game/ui/panels/MainCharacterPanel.h"
+#include "game/ui/panels/SummonPanel.h"
 #include "ui_fake_tutorial.h"
 #include "ui_panels_fixture.h"
 

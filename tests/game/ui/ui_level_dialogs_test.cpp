@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "core/PrefsSaver.h"
-#include "engine/ParticleSystem.h"
-#include "ui/FooterNavigationBar.h"
-#include "ui/panels/LevelLosePanel.h"
-#include "ui/panels/LevelNamePanel.h"
-#include "ui/panels/MainCharacterPanel.h"
-#include "ui/panels/MapPanel.h"
-#include "ui/panels/SettingsPanel.h"
-#include "ui/SettingsSlider.h"
+#include "game/core/PrefsSaver.h"
+#include "engine/world/ParticleSystem.h"
+#include "game/ui/FooterNavigationBar.h"
+#include "game/ui/panels/LevelLosePanel.h"
+#include "game/ui/panels/LevelNamePanel.h"
+#include "game/ui/panels/MainCharacterPanel.h"
+#include "game/ui/panels/MapPanel.h"
+#include "game/ui/panels/SettingsPanel.h"
+#include "game/ui/SettingsSlider.h"
 #include "ui_fake_tutorial.h"
 #include "ui_panels_fixture.h"
 

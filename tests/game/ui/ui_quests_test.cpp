@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "configs/quests/QuestData.h"
-#include "configs/quests/QuestDatabase.h"
-#include "core/PrefsSaver.h"
-#include "engine/Haptics.h"
-#include "engine/Resources.h"
+#include "game/configs/quests/QuestData.h"
+#include "game/configs/quests/QuestDatabase.h"
+#include "game/core/PrefsSaver.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIParticle.h"
-#include "ui/MainGameplayPanel.h"
-#include "ui/quests/PlayerQuests.h"
+#include "game/ui/MainGameplayPanel.h"
+#include "game/ui/quests/PlayerQuests.h"
 #include "ui_panels_fixture.h"
 
 namespace {

@@ -7,21 +7,21 @@
 #include <memory>
 #include <vector>
 
-#include "characters/skills/PlayerSkillBase.h"
-#include "characters/skills/PlayerSkills.h"
-#include "core/PrefsSaver.h"
+#include "game/characters/skills/PlayerSkillBase.h"
+#include "game/characters/skills/PlayerSkills.h"
+#include "game/core/PrefsSaver.h"
 #include "engine/ui/Factory.h"
 #include "engine/ui/InputDriver.h"
 #include "support/SquadCombatFixture.h"
-#include "core/ShellContent.h"
-#include "ui/canvas/BonusLevelBuilders.h"
-#include "ui/MainGameplayPanel.h"
-#include "ui/SkillButton.h"
-#include "ui/canvas/DisplayBuilder.h"
-#include "ui/canvas/GameCanvas.h"
-#include "ui/canvas/UiLook.h"
-#include "ui/canvas/WidgetBuilders.h"
-#include "ui/items/EquipItemInfo.h"
+#include "game/core/ShellContent.h"
+#include "game/ui/canvas/BonusLevelBuilders.h"
+#include "game/ui/MainGameplayPanel.h"
+#include "game/ui/SkillButton.h"
+#include "game/ui/canvas/DisplayBuilder.h"
+#include "game/ui/canvas/GameCanvas.h"
+#include "game/ui/canvas/UiLook.h"
+#include "game/ui/canvas/WidgetBuilders.h"
+#include "game/ui/items/EquipItemInfo.h"
 #include "ui_panels_fixture.h"
 
 namespace {

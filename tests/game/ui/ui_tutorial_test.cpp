@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "configs/ConfigAssets.h"
-#include "core/PrefsSaver.h"
-#include "core/services/ServiceContainer.h"
-#include "core/services/TimeService.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "game/configs/ConfigAssets.h"
+#include "game/core/PrefsSaver.h"
+#include "game/core/services/ServiceContainer.h"
+#include "game/core/services/TimeService.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/MainGameplayPanel.h"
-#include "ui/canvas/TutorialBuilder.h"
-#include "ui/panels/LevelLosePanel.h"
-#include "ui/tutorial/Tutorial.h"
+#include "game/ui/MainGameplayPanel.h"
+#include "game/ui/canvas/TutorialBuilder.h"
+#include "game/ui/panels/LevelLosePanel.h"
+#include "game/ui/tutorial/Tutorial.h"
 #include "ui_panels_fixture.h"
 
 namespace {

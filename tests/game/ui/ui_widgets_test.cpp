@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Haptics.h"
-#include "ui/CurrencyBar.h"
-#include "ui/LevelProgressBar.h"
-#include "ui/ProgressBar.h"
-#include "ui/ScreenNotification.h"
-#include "ui/canvas/UiLook.h"
+#include "engine/platform/Haptics.h"
+#include "game/ui/CurrencyBar.h"
+#include "game/ui/LevelProgressBar.h"
+#include "game/ui/ProgressBar.h"
+#include "game/ui/ScreenNotification.h"
+#include "game/ui/canvas/UiLook.h"
 #include "ui_panels_fixture.h"
 
 namespace {

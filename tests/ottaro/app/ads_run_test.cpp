@@ -4,7 +4,7 @@
 #include "../../clients/ClientsTestTempDir.h"
 #include "AppSession.h"
 #include "clients/AppLovinMax.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 #include <gtest/gtest.h>
 

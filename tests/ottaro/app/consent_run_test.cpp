@@ -3,8 +3,8 @@
 
 #include "../../clients/ClientsTestTempDir.h"
 #include "AppSession.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 

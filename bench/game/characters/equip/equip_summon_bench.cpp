@@ -11,15 +11,15 @@
 
 #include <unistd.h>
 
-#include "characters/equip/SquadEquipment.h"
-#include "configs/AssetProvider.h"
-#include "configs/ConfigAssets.h"
-#include "core/services/SaveService.h"
-#include "core/services/ServiceContainer.h"
-#include "engine/Session.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "game/characters/equip/SquadEquipment.h"
+#include "game/configs/AssetProvider.h"
+#include "game/configs/ConfigAssets.h"
+#include "game/core/services/SaveService.h"
+#include "game/core/services/ServiceContainer.h"
+#include "engine/platform/Session.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "characters/equip/EquipItemSaveData.h"
-#include "characters/equip/SquadEquipment.h"
-#include "configs/AssetProvider.h"
-#include "configs/equip/ItemEquipDatabase.h"
-#include "core/services/SaveService.h"
-#include "core/services/ServiceContainer.h"
-#include "engine/DataFolder.h"
-#include "engine/Session.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
+#include "game/characters/equip/EquipItemSaveData.h"
+#include "game/characters/equip/SquadEquipment.h"
+#include "game/configs/AssetProvider.h"
+#include "game/configs/equip/ItemEquipDatabase.h"
+#include "game/core/services/SaveService.h"
+#include "game/core/services/ServiceContainer.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Session.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
 #include "support/TempFolder.h"
 
 namespace equip_test {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/equip/IEquipItem.h"
-#include "engine/Engine.h"
+#include "game/characters/equip/IEquipItem.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

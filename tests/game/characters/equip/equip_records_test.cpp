@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "characters/equip/EquipTestSupport.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "characters/equip/EquipItemSaveData.h"
-#include "common/json/JsonCodec.h"
+#include "game/characters/equip/EquipItemSaveData.h"
+#include "game/common/json/JsonCodec.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "characters/equip/EquipTestSupport.h"
-#include "core/PrefsSaver.h"
+#include "game/core/PrefsSaver.h"
 
 namespace {
 

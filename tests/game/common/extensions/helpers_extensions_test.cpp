@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "common/extensions/ListExtensions.h"
-#include "common/extensions/Vector3Extensions.h"
-#include "engine/Random.h"
-#include "engine/Session.h"
+#include "game/common/extensions/ListExtensions.h"
+#include "game/common/extensions/Vector3Extensions.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Session.h"
 
 namespace {
 

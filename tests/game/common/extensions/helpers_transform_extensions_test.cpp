@@ -5,10 +5,10 @@
 
 #include <stdexcept>
 
-#include "common/extensions/TransformExtensions.h"
-#include "common/helpers/Utils.h"
-#include "engine/Engine.h"
-#include "engine/Geometry.h"
+#include "game/common/extensions/TransformExtensions.h"
+#include "game/common/helpers/Utils.h"
+#include "engine/core/Engine.h"
+#include "engine/base/Geometry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/helpers/Timer.h"
+#include "game/common/helpers/Timer.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "common/helpers/Utils.h"
-#include "engine/Random.h"
-#include "engine/Session.h"
+#include "game/common/helpers/Utils.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Session.h"
 
 namespace {
 

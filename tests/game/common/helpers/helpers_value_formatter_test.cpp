@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/helpers/ValueFormatter.h"
+#include "game/common/helpers/ValueFormatter.h"
 #include "text/Culture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/pool/ObjectPool.h"
-#include "common/pool/PoolItem.h"
-#include "engine/Engine.h"
-#include "engine/Session.h"
+#include "game/common/pool/ObjectPool.h"
+#include "game/common/pool/PoolItem.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Session.h"
 
 namespace {
 

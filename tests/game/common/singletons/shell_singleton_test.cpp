@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/singletons/Singleton.h"
-#include "engine/Engine.h"
+#include "game/common/singletons/Singleton.h"
+#include "engine/core/Engine.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "configs/AssetProvider.h"
-#include "configs/ConfigAssets.h"
-#include "configs/equip/ItemEquipDatabase.h"
-#include "engine/Resources.h"
-#include "engine/Session.h"
+#include "game/configs/AssetProvider.h"
+#include "game/configs/ConfigAssets.h"
+#include "game/configs/equip/ItemEquipDatabase.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "character_stats/CharacterStats.h"
-#include "configs/GameConfig.h"
-#include "core/save/SaveFileFormat.h"
-#include "core/services/SaveService.h"
-#include "engine/DataFolder.h"
-#include "engine/Log.h"
+#include "game/character_stats/CharacterStats.h"
+#include "game/configs/GameConfig.h"
+#include "game/core/save/SaveFileFormat.h"
+#include "game/core/services/SaveService.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
 #include "support/TempFolder.h"
 
 namespace {

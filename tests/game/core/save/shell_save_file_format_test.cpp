@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/save/SaveFileFormat.h"
+#include "game/core/save/SaveFileFormat.h"
 
 namespace {
 

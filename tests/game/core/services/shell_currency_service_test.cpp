@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefsSaver.h"
-#include "core/services/CurrencyService.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "game/core/PrefsSaver.h"
+#include "game/core/services/CurrencyService.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace {
 

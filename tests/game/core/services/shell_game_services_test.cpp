@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefsSaver.h"
-#include "core/ShellContent.h"
-#include "core/services/AudioService.h"
-#include "core/services/TimeService.h"
-#include "core/services/input/MobileInputService.h"
-#include "core/services/input/PCInputService.h"
-#include "core/services/notification/AndroidNotificationService.h"
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
-#include "engine/Notifications.h"
-#include "engine/Platform.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Session.h"
-#include "engine/Tween.h"
+#include "game/core/PrefsSaver.h"
+#include "game/core/ShellContent.h"
+#include "game/core/services/AudioService.h"
+#include "game/core/services/TimeService.h"
+#include "game/core/services/input/MobileInputService.h"
+#include "game/core/services/input/PCInputService.h"
+#include "game/core/services/notification/AndroidNotificationService.h"
+#include "engine/world/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Session.h"
+#include "engine/world/Tween.h"
 #include "engine/ui/EventSystem.h"
-#include "ui/MainUI.h"
+#include "game/ui/MainUI.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/save/SaveFileFormat.h"
-#include "core/services/SaveService.h"
-#include "engine/DataFolder.h"
-#include "engine/Log.h"
+#include "game/core/save/SaveFileFormat.h"
+#include "game/core/services/SaveService.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "common/singletons/NoMonoSingleton.h"
-#include "engine/Session.h"
-#include "core/services/ServiceContainer.h"
+#include "game/common/singletons/NoMonoSingleton.h"
+#include "engine/platform/Session.h"
+#include "game/core/services/ServiceContainer.h"
 
 namespace {
 

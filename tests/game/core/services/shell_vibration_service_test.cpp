@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/PrefsSaver.h"
-#include "core/services/VibrationService.h"
-#include "engine/Haptics.h"
-#include "engine/PlayerPrefs.h"
+#include "game/core/PrefsSaver.h"
+#include "game/core/services/VibrationService.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state_machines/UpdateStateMachine.h"
+#include "game/core/state_machines/UpdateStateMachine.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Color.h"
 
 namespace engine {

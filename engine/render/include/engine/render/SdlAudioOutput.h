@@ -16,7 +16,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/AudioSystem.h"
+#include "engine/world/AudioSystem.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 //
 // A click on a button that is not interactable is ignored (and the button is drawn dimmed).
 
-#include "engine/Event.h"
+#include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

@@ -20,8 +20,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

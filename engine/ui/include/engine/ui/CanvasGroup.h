@@ -7,7 +7,7 @@
 // drawn dimmed); blocksRaycasts false lets pointers pass through the subtree to what lies below. A node whose
 // group alpha is 0 takes no pointer input either: what cannot be seen cannot be hit.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

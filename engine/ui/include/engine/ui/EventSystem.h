@@ -30,8 +30,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Handle.h"
-#include "engine/Runtime.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Input.h"
 

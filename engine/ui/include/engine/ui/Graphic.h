@@ -3,8 +3,8 @@
 // raycast target (what pointer input hits, see Raycast.h), and carries a renderer alpha that control
 // transitions use (a toggle's check mark fades to 0 when off). A disabled graphic is neither drawn nor hit.
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Color.h"
 
 #include <glm/glm.hpp>

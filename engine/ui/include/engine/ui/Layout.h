@@ -14,7 +14,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Label.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // engine::RectMask2D: clips the node's descendants to its rect (a scroll view's viewport). Clipped parts take
 // no pointer input and the UI snapshot marks nodes lying wholly outside the mask as clipped.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -15,9 +15,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/base/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/EventData.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 // interactable the control's target graphic is drawn tinted by the disabled colour (dimmed); while pressed,
 // by the pressed one. A press on an interactable control makes it the event system's selected object.
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/EventData.h"
 

@@ -7,8 +7,8 @@
 // along the slider's direction (its anchors). A press or drag of the player (active, enabled, interactable)
 // sets the value from the pointer's place along the slider's rect.
 
-#include "engine/Event.h"
-#include "engine/Handle.h"
+#include "engine/base/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

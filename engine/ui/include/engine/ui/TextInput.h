@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Event.h"
-#include "engine/Handle.h"
+#include "engine/base/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 //
 // A toggle joins its group's list while it is active and enabled and leaves it when disabled or destroyed.
 
-#include "engine/Event.h"
-#include "engine/Handle.h"
+#include "engine/base/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

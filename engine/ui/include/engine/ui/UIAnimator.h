@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
+#include "engine/world/AnimationCurve.h"
+#include "engine/core/Component.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Runtime.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Tween.h"
+#include "engine/world/Tween.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
