@@ -76,6 +76,7 @@ protected:
     AppOptions Options(std::int64_t frames) const {
         AppOptions options;
         options.frames = frames;
+        options.headless = true;  // as fast as it can, not paced to real time
         options.seed = 5;
         options.dataDir = dir_;
         options.acceptConsent = true;

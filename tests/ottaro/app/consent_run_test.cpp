@@ -16,6 +16,7 @@ protected:
     std::vector<std::string> Run(bool acceptConsent, std::int64_t frames = 120) {
         Vexmoor::AppOptions options;
         options.frames = frames;
+        options.headless = true;
         options.seed = 7;
         options.dataDir = data_.path();
         options.acceptConsent = acceptConsent;
