@@ -19,7 +19,8 @@ std::optional<Int> ParseInteger(std::string_view text) {
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
     return value;
 }
 
@@ -27,7 +28,8 @@ std::optional<Int> ParseInteger(std::string_view text) {
 
 Environment Environment::FromProcess() {
     Environment env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = xdg;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"))
+        env.xdgDataHome = xdg;
     if (const char* home = std::getenv("HOME")) {
         env.home = home;
     } else if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
@@ -40,7 +42,8 @@ AppOptions ParseAppOptions(std::span<const std::string_view> args) {
     AppOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
-        if (arg.size() < 2 || arg[0] != '-') throw OptionsError(fmt::format("unexpected argument '{}'", arg));
+        if (arg.size() < 2 || arg[0] != '-')
+            throw OptionsError(fmt::format("unexpected argument '{}'", arg));
 
         std::string_view name = arg;
         std::optional<std::string_view> inlineValue;
@@ -49,10 +52,12 @@ AppOptions ParseAppOptions(std::span<const std::string_view> args) {
             inlineValue = arg.substr(eq + 1);
         }
         const auto flag = [&] {
-            if (inlineValue) throw OptionsError(fmt::format("option {} takes no value", name));
+            if (inlineValue)
+                throw OptionsError(fmt::format("option {} takes no value", name));
         };
         const auto value = [&]() -> std::string_view {
-            if (inlineValue) return *inlineValue;
+            if (inlineValue)
+                return *inlineValue;
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 throw OptionsError(fmt::format("option {} needs a value", name));
             }
@@ -69,16 +74,17 @@ AppOptions ParseAppOptions(std::span<const std::string_view> args) {
             const std::string_view text = value();
             const auto frames = ParseInteger<std::int64_t>(text);
             if (!frames || *frames < 0) {
-                throw OptionsError(fmt::format("bad value for --frames: '{}' (expected a whole number, 0 or more)", text));
+                throw OptionsError(
+                    fmt::format("bad value for --frames: '{}' (expected a whole number, 0 or more)", text));
             }
             options.frames = *frames;
         } else if (name == "--seed") {
             const std::string_view text = value();
             const auto seed = ParseInteger<std::int32_t>(text);
             if (!seed) {
-                throw OptionsError(fmt::format("bad value for --seed: '{}' (expected an integer from {} to {})", text,
-                                               std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max()));
+                throw OptionsError(fmt::format(
+                    "bad value for --seed: '{}' (expected an integer from {} to {})", text,
+                    std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
             }
             options.seed = *seed;
         } else if (name == "--accept-consent") {
@@ -101,11 +107,13 @@ AppOptions ParseAppOptions(std::span<const std::string_view> args) {
             options.debug = true;
         } else if (name == "--data-dir") {
             const std::string_view text = value();
-            if (text.empty()) throw OptionsError("bad value for --data-dir: the folder name is empty");
+            if (text.empty())
+                throw OptionsError("bad value for --data-dir: the folder name is empty");
             options.dataDir = std::filesystem::path(std::string(text));
         } else if (name == "--screenshot") {
             const std::string_view text = value();
-            if (text.empty()) throw OptionsError("bad value for --screenshot: the file name is empty");
+            if (text.empty())
+                throw OptionsError("bad value for --screenshot: the file name is empty");
             options.screenshot = std::filesystem::path(std::string(text));
         } else {
             throw OptionsError(fmt::format("unknown option '{}'", name));
@@ -142,7 +150,8 @@ std::string Usage(std::string_view program) {
         "  --autoplay      a scripted player plays through the screens, one log line \"autoplay: ...\" per\n"
         "                  press, and prints a summary at the end (it never accepts the consent dialog)\n"
         "  --tutorial-done  start with the tutorial over (the preference \"CurrentTutorialStage\" 16)\n"
-        "  --debug         start with the debug tools: the game's debug panel and the package's debug widget\n"
+        "  --debug         start with the debug tools: the game's debug panel and the package's debug "
+        "widget\n"
         "  --screenshot FILE  with --headless and --frames N: after N frames draw the frame (540x960) and\n"
         "                  write it to FILE as a PNG\n"
         "  --help          show this text\n"

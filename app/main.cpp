@@ -10,15 +10,17 @@
 
 #include "AppOptions.h"
 #include "AppSession.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/render/RenderTarget.h"
 #include "window/WindowedRun.h"
-#include "engine/platform/DataFolder.h"
 
 namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
-extern "C" void OnStopSignal(int) { stopSignal = 1; }
+extern "C" void OnStopSignal(int) {
+    stopSignal = 1;
+}
 
 void InstallStopHandlers() {
     struct sigaction action {};
@@ -32,9 +34,11 @@ void InstallStopHandlers() {
 // Prints the last line of a run that ends with save files the game could not write, and gives its status.
 int UnwrittenStatus(const Vexmoor::SessionReport& report) {
     const std::vector<std::string>& unwritten = report.unwritten;
-    if (unwritten.empty()) return 0;
+    if (unwritten.empty())
+        return 0;
     std::string names;
-    for (const std::string& name : unwritten) names += (names.empty() ? "" : ", ") + name;
+    for (const std::string& name : unwritten)
+        names += (names.empty() ? "" : ", ") + name;
     std::fprintf(stderr, "vexmoor: the run ended with %zu save file%s not written: %s\n", unwritten.size(),
                  unwritten.size() == 1 ? "" : "s", names.c_str());
     return 1;
@@ -56,17 +60,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        if (options.dataDir.empty()) options.dataDir = Vexmoor::DefaultDataDir(Vexmoor::Environment::FromProcess());
+        if (options.dataDir.empty())
+            options.dataDir = Vexmoor::DefaultDataDir(Vexmoor::Environment::FromProcess());
     } catch (const Vexmoor::OptionsError& e) {
         std::fprintf(stderr, "vexmoor: %s\n", e.what());
         return 1;
     }
     // Made here, before the run, so that a bad folder is told as a bad value; the session opens it.
     if (const std::error_code error = engine::DataFolder::Create(options.dataDir)) {
-        // A file in the way (the folder itself, or one of its parents) is a bad value, not a failure of the run.
+        // A file in the way (the folder itself, or one of its parents) is a bad value, not a failure of the
+        // run.
         const bool notAFolder = error == std::errc::not_a_directory || error == std::errc::file_exists;
         if (notAFolder) {
-            std::fprintf(stderr, "vexmoor: bad value for the data folder '%s': a file is in the way; see --help\n",
+            std::fprintf(stderr,
+                         "vexmoor: bad value for the data folder '%s': a file is in the way; see --help\n",
                          options.dataDir.c_str());
             return 2;
         }

@@ -1,9 +1,9 @@
 #pragma once
 // Vexmoor::AutoPlayer: a scripted player for the executable's --autoplay. It plays as a new player would, and
-// only through what a player has: it reads the UI tree (engine::UiSnapshot) and presses nodes with the engine's
-// input driver, never calling the game's code. After every frame step the session calls Step(); once about
-// 0.3 s of unscaled time has passed since its last press (a human-like moment, varied a little by the seed),
-// it looks at the screen and presses the first thing that applies, in this order:
+// only through what a player has: it reads the UI tree (engine::UiSnapshot) and presses nodes with the
+// engine's input driver, never calling the game's code. After every frame step the session calls Step(); once
+// about 0.3 s of unscaled time has passed since its last press (a human-like moment, varied a little by the
+// seed), it looks at the screen and presses the first thing that applies, in this order:
 //
 //   1. the tutorial narrator's continue button (while the narrator comes up, nothing else);
 //   2. the node the tutorial finger points at (the finger's parent);
@@ -17,14 +17,15 @@
 //      while keys allow, the enhance button when items are ready; then the screen's close button or its
 //      footer tab;
 //   8. the hero and squad tabs after a summon of their kind;
-//   9. the skill bar's automatic use, when it is off and open; the stat list's toggle when the list is hidden;
+//   9. the skill bar's automatic use, when it is off and open; the stat list's toggle when the list is
+//   hidden;
 //  10. the summon tab and the bonus tab, every while;
 //  11. the cheapest affordable stat upgrade (held until a level is bought), swiping the list to it; a quest
 //      that names a stat ("Enhance ATK To 3") is followed instead, saving up for that stat.
 //
-// Each press writes one log line "autoplay: <what>: <node path>". It never touches the publisher's consent dialog
-// (that stays --accept-consent): while it is shown the player waits. Everything it does follows from the frames
-// stepped and the seed, so a run is the same for the same seed.
+// Each press writes one log line "autoplay: <what>: <node path>". It never touches the publisher's consent
+// dialog (that stays --accept-consent): while it is shown the player waits. Everything it does follows from
+// the frames stepped and the seed, so a run is the same for the same seed.
 
 #include <cstdint>
 #include <optional>
@@ -56,8 +57,8 @@ public:
     // How long the summon screen is left alone for a rewarded video to end and its summon to come.
     static constexpr float RewardWaitSeconds = 15.0f;
     static constexpr float AdCloseSeconds = 2.0f;
-    // A footer tab's screen is left after this many presses on it (a safety net against a screen that does not
-    // react as expected).
+    // A footer tab's screen is left after this many presses on it (a safety net against a screen that does
+    // not react as expected).
     static constexpr int PressesPerScreen = 24;
     // How long the bonus tab is left alone after a look, in unscaled seconds.
     static constexpr float BonusLookInterval = 60.0f;
@@ -71,8 +72,8 @@ public:
 
     int Presses() const noexcept { return _presses; }
     // One line for the end of a run: levels won since the player started (from the preference
-    // "CurrentLevelID"), the tutorial stage ("CurrentTutorialStage"), and what the screen shows: level, power,
-    // currencies and items owned (the unlocked entries of the inventory lists).
+    // "CurrentLevelID"), the tutorial stage ("CurrentTutorialStage"), and what the screen shows: level,
+    // power, currencies and items owned (the unlocked entries of the inventory lists).
     std::string Summary();
 
     // One look at the screen: the active nodes by path.

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
+#include "engine/world/ParticleSystem.h"
 #include "game/characters/CompanionCharacters.h"
 #include "game/characters/PlayerCharacter.h"
 #include "game/characters/ShootingCharacter.h"
 #include "game/effects/DamageParticleVFX.h"
 #include "game/enemy/BossEnemy.h"
 #include "game/enemy/Enemy.h"
-#include "engine/world/ParticleSystem.h"
 #include "game/level/Car.h"
 #include "game/level/LevelBackgroundChunk.h"
 #include "game/level/SoftCurrencyPoolItem.h"
@@ -42,7 +42,8 @@ constexpr Color Gore(0.70f, 0.95f, 0.35f, 0.9f);
 constexpr Color Skin(0.95f, 0.78f, 0.62f);
 
 bool IsLimbOfEnemy(const engine::GameObject& object, std::string_view name) {
-    return object.name() == name && object.parent() != nullptr && object.parent()->GetComponent<Enemy>() != nullptr;
+    return object.name() == name && object.parent() != nullptr &&
+           object.parent()->GetComponent<Enemy>() != nullptr;
 }
 
 }  // namespace
@@ -70,18 +71,23 @@ engine::SceneLooks GameSceneLooks() {
     looks.Add<Enemy>({ShapeLook::Box({0.0f, 0.75f, 0.0f}, {0.8f, 1.5f, 0.55f}, DreelHide)});
     looks.AddMatcher([](const engine::GameObject& o) { return IsLimbOfEnemy(o, "Head"); },
                      {ShapeLook::Ball({0.0f, 0.0f, 0.0f}, 0.3f, DreelLimb)});
-    looks.AddMatcher([](const engine::GameObject& o) {
-        return IsLimbOfEnemy(o, "LeftArm") || IsLimbOfEnemy(o, "RightArm") || IsLimbOfEnemy(o, "BackSpikes");
-    }, {ShapeLook::Box({0.0f, -0.2f, 0.0f}, {0.22f, 0.8f, 0.22f}, DreelLimb)});
+    looks.AddMatcher(
+        [](const engine::GameObject& o) {
+            return IsLimbOfEnemy(o, "LeftArm") || IsLimbOfEnemy(o, "RightArm") ||
+                   IsLimbOfEnemy(o, "BackSpikes");
+        },
+        {ShapeLook::Box({0.0f, -0.2f, 0.0f}, {0.22f, 0.8f, 0.22f}, DreelLimb)});
     looks.Add<GrenadeProjectile>({ShapeLook::Ball({0.0f, 0.0f, 0.0f}, 0.25f, Grenade)});
     looks.Add<RocketProjectile>({ShapeLook::Ball({0.0f, 0.0f, 0.0f}, 0.3f, Rocket)});
     looks.Add<Projectile>({ShapeLook::Ball({0.0f, 0.0f, 0.0f}, 0.14f, Bullet)});
     looks.Add<SoftCurrencyPoolItem>({ShapeLook::Ball({0.0f, 0.4f, 0.0f}, 0.35f, Coin)});
     // Hit effects and the limbs' bursts: sparks while their particle system runs.
-    looks.AddMatcher([](const engine::GameObject& o) {
-        return o.GetComponent<engine::ParticleSystem>() != nullptr && o.parent() != nullptr &&
-               o.parent()->GetComponent<Enemy>() != nullptr;
-    }, {ShapeLook::Burst(0.9f, Gore)});
+    looks.AddMatcher(
+        [](const engine::GameObject& o) {
+            return o.GetComponent<engine::ParticleSystem>() != nullptr && o.parent() != nullptr &&
+                   o.parent()->GetComponent<Enemy>() != nullptr;
+        },
+        {ShapeLook::Burst(0.9f, Gore)});
     looks.Add<engine::ParticleSystem>({ShapeLook::Burst(1.2f, Fire)});
     return looks;
 }

@@ -4,15 +4,15 @@
 #include <optional>
 
 #include "AppSession.h"
-#include "game/core/services/ServiceContainer.h"
-#include "game/core/services/input/InputService.h"
-#include "game/core/services/input/PCInputService.h"
-#include "engine/world/AudioSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SdlAudioOutput.h"
 #include "engine/render/WindowInput.h"
+#include "engine/world/AudioSystem.h"
+#include "game/core/services/ServiceContainer.h"
+#include "game/core/services/input/InputService.h"
+#include "game/core/services/input/PCInputService.h"
 #include "window/GameLooks.h"
 
 namespace Vexmoor {
@@ -30,8 +30,10 @@ public:
 
 void ReportPointer(const glm::vec2& position) {
     ServiceContainer& services = ServiceContainer::Instance();
-    if (!services.Has<InputService>()) return;
-    if (auto* mouse = dynamic_cast<PCInputService*>(&services.Get<InputService>())) mouse->PointerMoved(position);
+    if (!services.Has<InputService>())
+        return;
+    if (auto* mouse = dynamic_cast<PCInputService*>(&services.Get<InputService>()))
+        mouse->PointerMoved(position);
 }
 
 }  // namespace
@@ -44,24 +46,27 @@ std::int64_t RunWindowed(const AppOptions& options, const std::function<bool()>&
     auto audio = std::make_shared<engine::SdlAudioOutput>();
     engine::FrameRenderer renderer(*window, GameSceneLooks());
     std::optional<engine::WindowInput> input;
-    return RunSession(options, [&]() {
-        engine::Runtime& runtime = engine::Runtime::Current();
-        if (!input) {
-            engine::AudioSystem& sound = runtime.Service<engine::AudioSystem>();
-            sound.SetOutput(audio);
-            input.emplace(*window, runtime);
-        }
-        // Draw what the last frame left, then take the input that belongs to the next one.
-        renderer.Draw(runtime);
-        window->Present();
-        if (!input->Pump()) {
-            engine::Log::Info("the window was closed");
-            return true;
-        }
-        // Every frame, so that a service made after the last move still knows where the mouse is.
-        ReportPointer(input->pointerPosition());
-        return stopRequested();
-    }, report);
+    return RunSession(
+        options,
+        [&]() {
+            engine::Runtime& runtime = engine::Runtime::Current();
+            if (!input) {
+                engine::AudioSystem& sound = runtime.Service<engine::AudioSystem>();
+                sound.SetOutput(audio);
+                input.emplace(*window, runtime);
+            }
+            // Draw what the last frame left, then take the input that belongs to the next one.
+            renderer.Draw(runtime);
+            window->Present();
+            if (!input->Pump()) {
+                engine::Log::Info("the window was closed");
+                return true;
+            }
+            // Every frame, so that a service made after the last move still knows where the mouse is.
+            ReportPointer(input->pointerPosition());
+            return stopRequested();
+        },
+        report);
 }
 
 std::int64_t RunWithScreenshot(const AppOptions& options, const std::function<bool()>& stopRequested,
@@ -72,14 +77,19 @@ std::int64_t RunWithScreenshot(const AppOptions& options, const std::function<bo
     run.frames = frames + 1;
     std::int64_t checks = 0;
     bool written = false;
-    const std::int64_t stepped = RunSession(run, [&]() {
-        if (checks++ < frames) return stopRequested();
-        DrawFrame(engine::Runtime::Current()).WritePng(options.screenshot);
-        written = true;
-        engine::Log::Info("--screenshot: wrote " + options.screenshot.string());
-        return true;
-    }, report);
-    if (!written) engine::Log::Warning("--screenshot: the run stopped early; no screenshot written");
+    const std::int64_t stepped = RunSession(
+        run,
+        [&]() {
+            if (checks++ < frames)
+                return stopRequested();
+            DrawFrame(engine::Runtime::Current()).WritePng(options.screenshot);
+            written = true;
+            engine::Log::Info("--screenshot: wrote " + options.screenshot.string());
+            return true;
+        },
+        report);
+    if (!written)
+        engine::Log::Warning("--screenshot: the run stopped early; no screenshot written");
     return stepped;
 }
 

@@ -1,7 +1,7 @@
-// The executable's autoplay run as the session runs it (RunSession with --autoplay and --accept-consent): five
-// minutes of simulated play from an empty data folder with a fixed seed, the scripted player pressing through the
-// screens between frames. Reports simulated seconds per real second ("sim_s_per_real_s"), the presses and the
-// levels won.
+// The executable's autoplay run as the session runs it (RunSession with --autoplay and --accept-consent):
+// five minutes of simulated play from an empty data folder with a fixed seed, the scripted player pressing
+// through the screens between frames. Reports simulated seconds per real second ("sim_s_per_real_s"), the
+// presses and the levels won.
 
 #include <benchmark/benchmark.h>
 

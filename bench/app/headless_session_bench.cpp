@@ -43,7 +43,8 @@ void BM_HeadlessSession(benchmark::State& state) {
     engine::Log::SetStderrLevel(engine::LogLevel::Info);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    state.counters["sim_s_per_real_s"] = realSeconds > 0.0 ? (static_cast<double>(kFrames) / 60.0) / realSeconds : 0.0;
+    state.counters["sim_s_per_real_s"] =
+        realSeconds > 0.0 ? (static_cast<double>(kFrames) / 60.0) / realSeconds : 0.0;
 }
 BENCHMARK(BM_HeadlessSession)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

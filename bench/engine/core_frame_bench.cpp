@@ -19,9 +19,11 @@ class Host : public engine::Component {};
 template <class C>
 void BM_StepWith(benchmark::State& state) {
     engine::Runtime runtime;
-    for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("Object").AddComponent<C>();
+    for (int i = 0; i < state.range(0); ++i)
+        engine::GameObject::Create("Object").AddComponent<C>();
     runtime.Step(1.0f / 60.0f);
-    for (auto _ : state) runtime.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        runtime.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StepWith<Mover>)->Name("BM_StepWithUpdatingComponents")->Arg(100)->Arg(1000)->Arg(10000);
@@ -39,7 +41,8 @@ void BM_StepWithWaitingRoutines(benchmark::State& state) {
             }
         });
     }
-    for (auto _ : state) runtime.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        runtime.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StepWithWaitingRoutines)->Arg(100)->Arg(1000);
@@ -47,10 +50,12 @@ BENCHMARK(BM_StepWithWaitingRoutines)->Arg(100)->Arg(1000);
 void BM_HandleGet(benchmark::State& state) {
     engine::Runtime runtime;
     std::vector<engine::Handle<Host>> handles;
-    for (int i = 0; i < 1000; ++i) handles.emplace_back(engine::GameObject::Create("H").AddComponent<Host>());
+    for (int i = 0; i < 1000; ++i)
+        handles.emplace_back(engine::GameObject::Create("H").AddComponent<Host>());
     for (auto _ : state) {
         int live = 0;
-        for (const auto& h : handles) live += h ? 1 : 0;
+        for (const auto& h : handles)
+            live += h ? 1 : 0;
         benchmark::DoNotOptimize(live);
     }
     state.SetItemsProcessed(state.iterations() * 1000);
@@ -62,7 +67,8 @@ void BM_InstantiateAndDestroyTemplate(benchmark::State& state) {
     const engine::Template tree("Tree", []() -> engine::GameObject& {
         auto& root = engine::GameObject::Create("Root");
         root.AddComponent<Mover>();
-        for (int i = 0; i < 9; ++i) engine::GameObject::Create("Leaf", &root.transform()).AddComponent<Host>();
+        for (int i = 0; i < 9; ++i)
+            engine::GameObject::Create("Leaf", &root.transform()).AddComponent<Host>();
         return root;
     });
     for (auto _ : state) {
@@ -112,7 +118,8 @@ void BM_GetComponentInChildren(benchmark::State& state) {
         }
     }
     last->AddComponent<Leaf>();
-    for (auto _ : state) benchmark::DoNotOptimize(root.GetComponentInChildren<Middle>());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(root.GetComponentInChildren<Middle>());
 }
 BENCHMARK(BM_GetComponentInChildren);
 

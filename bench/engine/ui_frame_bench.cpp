@@ -16,7 +16,8 @@ namespace {
 void BuildListCanvas(int panels) {
     engine::Canvas& canvas = engine::ui::CreateCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay);
     for (int p = 0; p < panels; ++p) {
-        engine::RectTransform& view = engine::ui::CreateNode("View" + std::to_string(p), canvas.rectTransform());
+        engine::RectTransform& view =
+            engine::ui::CreateNode("View" + std::to_string(p), canvas.rectTransform());
         view.sizeDelta(glm::vec2(400.0f, 600.0f));
         engine::RectTransform& content = engine::ui::CreateNode("Content", view);
         auto& list = content.gameObject().AddComponent<engine::VerticalLayoutGroup>();
@@ -32,7 +33,8 @@ void BuildListCanvas(int panels) {
             cells.spacing = 2.0f;
             auto& element = row.gameObject().AddComponent<engine::LayoutElement>();
             element.preferredHeight = 48.0f;
-            for (int c = 0; c < 3; ++c) engine::ui::CreateNode("Cell", row).sizeDelta(glm::vec2(120.0f, 40.0f));
+            for (int c = 0; c < 3; ++c)
+                engine::ui::CreateNode("Cell", row).sizeDelta(glm::vec2(120.0f, 40.0f));
         }
     }
 }
@@ -48,7 +50,8 @@ void BM_UiFrameWithListPanels(benchmark::State& state) {
     BuildListCanvas(static_cast<int>(state.range(0)));
     runtime.RunFrames(3, 1.0f / 60.0f);
     const std::uint64_t before = bench_support::allocations.load();
-    for (auto _ : state) runtime.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        runtime.Step(1.0f / 60.0f);
     ReportAllocations(state, before);
     state.SetLabel(std::to_string(state.range(0)) + " scrolling lists of 12 rows");
 }
@@ -64,7 +67,8 @@ void BM_UiFrameWithWorldCanvases(benchmark::State& state) {
     }
     runtime.RunFrames(3, 1.0f / 60.0f);
     const std::uint64_t before = bench_support::allocations.load();
-    for (auto _ : state) runtime.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        runtime.Step(1.0f / 60.0f);
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_UiFrameWithWorldCanvases)->Arg(40)->Unit(benchmark::kMicrosecond);

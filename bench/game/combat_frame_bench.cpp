@@ -1,7 +1,7 @@
 // One frame of a fight: the car drives, the projectiles fly, the squad (the player and five companions) aims
 // and fires, and 30 enemies run to their places and strike, in the level's per-frame order, with the whole
-// engine frame (animators, aim rigs, routines, tweens) around it. Reports the heap allocations per frame of the
-// steady fight (none expected).
+// engine frame (animators, aim rigs, routines, tweens) around it. Reports the heap allocations per frame of
+// the steady fight (none expected).
 
 #include <benchmark/benchmark.h>
 
@@ -21,11 +21,13 @@ public:
         auto& records = squad->GetSaveData(Vexmoor::EquipItemType::Companion);
         for (int seat = 0; seat < Vexmoor::CharacterSquad::CompanionSeats; ++seat) {
             const std::size_t item = static_cast<std::size_t>(seat) % companions->EquipDatas.size();
-            squad->AddCharacter(dynamic_cast<const Vexmoor::CompanionItemData&>(*companions->EquipDatas[item]), seat,
-                                records[item]);
+            squad->AddCharacter(
+                dynamic_cast<const Vexmoor::CompanionItemData&>(*companions->EquipDatas[item]), seat,
+                records[item]);
         }
         // Enemies that never fall and never hurt: the fight goes on at full size for every measured frame.
-        for (int i = 0; i < enemies; ++i) level->Spawn("Dreel", car->GetEnemyPosForSpawn(), 1e9f, 0.0f);
+        for (int i = 0; i < enemies; ++i)
+            level->Spawn("Dreel", car->GetEnemyPosForSpawn(), 1e9f, 0.0f);
         level->running = true;
         runtime.RunFrames(warmUpFrames, kFrame);
     }
@@ -42,7 +44,8 @@ void BM_CombatFrame(benchmark::State& state) {
     const std::uint64_t allocations = bench_support::allocations.load() - before;
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    state.counters["allocs"] = static_cast<double>(allocations);  // over all measured frames: a stray one shows
+    state.counters["allocs"] =
+        static_cast<double>(allocations);  // over all measured frames: a stray one shows
     state.SetLabel(std::to_string(state.range(0)) + " enemies, 6 fighters");
 }
 BENCHMARK(BM_CombatFrame)->Arg(30)->Unit(benchmark::kMicrosecond);

@@ -6,28 +6,28 @@
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include <unistd.h>
 
 #include "clients/AppMetrica.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Session.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/core/GameBootstrap.h"
 #include "game/core/PrefsSaver.h"
 #include "game/core/ShellContent.h"
 #include "game/core/services/ServiceContainer.h"
-#include "engine/platform/Session.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Random.h"
-#include "ottaro/Ottaro.h"
-#include "ottaro/privacypolicy/PrivacyPolicyConstants.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/panels/LevelLosePanel.h"
+#include "ottaro/Ottaro.h"
+#include "ottaro/privacypolicy/PrivacyPolicyConstants.h"
 
 namespace {
 

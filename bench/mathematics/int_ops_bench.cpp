@@ -64,7 +64,8 @@ BENCHMARK(BM_Int4Swizzle);
 
 void BM_Int4ToString(benchmark::State& state) {
     const pm::Int4 v(1, -2, 30, 4);
-    for (auto _ : state) benchmark::DoNotOptimize(v.ToString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(v.ToString());
 }
 BENCHMARK(BM_Int4ToString);
 

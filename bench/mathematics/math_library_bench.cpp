@@ -1,5 +1,6 @@
-// Throughput of the Math function library: the byte-buffer hash (16 bytes per step), the bit scans by de Bruijn
-// tables, and the geometric primitives the rotation code leans on (Normalize, Cross, Dot), all allocation-free.
+// Throughput of the Math function library: the byte-buffer hash (16 bytes per step), the bit scans by de
+// Bruijn tables, and the geometric primitives the rotation code leans on (Normalize, Cross, Dot), all
+// allocation-free.
 #include <Pellum/Mathematics.h>
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,8 @@ namespace Math = pm::Math;
 
 void BM_BufferHash(benchmark::State& state) {
     std::vector<unsigned char> buffer(static_cast<size_t>(state.range(0)));
-    for (size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<unsigned char>(i * 131u);
+    for (size_t i = 0; i < buffer.size(); ++i)
+        buffer[i] = static_cast<unsigned char>(i * 131u);
     uint32_t seed = 0;
     for (auto _ : state) {
         seed = Math::Hash(buffer.data(), static_cast<int32_t>(buffer.size()), seed);

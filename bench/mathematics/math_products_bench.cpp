@@ -1,8 +1,8 @@
 // Cost per call of the 4x4 matrix product (64 products and 48 sums) and of the 4x4 inverse (the lane-parallel
-// cofactor method: 92 products, 52 sums and differences, 4 quotients) in SoftFloat, beside the same operations
-// in the same order on hardware floats (the inverse by the tests' lane-by-lane reference), to show what the
-// bit-exact arithmetic costs. The operands may change between calls as far as the compiler knows, so nothing
-// is folded away or hoisted out of the loop.
+// cofactor method: 92 products, 52 sums and differences, 4 quotients) in SoftFloat, beside the same
+// operations in the same order on hardware floats (the inverse by the tests' lane-by-lane reference), to show
+// what the bit-exact arithmetic costs. The operands may change between calls as far as the compiler knows, so
+// nothing is folded away or hoisted out of the loop.
 #include "../../tests/mathematics/math_inverse_reference.h"
 
 #include <Pellum/Mathematics/Float4.h>
@@ -24,13 +24,15 @@ using pm::SoftFloat;
 
 // Well-conditioned operands: a diagonal near 3 and small elements elsewhere.
 float Element(std::size_t row, std::size_t column, float seed) {
-    return row == column ? 3.0f + seed * static_cast<float>(row) : seed * static_cast<float>(row * 4 + column) - 0.4f;
+    return row == column ? 3.0f + seed * static_cast<float>(row)
+                         : seed * static_cast<float>(row * 4 + column) - 0.4f;
 }
 
 pm::Float4X4 SoftMatrix(float seed) {
     pm::Float4X4 m;
     for (int32_t j = 0; j < 4; ++j) {
-        for (int32_t i = 0; i < 4; ++i) m[j][i] = SoftFloat(Element(static_cast<std::size_t>(i), static_cast<std::size_t>(j), seed));
+        for (int32_t i = 0; i < 4; ++i)
+            m[j][i] = SoftFloat(Element(static_cast<std::size_t>(i), static_cast<std::size_t>(j), seed));
     }
     return m;
 }
@@ -41,7 +43,8 @@ using HardMatrix = std::array<float, 16>;
 HardMatrix HardMatrixOf(float seed) {
     HardMatrix m{};
     for (std::size_t j = 0; j < 4; ++j) {
-        for (std::size_t i = 0; i < 4; ++i) m[4 * j + i] = Element(i, j, seed);
+        for (std::size_t i = 0; i < 4; ++i)
+            m[4 * j + i] = Element(i, j, seed);
     }
     return m;
 }
@@ -52,7 +55,8 @@ HardMatrix HardMul(const HardMatrix& a, const HardMatrix& b) {
     for (std::size_t j = 0; j < 4; ++j) {
         for (std::size_t i = 0; i < 4; ++i) {
             float sum = a[i] * b[4 * j];
-            for (std::size_t k = 1; k < 4; ++k) sum = sum + a[4 * k + i] * b[4 * j + k];
+            for (std::size_t k = 1; k < 4; ++k)
+                sum = sum + a[4 * k + i] * b[4 * j + k];
             r[4 * j + i] = sum;
         }
     }

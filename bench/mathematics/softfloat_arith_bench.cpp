@@ -27,7 +27,8 @@ const Operands& TheOperands() {
         for (size_t i = 0; i < kPairs; ++i) {
             const auto draw = [&engine] {
                 const uint32_t field = 107u + static_cast<uint32_t>(engine() % 41u);
-                return (engine() & 1u ? 0x80000000u : 0u) | (field << 23) | (static_cast<uint32_t>(engine()) & 0x7FFFFFu);
+                return (engine() & 1u ? 0x80000000u : 0u) | (field << 23) |
+                       (static_cast<uint32_t>(engine()) & 0x7FFFFFu);
             };
             o.a[i] = draw();
             o.b[i] = draw();
@@ -47,12 +48,13 @@ void RunSoft(benchmark::State& state, Op op) {
         b[i] = SoftFloat::FromRaw(o.b[i]);
     }
     for (auto _ : state) {
-        for (size_t i = 0; i < kPairs; ++i) benchmark::DoNotOptimize(op(a[i], b[i]));
+        for (size_t i = 0; i < kPairs; ++i)
+            benchmark::DoNotOptimize(op(a[i], b[i]));
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPairs));
-    state.counters["ns_per_op"] = benchmark::Counter(static_cast<double>(kPairs),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["ns_per_op"] =
+        benchmark::Counter(static_cast<double>(kPairs),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <class Op>
@@ -65,20 +67,33 @@ void RunHardware(benchmark::State& state, Op op) {
         b[i] = std::bit_cast<float>(o.b[i]);
     }
     for (auto _ : state) {
-        for (size_t i = 0; i < kPairs; ++i) benchmark::DoNotOptimize(op(a[i], b[i]));
+        for (size_t i = 0; i < kPairs; ++i)
+            benchmark::DoNotOptimize(op(a[i], b[i]));
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPairs));
-    state.counters["ns_per_op"] = benchmark::Counter(static_cast<double>(kPairs),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["ns_per_op"] =
+        benchmark::Counter(static_cast<double>(kPairs),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void SoftFloatAdd(benchmark::State& state) { RunSoft(state, [](SoftFloat x, SoftFloat y) { return x + y; }); }
-void HardwareFloatAdd(benchmark::State& state) { RunHardware(state, [](float x, float y) { return x + y; }); }
-void SoftFloatMul(benchmark::State& state) { RunSoft(state, [](SoftFloat x, SoftFloat y) { return x * y; }); }
-void HardwareFloatMul(benchmark::State& state) { RunHardware(state, [](float x, float y) { return x * y; }); }
-void SoftFloatDiv(benchmark::State& state) { RunSoft(state, [](SoftFloat x, SoftFloat y) { return x / y; }); }
-void HardwareFloatDiv(benchmark::State& state) { RunHardware(state, [](float x, float y) { return x / y; }); }
+void SoftFloatAdd(benchmark::State& state) {
+    RunSoft(state, [](SoftFloat x, SoftFloat y) { return x + y; });
+}
+void HardwareFloatAdd(benchmark::State& state) {
+    RunHardware(state, [](float x, float y) { return x + y; });
+}
+void SoftFloatMul(benchmark::State& state) {
+    RunSoft(state, [](SoftFloat x, SoftFloat y) { return x * y; });
+}
+void HardwareFloatMul(benchmark::State& state) {
+    RunHardware(state, [](float x, float y) { return x * y; });
+}
+void SoftFloatDiv(benchmark::State& state) {
+    RunSoft(state, [](SoftFloat x, SoftFloat y) { return x / y; });
+}
+void HardwareFloatDiv(benchmark::State& state) {
+    RunHardware(state, [](float x, float y) { return x / y; });
+}
 
 BENCHMARK(SoftFloatAdd);
 BENCHMARK(HardwareFloatAdd);

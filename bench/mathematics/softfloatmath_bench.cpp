@@ -34,15 +34,24 @@ enum class Domain {
 Operands Draw(Domain domain) {
     Operands o;
     std::mt19937 engine(1234 + static_cast<unsigned>(domain));
-    const auto uniform = [&engine](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(engine); };
+    const auto uniform = [&engine](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(engine);
+    };
     const auto magnitude = [&engine, &uniform](int lowExponent, int highExponent) {
-        return std::ldexp(uniform(1.0f, 2.0f), std::uniform_int_distribution<int>(lowExponent, highExponent)(engine));
+        return std::ldexp(uniform(1.0f, 2.0f),
+                          std::uniform_int_distribution<int>(lowExponent, highExponent)(engine));
     };
     for (size_t i = 0; i < kCount; ++i) {
         switch (domain) {
-            case Domain::Positive: o.a[i] = magnitude(-20, 19); break;
-            case Domain::Exponent: o.a[i] = uniform(-80.0f, 80.0f); break;
-            case Domain::Angle: o.a[i] = uniform(-100.0f, 100.0f); break;
+            case Domain::Positive:
+                o.a[i] = magnitude(-20, 19);
+                break;
+            case Domain::Exponent:
+                o.a[i] = uniform(-80.0f, 80.0f);
+                break;
+            case Domain::Angle:
+                o.a[i] = uniform(-100.0f, 100.0f);
+                break;
             case Domain::Plane:
                 o.a[i] = (engine() & 1u ? -1.0f : 1.0f) * magnitude(-10, 9);
                 o.b[i] = (engine() & 1u ? -1.0f : 1.0f) * magnitude(-10, 9);
@@ -58,19 +67,24 @@ Operands Draw(Domain domain) {
 
 void SetCounters(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kCount));
-    state.counters["ns_per_op"] = benchmark::Counter(
-        static_cast<double>(kCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_op"] =
+        benchmark::Counter(static_cast<double>(kCount),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-SoftFloat Soft(float f) { return SoftFloat::FromRaw(std::bit_cast<uint32_t>(f)); }
+SoftFloat Soft(float f) {
+    return SoftFloat::FromRaw(std::bit_cast<uint32_t>(f));
+}
 
 template <class Op>
 void RunSoftUnary(benchmark::State& state, Domain domain, Op op) {
     const Operands o = Draw(domain);
     std::array<SoftFloat, kCount> a{};
-    for (size_t i = 0; i < kCount; ++i) a[i] = Soft(o.a[i]);
+    for (size_t i = 0; i < kCount; ++i)
+        a[i] = Soft(o.a[i]);
     for (auto _ : state) {
-        for (size_t i = 0; i < kCount; ++i) benchmark::DoNotOptimize(op(a[i]));
+        for (size_t i = 0; i < kCount; ++i)
+            benchmark::DoNotOptimize(op(a[i]));
     }
     SetCounters(state);
 }
@@ -79,7 +93,8 @@ template <class Op>
 void RunHardwareUnary(benchmark::State& state, Domain domain, Op op) {
     const Operands o = Draw(domain);
     for (auto _ : state) {
-        for (size_t i = 0; i < kCount; ++i) benchmark::DoNotOptimize(op(o.a[i]));
+        for (size_t i = 0; i < kCount; ++i)
+            benchmark::DoNotOptimize(op(o.a[i]));
     }
     SetCounters(state);
 }
@@ -94,7 +109,8 @@ void RunSoftBinary(benchmark::State& state, Domain domain, Op op) {
         b[i] = Soft(o.b[i]);
     }
     for (auto _ : state) {
-        for (size_t i = 0; i < kCount; ++i) benchmark::DoNotOptimize(op(a[i], b[i]));
+        for (size_t i = 0; i < kCount; ++i)
+            benchmark::DoNotOptimize(op(a[i], b[i]));
     }
     SetCounters(state);
 }
@@ -103,19 +119,36 @@ template <class Op>
 void RunHardwareBinary(benchmark::State& state, Domain domain, Op op) {
     const Operands o = Draw(domain);
     for (auto _ : state) {
-        for (size_t i = 0; i < kCount; ++i) benchmark::DoNotOptimize(op(o.a[i], o.b[i]));
+        for (size_t i = 0; i < kCount; ++i)
+            benchmark::DoNotOptimize(op(o.a[i], o.b[i]));
     }
     SetCounters(state);
 }
 
-void SoftFloatSqrt(benchmark::State& s) { RunSoftUnary(s, Domain::Positive, [](SoftFloat x) { return M::Sqrt(x); }); }
-void HardwareSqrt(benchmark::State& s) { RunHardwareUnary(s, Domain::Positive, [](float x) { return std::sqrt(x); }); }
-void SoftFloatExp(benchmark::State& s) { RunSoftUnary(s, Domain::Exponent, [](SoftFloat x) { return M::Exp(x); }); }
-void HardwareExp(benchmark::State& s) { RunHardwareUnary(s, Domain::Exponent, [](float x) { return std::exp(x); }); }
-void SoftFloatLog(benchmark::State& s) { RunSoftUnary(s, Domain::Positive, [](SoftFloat x) { return M::Log(x); }); }
-void HardwareLog(benchmark::State& s) { RunHardwareUnary(s, Domain::Positive, [](float x) { return std::log(x); }); }
-void SoftFloatSin(benchmark::State& s) { RunSoftUnary(s, Domain::Angle, [](SoftFloat x) { return M::Sin(x); }); }
-void HardwareSin(benchmark::State& s) { RunHardwareUnary(s, Domain::Angle, [](float x) { return std::sin(x); }); }
+void SoftFloatSqrt(benchmark::State& s) {
+    RunSoftUnary(s, Domain::Positive, [](SoftFloat x) { return M::Sqrt(x); });
+}
+void HardwareSqrt(benchmark::State& s) {
+    RunHardwareUnary(s, Domain::Positive, [](float x) { return std::sqrt(x); });
+}
+void SoftFloatExp(benchmark::State& s) {
+    RunSoftUnary(s, Domain::Exponent, [](SoftFloat x) { return M::Exp(x); });
+}
+void HardwareExp(benchmark::State& s) {
+    RunHardwareUnary(s, Domain::Exponent, [](float x) { return std::exp(x); });
+}
+void SoftFloatLog(benchmark::State& s) {
+    RunSoftUnary(s, Domain::Positive, [](SoftFloat x) { return M::Log(x); });
+}
+void HardwareLog(benchmark::State& s) {
+    RunHardwareUnary(s, Domain::Positive, [](float x) { return std::log(x); });
+}
+void SoftFloatSin(benchmark::State& s) {
+    RunSoftUnary(s, Domain::Angle, [](SoftFloat x) { return M::Sin(x); });
+}
+void HardwareSin(benchmark::State& s) {
+    RunHardwareUnary(s, Domain::Angle, [](float x) { return std::sin(x); });
+}
 void SoftFloatAtan2(benchmark::State& s) {
     RunSoftBinary(s, Domain::Plane, [](SoftFloat y, SoftFloat x) { return M::Atan2(y, x); });
 }

@@ -1,7 +1,7 @@
 // Cost per call of the lane-wise operators: a Float4 addition (four SoftFloat additions), a Float4X4
-// element-wise product (sixteen SoftFloat products) and an Int4 division (four divisions with the zero-divisor
-// and INT_MIN / -1 rules). The compiler may not assume the operands unchanged between calls, so nothing is
-// folded away or hoisted out of the loop.
+// element-wise product (sixteen SoftFloat products) and an Int4 division (four divisions with the
+// zero-divisor and INT_MIN / -1 rules). The compiler may not assume the operands unchanged between calls, so
+// nothing is folded away or hoisted out of the loop.
 #include <Pellum/Mathematics/Float4.h>
 #include <Pellum/Mathematics/Float4x4.h>
 #include <Pellum/Mathematics/Int4.h>
@@ -31,7 +31,8 @@ BENCHMARK(BM_Float4Add);
 void BM_Float4X4ElementWiseMul(benchmark::State& state) {
     pm::Float4X4 a(SoftFloat::One());
     for (int32_t j = 0; j < 4; ++j) {
-        for (int32_t i = 0; i < 4; ++i) a[j][i] = SoftFloat(j * 4 + i + 1) / SoftFloat(7);
+        for (int32_t i = 0; i < 4; ++i)
+            a[j][i] = SoftFloat(j * 4 + i + 1) / SoftFloat(7);
     }
     // near one, alternating in sign, so the product neither overflows nor vanishes for a long time
     pm::Float4X4 b(SoftFloat::FromRaw(0x3F7FFFF0u));

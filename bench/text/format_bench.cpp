@@ -53,7 +53,8 @@ BENCHMARK(BM_IntDecimal);
 void BM_CompositeFourFloats(benchmark::State& state) {
     float x = 1.0f;
     for (auto _ : state) {
-        std::string s = text::Format(&text::Culture::Invariant(), "Float4({0}f, {1}f, {2}f, {3}f)", x, -2.0f, 0.5f, 4.0f);
+        std::string s =
+            text::Format(&text::Culture::Invariant(), "Float4({0}f, {1}f, {2}f, {3}f)", x, -2.0f, 0.5f, 4.0f);
         benchmark::DoNotOptimize(s);
         x += 0.25f;
     }

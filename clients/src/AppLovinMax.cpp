@@ -82,8 +82,9 @@ MaxAdInfo LocalAppLovinMaxClient::MakeInfo(const std::string& adUnitId, std::str
     return info;
 }
 
-void LocalAppLovinMaxClient::Load(MaxFullScreenCallbacks& callbacks, FullScreenAd& ad, const std::string& adUnitId,
-                                  std::string_view operation, std::string_view format) {
+void LocalAppLovinMaxClient::Load(MaxFullScreenCallbacks& callbacks, FullScreenAd& ad,
+                                  const std::string& adUnitId, std::string_view operation,
+                                  std::string_view format) {
     script_.Record(std::string(operation), {adUnitId});
     if (ad.loading)
         return;  // one load at a time per unit
@@ -106,8 +107,9 @@ void LocalAppLovinMaxClient::Load(MaxFullScreenCallbacks& callbacks, FullScreenA
     });
 }
 
-void LocalAppLovinMaxClient::Show(MaxFullScreenCallbacks& callbacks, FullScreenAd& ad, const std::string& adUnitId,
-                                  const std::string& placement, std::string_view format, bool rewarded) {
+void LocalAppLovinMaxClient::Show(MaxFullScreenCallbacks& callbacks, FullScreenAd& ad,
+                                  const std::string& adUnitId, const std::string& placement,
+                                  std::string_view format, bool rewarded) {
     const std::string operation = rewarded ? "ShowRewardedAd" : "ShowInterstitial";
     script_.Record(operation, {adUnitId, placement});
     const std::uint64_t generation = ++ad.showGeneration;
@@ -141,13 +143,14 @@ void LocalAppLovinMaxClient::Show(MaxFullScreenCallbacks& callbacks, FullScreenA
             callbacks.OnAdReceivedRewardEvent.Raise(adUnitId, MaxReward{"reward", 1}, shown);
         });
     }
-    Schedule(rewarded ? timings_.RewardedHide : timings_.InterstitialHide, [&callbacks, &ad, adUnitId, generation] {
-        if (ad.showGeneration != generation)
-            return;
-        ad.showing = false;
-        const MaxAdInfo shown = ad.info;
-        callbacks.OnAdHiddenEvent.Raise(adUnitId, shown);
-    });
+    Schedule(rewarded ? timings_.RewardedHide : timings_.InterstitialHide,
+             [&callbacks, &ad, adUnitId, generation] {
+                 if (ad.showGeneration != generation)
+                     return;
+                 ad.showing = false;
+                 const MaxAdInfo shown = ad.info;
+                 callbacks.OnAdHiddenEvent.Raise(adUnitId, shown);
+             });
 }
 
 void LocalAppLovinMaxClient::LoadInterstitial(const std::string& adUnitId) {
@@ -211,9 +214,9 @@ void LocalAppLovinMaxClient::SetBannerPlacement(const std::string& adUnitId, con
 }
 
 void LocalAppLovinMaxClient::SetBannerBackgroundColor(const std::string& adUnitId, const MaxColor& color) {
-    script_.Record("SetBannerBackgroundColor", {adUnitId, std::to_string(color.r) + " " + std::to_string(color.g) +
-                                                              " " + std::to_string(color.b) + " " +
-                                                              std::to_string(color.a)});
+    script_.Record("SetBannerBackgroundColor",
+                   {adUnitId, std::to_string(color.r) + " " + std::to_string(color.g) + " " +
+                                  std::to_string(color.b) + " " + std::to_string(color.a)});
 }
 
 void LocalAppLovinMaxClient::ShowBanner(const std::string& adUnitId) {
@@ -254,7 +257,8 @@ bool LocalAppLovinMaxClient::Click(const std::string& adUnitId) {
         Rewarded.OnAdClickedEvent.Raise(adUnitId, info);
         return true;
     }
-    if (const auto it = banners_.find(adUnitId); it != banners_.end() && it->second.visible && it->second.loaded) {
+    if (const auto it = banners_.find(adUnitId);
+        it != banners_.end() && it->second.visible && it->second.loaded) {
         const MaxAdInfo info = it->second.info;
         Banner.OnAdClickedEvent.Raise(adUnitId, info);
         return true;
@@ -303,7 +307,8 @@ void LocalAppLovinMaxClient::Pump() {
         for (auto it = scheduled_.begin(); it != scheduled_.end(); ++it) {
             if (it->due > now)
                 continue;
-            if (next == scheduled_.end() || it->due < next->due || (it->due == next->due && it->order < next->order))
+            if (next == scheduled_.end() || it->due < next->due ||
+                (it->due == next->due && it->order < next->order))
                 next = it;
         }
         if (next == scheduled_.end())

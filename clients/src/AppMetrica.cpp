@@ -1,7 +1,7 @@
 #include "clients/AppMetrica.h"
 
-#include "engine/platform/Session.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Session.h"
 
 #include <exception>
 

@@ -26,7 +26,8 @@ template <class T, std::size_t N>
 std::string FillExactly(std::string_view templ, const T* args) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return text::Format(&text::Culture::Invariant(), templ, args[I]...);
-    }(std::make_index_sequence<N>{});
+    }
+    (std::make_index_sequence<N>{});
 }
 
 // One filler per argument count, so the variadic composite formatting can take a runtime-sized list.
@@ -35,8 +36,10 @@ std::string Fill(std::string_view templ, const T* args, std::size_t count) {
     using Filler = std::string (*)(std::string_view, const T*);
     static constexpr auto fillers = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<Filler, MaxArguments>{&FillExactly<T, I + 1>...};
-    }(std::make_index_sequence<MaxArguments>{});
-    if (count == 0 || count > MaxArguments) throw std::invalid_argument("a text template takes 1 to 16 lanes");
+    }
+    (std::make_index_sequence<MaxArguments>{});
+    if (count == 0 || count > MaxArguments)
+        throw std::invalid_argument("a text template takes 1 to 16 lanes");
     return fillers[count - 1](templ, args);
 }
 
@@ -45,7 +48,8 @@ template <class Lane, class FormatLane>
 std::string FormatLanes(std::string_view templ, std::initializer_list<Lane> lanes, FormatLane formatLane) {
     std::vector<std::string> texts;
     texts.reserve(lanes.size());
-    for (const Lane& lane : lanes) texts.push_back(formatLane(lane));
+    for (const Lane& lane : lanes)
+        texts.push_back(formatLane(lane));
     return Fill(templ, texts.data(), texts.size());
 }
 

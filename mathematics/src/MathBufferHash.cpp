@@ -14,11 +14,13 @@ constexpr uint32_t kPrime5 = 0x165667B1u;
 
 // The little-endian 32-bit word at p, whatever the alignment and the machine's byte order.
 uint32_t ReadWord(const unsigned char* p) noexcept {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
-uint32_t Round(uint32_t acc, uint32_t word) noexcept { return std::rotl(acc + word * kPrime2, 13) * kPrime1; }
+uint32_t Round(uint32_t acc, uint32_t word) noexcept {
+    return std::rotl(acc + word * kPrime2, 13) * kPrime1;
+}
 
 }  // namespace
 
@@ -43,8 +45,10 @@ uint32_t Hash(const void* pBuffer, int32_t numBytes, uint32_t seed) noexcept {
         h = seed + kPrime5;
     }
     h += static_cast<uint32_t>(length);
-    for (; end - p >= 4; p += 4) h = std::rotl(h + ReadWord(p) * kPrime3, 17) * kPrime4;
-    for (; p < end; ++p) h = std::rotl(h + static_cast<uint32_t>(*p) * kPrime5, 11) * kPrime1;
+    for (; end - p >= 4; p += 4)
+        h = std::rotl(h + ReadWord(p) * kPrime3, 17) * kPrime4;
+    for (; p < end; ++p)
+        h = std::rotl(h + static_cast<uint32_t>(*p) * kPrime5, 11) * kPrime1;
     h ^= h >> 15;
     h *= kPrime2;
     h ^= h >> 13;

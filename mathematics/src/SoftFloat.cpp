@@ -4,7 +4,8 @@ namespace Pellum::Mathematics {
 
 int32_t SoftFloat::CompareTo(const Object& obj) const {
     const SoftFloat* value = obj.As<SoftFloat>();
-    if (value == nullptr) throw ArgumentException("obj");
+    if (value == nullptr)
+        throw ArgumentException("obj");
     return CompareTo(*value);
 }
 

@@ -22,7 +22,8 @@ EvalOp RealOp(std::string name, Function function) {
             [function](std::span<const uint32_t> operands) {
                 return [&]<std::size_t... I>(std::index_sequence<I...>) {
                     return FormatHex(function(SoftFloat::FromRaw(operands[I])...));
-                }(std::make_index_sequence<N>{});
+                }
+                (std::make_index_sequence<N>{});
             }};
 }
 
@@ -53,9 +54,9 @@ std::vector<EvalOp> MathEvalOps() {
         RealOp<5>("remap", [](S a, S b, S c, S d, S x) { return Math::Remap(a, b, c, d, x); }),
         RealOp<3>("mad",  // hardware single precision on the floats with these bits
                   [](S a, S b, S c) {
-                      return S::FromRaw(std::bit_cast<uint32_t>(Math::Mad(std::bit_cast<float>(a.RawValue()),
-                                                                          std::bit_cast<float>(b.RawValue()),
-                                                                          std::bit_cast<float>(c.RawValue()))));
+                      return S::FromRaw(std::bit_cast<uint32_t>(
+                          Math::Mad(std::bit_cast<float>(a.RawValue()), std::bit_cast<float>(b.RawValue()),
+                                    std::bit_cast<float>(c.RawValue()))));
                   }),
         RealOp<2>("dot", [](S x, S y) { return Math::Dot(x, y); }),
         // Elementary functions.
@@ -77,7 +78,8 @@ std::vector<EvalOp> MathEvalOps() {
         RealOp<2>("pow", [](S x, S y) { return Math::Pow(x, y); }),
         RealOp<2>("fmod", [](S x, S y) { return Math::Fmod(x, y); }),
         RealOp<1>("frac", [](S x) { return Math::Frac(x); }),
-        {"math.modf", {OperandKind::Hex},
+        {"math.modf",
+         {OperandKind::Hex},
          [](std::span<const uint32_t> operands) {  // the fraction, a blank, the integer part
              S integer;
              const S fraction = Math::Modf(S::FromRaw(operands[0]), integer);
@@ -98,7 +100,8 @@ std::vector<EvalOp> MathEvalOps() {
         RealOp<2>("step", [](S y, S x) { return Math::Step(y, x); }),
         RealOp<1>("radians", [](S x) { return Math::Radians(x); }),
         RealOp<1>("degrees", [](S x) { return Math::Degrees(x); }),
-        {"math.sincos", {OperandKind::Hex},
+        {"math.sincos",
+         {OperandKind::Hex},
          [](std::span<const uint32_t> operands) {  // the sine, a blank, the cosine
              S s;
              S c;

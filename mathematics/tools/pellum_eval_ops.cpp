@@ -19,7 +19,9 @@ EvalOp UnaryOp(std::string name, SoftFloat (*function)(SoftFloat)) {
 }
 
 EvalOp BinaryOp(std::string name, SoftFloat (*function)(SoftFloat, SoftFloat)) {
-    return {std::move(name), {OperandKind::Hex, OperandKind::Hex}, [function](std::span<const uint32_t> operands) {
+    return {std::move(name),
+            {OperandKind::Hex, OperandKind::Hex},
+            [function](std::span<const uint32_t> operands) {
                 return FormatHex(function(SoftFloat::FromRaw(operands[0]), SoftFloat::FromRaw(operands[1])));
             }};
 }
@@ -32,11 +34,13 @@ const std::vector<EvalOp>& EvalOps() {
         BinaryOp("mul", [](SoftFloat a, SoftFloat b) { return a * b; }),
         BinaryOp("div", [](SoftFloat a, SoftFloat b) { return a / b; }),
         UnaryOp("neg", [](SoftFloat a) { return -a; }),
-        {"to_int32", {OperandKind::Hex},
+        {"to_int32",
+         {OperandKind::Hex},
          [](std::span<const uint32_t> operands) {
              return std::to_string(static_cast<int32_t>(SoftFloat::FromRaw(operands[0])));
          }},
-        {"from_int32", {OperandKind::Decimal},
+        {"from_int32",
+         {OperandKind::Decimal},
          [](std::span<const uint32_t> operands) {
              return FormatHex(SoftFloat(static_cast<int32_t>(operands[0])));
          }},
@@ -44,12 +48,13 @@ const std::vector<EvalOp>& EvalOps() {
         // SoftFloatMath functions (lower-case names).
         BinaryOp("fmod", &SoftFloatMath::Fmod),
         BinaryOp("remainder", &SoftFloatMath::Remainder),
-        {"remquo", {OperandKind::Hex, OperandKind::Hex},
+        {"remquo",
+         {OperandKind::Hex, OperandKind::Hex},
          [](std::span<const uint32_t> operands) {  // remainder hex, a blank, the quotient in decimal
              SoftFloat remainder;
              int32_t quotient = 0;
-             SoftFloatMath::Remquo(SoftFloat::FromRaw(operands[0]), SoftFloat::FromRaw(operands[1]), remainder,
-                                   quotient);
+             SoftFloatMath::Remquo(SoftFloat::FromRaw(operands[0]), SoftFloat::FromRaw(operands[1]),
+                                   remainder, quotient);
              return FormatHex(remainder) + " " + std::to_string(quotient);
          }},
         UnaryOp("round", &SoftFloatMath::Round),
@@ -58,7 +63,8 @@ const std::vector<EvalOp>& EvalOps() {
         UnaryOp("trunc", &SoftFloatMath::Trunc),
         UnaryOp("sqrt", &SoftFloatMath::Sqrt),
         UnaryOp("exp", &SoftFloatMath::Exp),
-        {"scalbn", {OperandKind::Hex, OperandKind::Decimal},  // the power of two as a decimal int32
+        {"scalbn",
+         {OperandKind::Hex, OperandKind::Decimal},  // the power of two as a decimal int32
          [](std::span<const uint32_t> operands) {
              return FormatHex(
                  SoftFloatMath::Scalbn(SoftFloat::FromRaw(operands[0]), static_cast<int32_t>(operands[1])));
@@ -77,7 +83,8 @@ const std::vector<EvalOp>& EvalOps() {
     };
     static const std::vector<EvalOp> all = [] {
         std::vector<EvalOp> joined = ops;
-        for (EvalOp& op : MathEvalOps()) joined.push_back(std::move(op));
+        for (EvalOp& op : MathEvalOps())
+            joined.push_back(std::move(op));
         return joined;
     }();
     return all;
@@ -85,7 +92,8 @@ const std::vector<EvalOp>& EvalOps() {
 
 const EvalOp* FindEvalOp(std::string_view name) {
     for (const EvalOp& op : EvalOps()) {
-        if (op.name == name) return &op;
+        if (op.name == name)
+            return &op;
     }
     return nullptr;
 }

@@ -10,26 +10,34 @@
 namespace Pellum::Mathematics::Eval {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
     std::vector<std::string_view> fields;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i])) ++i;
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
         const size_t start = i;
-        while (i < line.size() && !IsBlank(line[i])) ++i;
-        if (i > start) fields.push_back(line.substr(start, i - start));
+        while (i < line.size() && !IsBlank(line[i]))
+            ++i;
+        if (i > start)
+            fields.push_back(line.substr(start, i - start));
     }
     return fields;
 }
 
 bool ParseHex(std::string_view text, uint32_t& value) {
-    if (text.size() == 10 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.remove_prefix(2);
-    if (text.size() != 8) return false;
+    if (text.size() == 10 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.remove_prefix(2);
+    if (text.size() != 8)
+        return false;
     for (char c : text) {
         const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        if (!digit) return false;
+        if (!digit)
+            return false;
     }
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
     return ec == std::errc{} && end == text.data() + text.size();
@@ -38,11 +46,13 @@ bool ParseHex(std::string_view text, uint32_t& value) {
 bool ParseDecimal(std::string_view text, uint32_t& value) {
     if (!text.empty() && text[0] == '+') {
         text.remove_prefix(1);
-        if (!text.empty() && text[0] == '-') return false;  // "+-5"
+        if (!text.empty() && text[0] == '-')
+            return false;  // "+-5"
     }
     int32_t parsed = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed, 10);
-    if (ec != std::errc{} || end != text.data() + text.size()) return false;
+    if (ec != std::errc{} || end != text.data() + text.size())
+        return false;
     value = static_cast<uint32_t>(parsed);
     return true;
 }
@@ -81,7 +91,8 @@ std::optional<std::string> EvaluateLine(std::string_view line, std::string& erro
 int Run(std::istream& in, std::ostream& out, std::ostream& err) {
     std::string line;
     for (long number = 1; std::getline(in, line); ++number) {
-        if (SplitFields(line).empty()) continue;
+        if (SplitFields(line).empty())
+            continue;
         std::string error;
         const std::optional<std::string> result = EvaluateLine(line, error);
         if (!result) {

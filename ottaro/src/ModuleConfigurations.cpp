@@ -15,13 +15,16 @@ namespace OttaroSDK {
 
 std::span<const ModuleConfiguration> ModuleConfigurations() {
     static constexpr std::array<ModuleConfiguration, 8> kConfigurations{{
-        {"PrivacyPolicyServiceConfiguration", &Module::PrivacyPolicy::PrivacyPolicyServiceConfiguration::Configure},
+        {"PrivacyPolicyServiceConfiguration",
+         &Module::PrivacyPolicy::PrivacyPolicyServiceConfiguration::Configure},
         {"AttServiceConfiguration", &Module::AppTrackingTransparency::AttServiceConfiguration::Configure},
-        {"AppMetricaAnalyticsConfiguration", &Module::AppMetricaSDK::AppMetricaAnalyticsConfiguration::Configure},
+        {"AppMetricaAnalyticsConfiguration",
+         &Module::AppMetricaSDK::AppMetricaAnalyticsConfiguration::Configure},
         {"AppsFlyerAnalyticsConfiguration",
          &Module::AppsFlyerSDK::Analytics::AppsFlyerAnalyticsConfiguration::Configure},
         {"GameAnalyticsConfiguration", &Module::GameAnalyticsSDK::GameAnalyticsConfiguration::Configure},
-        {"FacebookAnalyticsConfiguration", &Module::GameAnalyticsSDK::FacebookAnalyticsConfiguration::Configure},
+        {"FacebookAnalyticsConfiguration",
+         &Module::GameAnalyticsSDK::FacebookAnalyticsConfiguration::Configure},
         {"FacebookAdsAdapterConfiguration", &Module::FacebookAds::FacebookAdsAdapterConfiguration::Configure},
         {"AppLovinAdvertisingConfiguration", &Module::AppLovin::AppLovinAdvertisingConfiguration::Configure},
     }};

@@ -1,9 +1,9 @@
 #include "ottaro/Ottaro.h"
 
-#include "engine/platform/Platform.h"
-#include "engine/platform/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Resources.h"
 #include "ottaro/ModuleConfigurations.h"
 #include "ottaro/PackageTemplates.h"
 #include "ottaro/advertising/AdvertisingManager.h"
@@ -31,7 +31,7 @@ struct FacadeState {
     std::unique_ptr<Module::Core::Logging::Logger> logger;
     std::unique_ptr<Module::Analytics::AnalyticsManager> analyticsManager;
     std::unique_ptr<Module::Advertising::AdvertisingManager> advertisingManager;
-    std::string eventText;  // the shared text builder of LogEvent
+    std::string eventText;                            // the shared text builder of LogEvent
     std::vector<engine::EventToken> adHandlerTokens;  // the facade's handlers on the ad manager
 
     // start-up
@@ -157,8 +157,8 @@ std::weak_ptr<clients::IAppsFlyerConversionData> Ottaro::ConversionDataReceiver(
     const std::shared_ptr<const void> alive = Lifetime().lock();
     if (!alive)
         return {};
-    return std::shared_ptr<clients::IAppsFlyerConversionData>(alive,
-                                                              static_cast<clients::IAppsFlyerConversionData*>(this));
+    return std::shared_ptr<clients::IAppsFlyerConversionData>(
+        alive, static_cast<clients::IAppsFlyerConversionData*>(this));
 }
 
 void Ottaro::Awake() {
@@ -365,7 +365,8 @@ void Ottaro::AdvertisingManagerOnAdClicked(const Module::Core::Data::Advertising
     RaiseAdEvent(OnAdClicked, params.AdType());
 }
 
-void Ottaro::AdvertisingManagerOnAdsFullyWatch(const Module::Core::Data::Advertising::IAdActionParams& params) {
+void Ottaro::AdvertisingManagerOnAdsFullyWatch(
+    const Module::Core::Data::Advertising::IAdActionParams& params) {
     if (params.AdType() == AdType::RewardedVideo && OnRewardedVideoAdRewarded.HasListeners())
         OnRewardedVideoAdRewarded.Raise();
 }

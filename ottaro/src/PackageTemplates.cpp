@@ -19,19 +19,20 @@ void RegisterIfMissing(engine::Runtime& runtime, std::string_view name, engine::
 }  // namespace
 
 void RegisterPackageTemplates(engine::Runtime& runtime) {
-    RegisterIfMissing(runtime, Module::PrivacyPolicy::PrivacyPolicyTemplateName,
-                      []() -> engine::GameObject& { return Module::PrivacyPolicy::BuildPrivacyPolicyDialog(); });
+    RegisterIfMissing(runtime, Module::PrivacyPolicy::PrivacyPolicyTemplateName, []() -> engine::GameObject& {
+        return Module::PrivacyPolicy::BuildPrivacyPolicyDialog();
+    });
     RegisterIfMissing(runtime, Module::AppMetricaSDK::AppMetricaAnalyticsService::ClientTemplateName,
                       []() -> engine::GameObject& {
-                          engine::GameObject& root = engine::GameObject::Create(
-                              std::string(Module::AppMetricaSDK::AppMetricaAnalyticsService::ClientTemplateName));
+                          engine::GameObject& root = engine::GameObject::Create(std::string(
+                              Module::AppMetricaSDK::AppMetricaAnalyticsService::ClientTemplateName));
                           root.AddComponent<clients::AppMetricaObject>();
                           return root;
                       });
     RegisterIfMissing(runtime, Module::GameAnalyticsSDK::GameAnalyticsService::ClientTemplateName,
                       []() -> engine::GameObject& {
-                          engine::GameObject& root = engine::GameObject::Create(
-                              std::string(Module::GameAnalyticsSDK::GameAnalyticsService::ClientTemplateName));
+                          engine::GameObject& root = engine::GameObject::Create(std::string(
+                              Module::GameAnalyticsSDK::GameAnalyticsService::ClientTemplateName));
                           root.AddComponent<clients::GameAnalyticsObject>();
                           return root;
                       });

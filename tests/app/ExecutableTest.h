@@ -1,7 +1,7 @@
 #pragma once
 // The vexmoor executable run as a child process, for the tests in this folder: each test gets a fresh folder
-// (removed afterwards) that holds the child's stdout and stderr ("out", "err") and whatever data folder the test
-// points the child at.
+// (removed afterwards) that holds the child's stdout and stderr ("out", "err") and whatever data folder the
+// test points the child at.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -38,9 +38,8 @@ inline std::string ReadFile(const fs::path& p) {
 class ExecutableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vexmoor-exe-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("vexmoor-exe-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -51,12 +50,15 @@ protected:
         std::vector<std::string> all{VEXMOOR_EXECUTABLE};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
+        for (auto& a : all)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         pid_t pid = -1;
         const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -66,7 +68,8 @@ protected:
     Outcome Wait(pid_t pid) {
         Outcome r;
         int status = 0;
-        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.status = WEXITSTATUS(status);
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            r.status = WEXITSTATUS(status);
         r.out = ReadFile(dir_ / "out");
         r.err = ReadFile(dir_ / "err");
         return r;

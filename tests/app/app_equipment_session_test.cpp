@@ -1,7 +1,7 @@
-// A game session as the executable runs it (RunSession), on a prepared data folder, played through the UI by the
-// input driver between frames: a skill owned in the skills file is slotted through the skills screen and, with
-// automatic skill use, fires in level 1 with one log line per use; a better weapon equipped through the weapon
-// inventory raises the power shown (by the next start, from the saved equipment).
+// A game session as the executable runs it (RunSession), on a prepared data folder, played through the UI by
+// the input driver between frames: a skill owned in the skills file is slotted through the skills screen and,
+// with automatic skill use, fires in level 1 with one log line per use; a better weapon equipped through the
+// weapon inventory raises the power shown (by the next start, from the saved equipment).
 
 #include <gtest/gtest.h>
 
@@ -14,17 +14,17 @@
 
 #include "AppOptions.h"
 #include "AppSession.h"
-#include "game/characters/equip/EquipItemSaveData.h"
-#include "game/characters/skills/PlayerSkills.h"
-#include "game/core/services/SaveService.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "game/characters/equip/EquipItemSaveData.h"
+#include "game/characters/skills/PlayerSkills.h"
+#include "game/core/services/SaveService.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/FooterToggle.h"
 #include "game/ui/MainGameplayPanel.h"
@@ -49,7 +49,8 @@ constexpr int kBetterWeapon = 6;
 // `count` fresh records needing 2 copies each.
 std::vector<EquipItemSaveData> FreshRecords(std::size_t count) {
     std::vector<EquipItemSaveData> records(count);
-    for (EquipItemSaveData& record : records) record.AmountForNextLevel = 2;
+    for (EquipItemSaveData& record : records)
+        record.AmountForNextLevel = 2;
     return records;
 }
 
@@ -88,7 +89,8 @@ protected:
     // The UI root once the game canvas holds the filled skills screen; nullptr before.
     static MainUI* ReadyUI() {
         MainUI* ui = engine::FindFirstObjectOfType<MainUI>();
-        if (ui == nullptr || ui->Panels().empty()) return nullptr;
+        if (ui == nullptr || ui->Panels().empty())
+            return nullptr;
         try {
             PlayerSkillsPanel& skills = ui->GetPanel<PlayerSkillsPanel>();
             return skills.Skills() != nullptr && skills.Entry(0) != nullptr ? ui : nullptr;
@@ -115,7 +117,8 @@ TEST_F(EquipmentSessionTest, ASkillSlottedThroughTheSkillsScreenFiresByItselfAnd
     const auto play = [&]() {
         ++frame;
         MainUI* ui = ReadyUI();
-        if (ui == nullptr) return false;
+        if (ui == nullptr)
+            return false;
         engine::InputDriver input;
         PlayerSkillsPanel& skills = ui->GetPanel<PlayerSkillsPanel>();
         FooterNavigationBar& footer = *ui->GetPanel<MainGameplayPanel>().Footer();
@@ -131,7 +134,8 @@ TEST_F(EquipmentSessionTest, ASkillSlottedThroughTheSkillsScreenFiresByItselfAnd
             return false;
         }
         const bool using_ = skills.Skills()->UsingSkill;
-        if (using_ && !wasUsing) ++uses;
+        if (using_ && !wasUsing)
+            ++uses;
         wasUsing = using_;
         if (!weaponEquipped && frame > slottedAt + 40 * kFramesPerSecond) {
             input.Click(footer.CharacterToggle().Toggle());
@@ -158,7 +162,8 @@ TEST_F(EquipmentSessionTest, ASkillSlottedThroughTheSkillsScreenFiresByItselfAnd
     // The next start shows the power of the saved equipment.
     int powerAfter = -1;
     RunSession(Options(10 * kFramesPerSecond), [&]() {
-        if (MainUI* ui = ReadyUI(); ui != nullptr && powerAfter < 0) powerAfter = PowerShown(*ui);
+        if (MainUI* ui = ReadyUI(); ui != nullptr && powerAfter < 0)
+            powerAfter = PowerShown(*ui);
         return powerAfter >= 0;
     });
     EXPECT_GT(powerAfter, powerBefore);

@@ -6,8 +6,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -32,33 +32,37 @@ TEST_F(ExecutableTest, RunsAHeadlessSessionOfNFramesAndCreatesTheDataFolder) {
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
     return out;
 }
 
 TEST_F(ExecutableTest, OnAnEmptyDataFolderTheGameStartsInOrderAndWarnsOnceForTheConfigurationOverlay) {
     const fs::path data = dir_ / "data";
-    const std::vector<std::string> expected = {"Start Game Init...", "Init game services",
+    const std::vector<std::string> expected = {"Start Game Init...",           "Init game services",
                                                "Game services init complete!", "[warning] File not found",
-                                               "Loading game scene...", "Game Init complete!"};
+                                               "Loading game scene...",        "Game Init complete!"};
     const auto startUpLines = [&](const std::string& err) {
         std::vector<std::string> seen;
         for (const std::string& line : Lines(err)) {
             for (const std::string& wanted : expected) {
-                if (line == wanted) seen.push_back(line);
+                if (line == wanted)
+                    seen.push_back(line);
             }
         }
         return seen;
     };
 
-    // Nothing of the game runs before the package has started, and the package waits for the player's consent.
+    // Nothing of the game runs before the package has started, and the package waits for the player's
+    // consent.
     const Outcome waiting = Execute({"--headless", "--frames", "120", "--data-dir", data.string()});
     ASSERT_EQ(waiting.status, 0) << waiting.err;
     EXPECT_TRUE(startUpLines(waiting.err).empty()) << waiting.err;
     EXPECT_NE(waiting.err.find("after 120 frames in the scene \"Boot\""), std::string::npos) << waiting.err;
 
     // With the consent given, the game starts, loads its scene and stays there.
-    const Outcome r = Execute({"--headless", "--frames", "120", "--data-dir", data.string(), "--accept-consent"});
+    const Outcome r =
+        Execute({"--headless", "--frames", "120", "--data-dir", data.string(), "--accept-consent"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(startUpLines(r.err), expected) << r.err;
     EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
@@ -73,13 +77,14 @@ TEST_F(ExecutableTest, OnAnEmptyDataFolderTheGameStartsInOrderAndWarnsOnceForThe
 
 TEST_F(ExecutableTest, DumpUiPrintsEveryPanelOfTheGameCanvasWithItsStateAfterTheRun) {
     const fs::path data = dir_ / "data";
-    const Outcome r =
-        Execute({"--headless", "--frames", "120", "--data-dir", data.string(), "--accept-consent", "--dump-ui"});
+    const Outcome r = Execute(
+        {"--headless", "--frames", "120", "--data-dir", data.string(), "--accept-consent", "--dump-ui"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
     const auto line = [&](const std::string& path) -> std::string {
         for (const std::string& l : lines) {
-            if (l.rfind(path + " ", 0) == 0) return l;
+            if (l.rfind(path + " ", 0) == 0)
+                return l;
         }
         return {};
     };
@@ -100,12 +105,13 @@ TEST_F(ExecutableTest, WithDebugTheDumpListsTheGamesDebugPanelAndThePackagesWidg
     const fs::path data = dir_ / "data";
     const auto has = [](const std::string& out, const std::string& path) {
         for (const std::string& l : Lines(out)) {
-            if (l.rfind(path + " ", 0) == 0) return true;
+            if (l.rfind(path + " ", 0) == 0)
+                return true;
         }
         return false;
     };
-    const Outcome debug =
-        Execute({"--headless", "--debug", "--frames", "120", "--data-dir", data.string(), "--accept-consent", "--dump-ui"});
+    const Outcome debug = Execute({"--headless", "--debug", "--frames", "120", "--data-dir", data.string(),
+                                   "--accept-consent", "--dump-ui"});
     ASSERT_EQ(debug.status, 0) << debug.err;
     EXPECT_TRUE(has(debug.out, "DebugCanvas/DebugPanel")) << debug.out;
     EXPECT_TRUE(has(debug.out, "DebugCanvas/DebugPanel/Pages/GameConfig"));
@@ -113,7 +119,8 @@ TEST_F(ExecutableTest, WithDebugTheDumpListsTheGamesDebugPanelAndThePackagesWidg
     EXPECT_TRUE(has(debug.out, "DebugCanvas/OttaroDebugWidget/Widget"));
     EXPECT_TRUE(has(debug.out, "GameCanvas/Display"));
 
-    const Outcome plain = Execute({"--headless", "--frames", "120", "--data-dir", data.string(), "--dump-ui"});
+    const Outcome plain =
+        Execute({"--headless", "--frames", "120", "--data-dir", data.string(), "--dump-ui"});
     ASSERT_EQ(plain.status, 0) << plain.err;
     EXPECT_TRUE(has(plain.out, "GameCanvas/Display")) << plain.out;
     EXPECT_FALSE(has(plain.out, "DebugCanvas"));
@@ -129,9 +136,10 @@ TEST_F(ExecutableTest, AHeadlessRunFromAnEmptyDataFolderShowsTheStatListOnceTheF
     std::vector<std::string> rows;
     bool shown = false;
     for (const std::string& l : Lines(r.out)) {
-        if (l.rfind(list + " ", 0) == 0) shown = l.find("active=false") == std::string::npos;
-        if (l.rfind(list + "/List/Viewport/Content/PlayerStatsItem", 0) == 0 && l.find("/Name ") != std::string::npos)
-        {
+        if (l.rfind(list + " ", 0) == 0)
+            shown = l.find("active=false") == std::string::npos;
+        if (l.rfind(list + "/List/Viewport/Content/PlayerStatsItem", 0) == 0 &&
+            l.find("/Name ") != std::string::npos) {
             const std::size_t open = l.find("text=\"") + 6;
             rows.push_back(l.substr(open, l.find('"', open) - open));
         }
@@ -153,9 +161,11 @@ TEST_F(ExecutableTest, HelpGoesToStdoutAndExitsZero) {
 
 TEST_F(ExecutableTest, AnUnknownFlagOrBadValuePrintsOneLineAndExitsTwo) {
     std::ofstream(dir_ / "file") << "x";
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--bogus"}, {"--frames", "many"}, {"--seed"},
-          {"--data-dir", (dir_ / "file").string()}, {"--data-dir", (dir_ / "file" / "data").string()}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"},
+                                                 {"--frames", "many"},
+                                                 {"--seed"},
+                                                 {"--data-dir", (dir_ / "file").string()},
+                                                 {"--data-dir", (dir_ / "file" / "data").string()}}) {
         const Outcome r = Execute(args);
         EXPECT_EQ(r.status, 2) << args.back();
         EXPECT_EQ(r.err.rfind("vexmoor: ", 0), 0u) << r.err;
@@ -179,7 +189,8 @@ TEST_F(ExecutableTest, WithoutAFrameBudgetItRunsUntilTerminatedAndEndsCleanly) {
 
 TEST_F(ExecutableTest, TheDefaultDataFolderComesFromTheEnvironment) {
     const fs::path xdg = dir_ / "xdg";
-    const std::string command = "XDG_DATA_HOME='" + xdg.string() + "' '" + VEXMOOR_EXECUTABLE + "' --headless --frames 1 2>/dev/null";
+    const std::string command =
+        "XDG_DATA_HOME='" + xdg.string() + "' '" + VEXMOOR_EXECUTABLE + "' --headless --frames 1 2>/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(fs::is_directory(xdg / "vexmoor"));
 }
@@ -212,7 +223,8 @@ TEST_F(ExecutableTest, AScreenshotIsAPngOfTheWindowSizeWithTheSameBytesForTheSam
     // The width and height of the header chunk, big-endian.
     const auto word = [&](std::size_t at) {
         std::uint32_t v = 0;
-        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(files[0][at + i]);
+        for (std::size_t i = 0; i < 4; ++i)
+            v = (v << 8) | static_cast<unsigned char>(files[0][at + i]);
         return v;
     };
     EXPECT_EQ(word(16), 540u);
@@ -223,7 +235,8 @@ TEST_F(ExecutableTest, AScreenshotIsAPngOfTheWindowSizeWithTheSameBytesForTheSam
 // The reports a start gives when it finds a damaged or unusable file.
 bool ReportsDamage(const std::string& err) {
     for (const char* report : {"cannot be read", "damaged", "moved aside", "not a regular file", "[error]"}) {
-        if (err.find(report) != std::string::npos) return true;
+        if (err.find(report) != std::string::npos)
+            return true;
     }
     return false;
 }
@@ -234,9 +247,11 @@ TEST_F(ExecutableTest, ASaveThatCannotBeWrittenNeverStopsTheGameAndTheRunExitsOn
     const fs::path data = dir_ / "data";
     fs::create_directories(data / "Weapon.yqd");
     fs::create_directories(data / "Weapon.yqd.corrupt");
-    for (int n = 1; n <= 1000; ++n) fs::create_directories(data / ("Weapon.yqd.corrupt." + std::to_string(n)));
+    for (int n = 1; n <= 1000; ++n)
+        fs::create_directories(data / ("Weapon.yqd.corrupt." + std::to_string(n)));
 
-    const Outcome r = Execute({"--headless", "--frames", "240", "--data-dir", data.string(), "--accept-consent"});
+    const Outcome r =
+        Execute({"--headless", "--frames", "240", "--data-dir", data.string(), "--accept-consent"});
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.err.find("[error] Cannot write the data file \"Weapon.yqd\""), std::string::npos) << r.err;
     // The game went on: the other equipment files were written and the session ran to its end.
@@ -263,7 +278,8 @@ TEST_F(ExecutableTest, FilesThatAreNotRegularAreMovedAsideAndNeverFollowedOrWait
     fs::create_symlink(outside, data / "prefs.sqlite3");
     fs::create_symlink("/dev/zero", data / "Armor.yqd");
 
-    const Outcome r = Execute({"--headless", "--frames", "240", "--data-dir", data.string(), "--accept-consent"});
+    const Outcome r =
+        Execute({"--headless", "--frames", "240", "--data-dir", data.string(), "--accept-consent"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(ReadFile(outside), "not the game's");
     for (const char* name : {"gameConfig.yqd", "analytics-events.jsonl", "prefs.sqlite3", "Armor.yqd"}) {
@@ -283,8 +299,8 @@ TEST_F(ExecutableTest, KilledAtRandomFramesEveryRestartReadsEverythingWithoutACo
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayMs(150, 1500);
     for (int round = 0; round < 6; ++round) {
-        const pid_t pid = Start({"--headless", "--frames", "100000000", "--seed", std::to_string(round), "--data-dir",
-                                 data.string(), "--accept-consent", "--auto-skills"});
+        const pid_t pid = Start({"--headless", "--frames", "100000000", "--seed", std::to_string(round),
+                                 "--data-dir", data.string(), "--accept-consent", "--auto-skills"});
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         ASSERT_EQ(kill(pid, SIGKILL), 0);
         const Outcome killed = Wait(pid);
@@ -295,7 +311,8 @@ TEST_F(ExecutableTest, KilledAtRandomFramesEveryRestartReadsEverythingWithoutACo
     EXPECT_EQ(last.status, 0) << last.err;
     EXPECT_FALSE(ReportsDamage(last.err)) << last.err;
     EXPECT_NE(last.err.find("in the scene \"Game\""), std::string::npos) << last.err;
-    for (const char* name : {"prefs.sqlite3", "Weapon.yqd", "Armor.yqd", "PlayerSkills.yqd", "Companions.yqd"}) {
+    for (const char* name :
+         {"prefs.sqlite3", "Weapon.yqd", "Armor.yqd", "PlayerSkills.yqd", "Companions.yqd"}) {
         EXPECT_TRUE(fs::is_regular_file(data / name)) << name;
     }
     for (const auto& entry : fs::directory_iterator(data)) {

@@ -20,7 +20,9 @@ namespace {
 using Vexmoor::AppOptions;
 using Vexmoor::OptionsError;
 
-AppOptions Parse(std::vector<std::string_view> args) { return Vexmoor::ParseAppOptions(args); }
+AppOptions Parse(std::vector<std::string_view> args) {
+    return Vexmoor::ParseAppOptions(args);
+}
 
 TEST(AppOptions, DefaultsAndEveryOption) {
     const AppOptions none = Parse({});
@@ -40,7 +42,8 @@ TEST(AppOptions, DefaultsAndEveryOption) {
     EXPECT_FALSE(none.debug);
     EXPECT_TRUE(Parse({"--debug"}).debug);
 
-    const AppOptions all = Parse({"--headless", "--frames", "600", "--seed=-42", "--data-dir", "/tmp/v d", "--help"});
+    const AppOptions all =
+        Parse({"--headless", "--frames", "600", "--seed=-42", "--data-dir", "/tmp/v d", "--help"});
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 600);
     EXPECT_EQ(all.seed, -42);
@@ -57,19 +60,36 @@ TEST(AppOptions, DefaultsAndEveryOption) {
 
 TEST(AppOptions, UnknownOptionsAndBadValuesAreRefusedWithOneLine) {
     const std::vector<std::vector<std::string_view>> bad = {
-        {"--window"},          {"stray"},           {"-x"},
-        {"--frames"},          {"--frames", "-1"},  {"--frames", "ten"},
-        {"--frames", "1.5"},   {"--frames", "+3"},  {"--frames", "99999999999999999999"},
-        {"--seed", "2147483648"}, {"--seed", "x"},  {"--seed", "--frames"},
-        {"--data-dir"},        {"--data-dir="},     {"--headless=yes"},
-        {"--help=1"},          {"--dump-ui=yes"}, {"--auto-skills=1"}, {"--autoplay=on"}, {"--tutorial-done=1"},
+        {"--window"},
+        {"stray"},
+        {"-x"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "ten"},
+        {"--frames", "1.5"},
+        {"--frames", "+3"},
+        {"--frames", "99999999999999999999"},
+        {"--seed", "2147483648"},
+        {"--seed", "x"},
+        {"--seed", "--frames"},
+        {"--data-dir"},
+        {"--data-dir="},
+        {"--headless=yes"},
+        {"--help=1"},
+        {"--dump-ui=yes"},
+        {"--auto-skills=1"},
+        {"--autoplay=on"},
+        {"--tutorial-done=1"},
         {"--debug=1"},
-        {"--screenshot", "a.png"}, {"--headless", "--screenshot", "a.png"},
-        {"--frames", "3", "--screenshot", "a.png"}, {"--headless", "--frames", "3", "--screenshot="},
+        {"--screenshot", "a.png"},
+        {"--headless", "--screenshot", "a.png"},
+        {"--frames", "3", "--screenshot", "a.png"},
+        {"--headless", "--frames", "3", "--screenshot="},
     };
     for (const auto& args : bad) {
         std::string joined;
-        for (auto a : args) joined += std::string(a) + " ";
+        for (auto a : args)
+            joined += std::string(a) + " ";
         try {
             Parse(args);
             ADD_FAILURE() << "accepted: " << joined;
@@ -94,8 +114,8 @@ TEST(AppSession, RunsTheFrameBudgetOrUntilStopped) {
     engine::LogCapture log;
     AppOptions options;
     options.frames = 25;
-    const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                       ("vexmoor-session-test-" + std::to_string(::getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("vexmoor-session-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     options.dataDir = data;
     options.acceptConsent = true;
@@ -108,10 +128,12 @@ TEST(AppSession, RunsTheFrameBudgetOrUntilStopped) {
     EXPECT_EQ(Vexmoor::RunSession(unbounded, [&] { return ++asked > 3; }), 3);
     // A quit the game asks for ends the session before the next frame.
     asked = 0;
-    EXPECT_EQ(Vexmoor::RunSession(unbounded, [&] {
-                  if (++asked == 3) engine::Application::Quit();
-                  return false;
-              }),
+    EXPECT_EQ(Vexmoor::RunSession(unbounded,
+                                  [&] {
+                                      if (++asked == 3)
+                                          engine::Application::Quit();
+                                      return false;
+                                  }),
               2);
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     engine::Application::ClearQuitRequest();
@@ -140,15 +162,16 @@ SessionView RunAndLook(const AppOptions& options) {
             view.markerAtStart = engine::PlayerPrefs::HasKey("SessionMarker");
             engine::PlayerPrefs::SetInt("SessionMarker", 1);
         }
-        if (services.Has<Vexmoor::SaveService>()) view.saveFolder = services.Get<Vexmoor::SaveService>().Folder().Root();
+        if (services.Has<Vexmoor::SaveService>())
+            view.saveFolder = services.Get<Vexmoor::SaveService>().Folder().Root();
         return false;
     });
     return view;
 }
 
 TEST(AppSession, TheSaveServiceWritesInTheOptionsDataFolderAndEverySessionStartsFresh) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                       ("vexmoor-session-state-test-" + std::to_string(::getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("vexmoor-session-state-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     AppOptions options;
     options.frames = 30;
@@ -171,7 +194,8 @@ TEST(AppSession, TheSaveServiceWritesInTheOptionsDataFolderAndEverySessionStarts
     EXPECT_FALSE(inMemory.markerAtStart);
     ASSERT_TRUE(inMemory.saveFolder.has_value());
     EXPECT_NE(*inMemory.saveFolder, data);
-    EXPECT_FALSE(std::filesystem::exists(*inMemory.saveFolder)) << "the volatile folder ends with its session";
+    EXPECT_FALSE(std::filesystem::exists(*inMemory.saveFolder))
+        << "the volatile folder ends with its session";
 
     // Back on the data folder: the preferences kept there, fresh services.
     const SessionView again = RunAndLook(options);

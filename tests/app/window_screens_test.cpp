@@ -1,6 +1,6 @@
-// Key screens of a real game session drawn into a software surface and compared with the reference pictures in
-// tests/app/screens/ (a small difference per pixel is allowed). Each screen is reached the way the executable
-// plays: the session of AppSession.h, driven between frames.
+// Key screens of a real game session drawn into a software surface and compared with the reference pictures
+// in tests/app/screens/ (a small difference per pixel is allowed). Each screen is reached the way the
+// executable plays: the session of AppSession.h, driven between frames.
 //
 // To draw the references anew (after a screen's look has changed on purpose):
 //     VEXMOOR_UPDATE_SCREENS=1 build/default/tests/app/app_window_screens_test
@@ -15,15 +15,15 @@
 
 #include "AppOptions.h"
 #include "AppSession.h"
-#include "game/core/PrefsSaver.h"
-#include "game/core/services/CurrencyService.h"
-#include "game/core/services/ServiceContainer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/UiSnapshot.h"
+#include "game/core/PrefsSaver.h"
+#include "game/core/services/CurrencyService.h"
+#include "game/core/services/ServiceContainer.h"
 #include "game/level/Level.h"
 #include "game/ui/MainGameplayPanel.h"
 #include "game/ui/MainUI.h"
@@ -52,13 +52,15 @@ struct Screen {
 
 Level& RunningLevel() {
     Level* level = engine::FindFirstObjectOfType<Level>(false);
-    if (level == nullptr) throw std::runtime_error("no level is running");
+    if (level == nullptr)
+        throw std::runtime_error("no level is running");
     return *level;
 }
 
 MainUI& UI() {
     MainUI* ui = engine::FindFirstObjectOfType<MainUI>();
-    if (ui == nullptr) throw std::runtime_error("no UI root");
+    if (ui == nullptr)
+        throw std::runtime_error("no UI root");
     return *ui;
 }
 
@@ -77,15 +79,16 @@ const Screen kScreens[] = {
          PrefsSaver::CurrentLevel(3);
          UI().GetPanel<MapPanel>().ShowMap();
      },
-     350,
-     "GameCanvas/MapPanel/Map"},
+     350, "GameCanvas/MapPanel/Map"},
     {"lose_dialog", true, 300, [](engine::Runtime&) { RunningLevel().DEBUG_KillPlayer(); }, 480,
      "GameCanvas/LevelLosePanel/Window"},
     {"stat_list", true, 300,
      [](engine::Runtime& runtime) {
          ServiceContainer::Instance().Get<CurrencyService>().AddSoftCurrency(500);
-         engine::GameObject* list = engine::UiSnapshot::Find(runtime, "GameCanvas/Display/StatsPanel/PlayerStatsPanel/List");
-         if (list == nullptr) throw std::runtime_error("no stat list");
+         engine::GameObject* list =
+             engine::UiSnapshot::Find(runtime, "GameCanvas/Display/StatsPanel/PlayerStatsPanel/List");
+         if (list == nullptr)
+             throw std::runtime_error("no stat list");
          engine::InputDriver(runtime).Wheel(*list, -120.0f);
      },
      330, "GameCanvas/Display/StatsPanel/PlayerStatsPanel/List"},
@@ -107,8 +110,10 @@ TEST_P(WindowScreensTest, TheScreenLooksAsItsReferencePicture) {
     RunSession(options, [&]() {
         engine::Runtime& runtime = engine::Runtime::Current();
         const int frame = checks++;
-        if (frame == screen.actionFrame && screen.action) screen.action(runtime);
-        if (frame < screen.captureFrame) return false;
+        if (frame == screen.actionFrame && screen.action)
+            screen.action(runtime);
+        if (frame < screen.captureFrame)
+            return false;
         engine::GameObject* node = engine::UiSnapshot::Find(runtime, screen.shown);
         if (node == nullptr || !node->activeInHierarchy() || engine::CanvasGroup::GroupAlpha(*node) <= 0.0f)
             notShown = screen.shown;
@@ -127,14 +132,18 @@ TEST_P(WindowScreensTest, TheScreenLooksAsItsReferencePicture) {
     const engine::PixelImage expected = engine::PixelImage::ReadPng(reference);
     const engine::ImageDifference difference = engine::CompareImages(drawn, expected, kTolerance);
     if (difference.differingShare > kAllowedShare) {
-        const fs::path actual = fs::temp_directory_path() / ("vexmoor-" + std::string(screen.name) + "-drawn.png");
+        const fs::path actual =
+            fs::temp_directory_path() / ("vexmoor-" + std::string(screen.name) + "-drawn.png");
         drawn.WritePng(actual);
-        ADD_FAILURE() << screen.name << ": " << difference.differingShare * 100.0 << " % of the pixels differ (by up to "
-                      << difference.largestDifference << "); the picture drawn is " << actual;
+        ADD_FAILURE() << screen.name << ": " << difference.differingShare * 100.0
+                      << " % of the pixels differ (by up to " << difference.largestDifference
+                      << "); the picture drawn is " << actual;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyScreens, WindowScreensTest, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

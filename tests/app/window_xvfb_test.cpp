@@ -11,13 +11,13 @@
 #include <string>
 
 #include "AppOptions.h"
-#include "game/core/services/ServiceContainer.h"
-#include "game/core/services/input/PCInputService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/UiSnapshot.h"
+#include "game/core/services/ServiceContainer.h"
+#include "game/core/services/input/PCInputService.h"
 #include "window/WindowedRun.h"
 
 namespace {
@@ -30,7 +30,8 @@ constexpr const char* kAcceptButton = "OttaroPrivacyPolicy/Panel/AcceptButton";
 // The game's window (the only one).
 SDL_Window* GameWindow() {
     for (Uint32 id = 1; id < 64; ++id)
-        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+            return window;
     return nullptr;
 }
 
@@ -57,7 +58,8 @@ void PushClick(SDL_Window* window, const glm::vec2& reference) {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display (run it under xvfb-run)";
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "no display (run it under xvfb-run)";
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         dir_ = fs::temp_directory_path() / ("vexmoor-window-test-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
@@ -84,11 +86,13 @@ TEST_F(WindowTest, ClickingTheConsentAcceptButtonWithTheMouseStartsTheGame) {
         engine::Runtime& runtime = engine::Runtime::Current();
         ++frame;
         SDL_Window* window = GameWindow();
-        if (window == nullptr) return false;
+        if (window == nullptr)
+            return false;
         SDL_GetWindowSize(window, &windowWidth, nullptr);
         if (clickedAt < 0) {
             engine::GameObject* accept = engine::UiSnapshot::Find(runtime, kAcceptButton);
-            if (frame < 5 || accept == nullptr || !accept->activeInHierarchy()) return false;
+            if (frame < 5 || accept == nullptr || !accept->activeInHierarchy())
+                return false;
             clickedPoint = engine::InputDriver(runtime).ScreenPointOf(*accept);
             PushClick(window, clickedPoint);
             clickedAt = frame;
@@ -99,7 +103,8 @@ TEST_F(WindowTest, ClickingTheConsentAcceptButtonWithTheMouseStartsTheGame) {
             // With a mouse the game's input service is the mouse's, and it saw where the click was.
             auto* mouse = dynamic_cast<PCInputService*>(&ServiceContainer::Instance().Get<InputService>());
             mouseService = mouse != nullptr;
-            if (mouse != nullptr) mouseAt = mouse->MousePosition();
+            if (mouse != nullptr)
+                mouseAt = mouse->MousePosition();
             return true;
         }
         return false;
@@ -129,7 +134,8 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheSessionAndKeepsThePreferences) {
     EXPECT_EQ(frames, 30);
     // The store is written on the way out.
     bool anyFile = false;
-    for (const auto& entry : fs::recursive_directory_iterator(dir_)) anyFile = anyFile || entry.is_regular_file();
+    for (const auto& entry : fs::recursive_directory_iterator(dir_))
+        anyFile = anyFile || entry.is_regular_file();
     EXPECT_TRUE(anyFile);
 }
 

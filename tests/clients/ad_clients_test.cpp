@@ -24,7 +24,9 @@ protected:
                                                                     : "start failed");
         });
         const auto note = [this](std::string what) {
-            return [this, what](const std::string& id, const clients::MaxAdInfo&) { seen_.push_back(what + " " + id); };
+            return [this, what](const std::string& id, const clients::MaxAdInfo&) {
+                seen_.push_back(what + " " + id);
+            };
         };
         c.Rewarded.OnAdLoadedEvent.Add(note("loaded"));
         c.Rewarded.OnAdDisplayedEvent.Add(note("displayed"));
@@ -50,7 +52,8 @@ protected:
     Strings Take() { return std::exchange(seen_, {}); }
 
     engine::Runtime runtime_;
-    std::shared_ptr<clients::LocalAppLovinMaxClient> client_ = std::make_shared<clients::LocalAppLovinMaxClient>();
+    std::shared_ptr<clients::LocalAppLovinMaxClient> client_ =
+        std::make_shared<clients::LocalAppLovinMaxClient>();
     Strings seen_;
 };
 

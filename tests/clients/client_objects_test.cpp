@@ -47,7 +47,8 @@ TEST_F(ClientObjectsTest, TheGameAnalyticsObjectHoldsALocalClientUnlessGivenOne)
     auto& plain = engine::GameObject::Create("GameAnalytics").AddComponent<clients::GameAnalyticsObject>();
     EXPECT_NE(std::dynamic_pointer_cast<clients::LocalGameAnalyticsClient>(plain.Client()), nullptr);
     auto given = std::make_shared<clients::LocalGameAnalyticsClient>();
-    auto& scripted = engine::GameObject::Create("GameAnalytics").AddComponent<clients::GameAnalyticsObject>(given);
+    auto& scripted =
+        engine::GameObject::Create("GameAnalytics").AddComponent<clients::GameAnalyticsObject>(given);
     EXPECT_EQ(scripted.Client(), given);
 }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/world/AimConstraint.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Geometry.h"
+#include "engine/core/Engine.h"
+#include "engine/world/AimConstraint.h"
 
 namespace {
 

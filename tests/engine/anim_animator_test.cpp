@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/world/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/world/Animator.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/world/AudioMixer.h"
 #include "engine/world/AudioSource.h"
 #include "engine/world/AudioSystem.h"
-#include "engine/core/Engine.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/base/Geometry.h"
+#include "engine/core/Engine.h"
 #include "engine/world/Camera.h"
 #include "engine/world/CameraBrain.h"
-#include "engine/core/Engine.h"
-#include "engine/base/Geometry.h"
 
 namespace {
 

@@ -16,7 +16,8 @@ using Lines = std::vector<std::string>;
 
 constexpr float kDt = 0.25f;
 
-// Destroys `target` in its Update and records, in LateUpdate of the same frame, whether searches still see it.
+// Destroys `target` in its Update and records, in LateUpdate of the same frame, whether searches still see
+// it.
 class Destroyer : public engine::Component {
 public:
     engine::Handle<engine::GameObject> target;
@@ -25,7 +26,8 @@ public:
 
 protected:
     void Update() override {
-        if (target) engine::Destroy(*target);
+        if (target)
+            engine::Destroy(*target);
     }
     void LateUpdate() override {
         foundLaterInFrame = engine::FindFirstObjectOfType<Marker>() != nullptr;
@@ -150,7 +152,8 @@ public:
 
 protected:
     void OnDestroy() override {
-        if (next) engine::Destroy(*next);
+        if (next)
+            engine::Destroy(*next);
     }
 };
 
@@ -206,7 +209,8 @@ TEST(CoreDestroy, HandlesCompareByIdentityAndConvertToBases) {
 
 class Grabby : public engine::Component {
 public:
-    Grabby(bool& childRefused, bool& componentRefused) : childRefused_(childRefused), componentRefused_(componentRefused) {}
+    Grabby(bool& childRefused, bool& componentRefused)
+        : childRefused_(childRefused), componentRefused_(componentRefused) {}
 
 protected:
     void OnDestroy() override {

@@ -23,7 +23,8 @@ protected:
     void FixedUpdate() override { j_.Add("FixedUpdate"); }
     void Update() override {
         j_.Add("Update");
-        if (doomed) engine::Destroy(*doomed);
+        if (doomed)
+            engine::Destroy(*doomed);
         StartRoutine([this]() -> engine::Routine {
             co_await engine::NextFrame();
             j_.Add("routine");
@@ -53,10 +54,10 @@ private:
 TEST(CoreFrame, OneFrameRunsItsPhasesInOrder) {
     Journal j;
     engine::Runtime runtime;
-    const engine::FramePhase phases[] = {engine::FramePhase::FrameStart,     engine::FramePhase::FixedStep,
-                                         engine::FramePhase::AfterUpdate,    engine::FramePhase::AfterRoutines,
-                                         engine::FramePhase::Animators,      engine::FramePhase::AfterLateUpdate,
-                                         engine::FramePhase::Draw,           engine::FramePhase::EndOfFrame,
+    const engine::FramePhase phases[] = {engine::FramePhase::FrameStart,  engine::FramePhase::FixedStep,
+                                         engine::FramePhase::AfterUpdate, engine::FramePhase::AfterRoutines,
+                                         engine::FramePhase::Animators,   engine::FramePhase::AfterLateUpdate,
+                                         engine::FramePhase::Draw,        engine::FramePhase::EndOfFrame,
                                          engine::FramePhase::FrameEnd};
     for (engine::FramePhase p : phases) {
         runtime.AddFrameHook(p, engine::FramePhaseName(p), [&j, p] { j.Add(engine::FramePhaseName(p)); });
@@ -124,7 +125,8 @@ public:
 protected:
     void Update() override {
         deltas.push_back(engine::Time::deltaTime());
-        if (engine::Time::frameCount() == 2) engine::Time::timeScale(0.5f);
+        if (engine::Time::frameCount() == 2)
+            engine::Time::timeScale(0.5f);
     }
 };
 
@@ -172,12 +174,19 @@ TEST(CoreFrame, HooksRunByOrderCanBeRemovedAndFailAlone) {
     engine::LogCapture log;
     Journal j;
     engine::FrameHookToken late;
-    runtime.AddFrameHook(engine::FramePhase::Draw, "second", [&] { j.Add("second"); }, 10);
-    runtime.AddFrameHook(engine::FramePhase::Draw, "broken", [] { throw std::runtime_error("hook exploded"); }, 5);
-    runtime.AddFrameHook(engine::FramePhase::Draw, "first", [&] {
-        j.Add("first");
-        if (!late) late = runtime.AddFrameHook(engine::FramePhase::Draw, "late", [&] { j.Add("late"); }, 0);
-    }, 0);
+    runtime.AddFrameHook(
+        engine::FramePhase::Draw, "second", [&] { j.Add("second"); }, 10);
+    runtime.AddFrameHook(
+        engine::FramePhase::Draw, "broken", [] { throw std::runtime_error("hook exploded"); }, 5);
+    runtime.AddFrameHook(
+        engine::FramePhase::Draw, "first",
+        [&] {
+            j.Add("first");
+            if (!late)
+                late = runtime.AddFrameHook(
+                    engine::FramePhase::Draw, "late", [&] { j.Add("late"); }, 0);
+        },
+        0);
     runtime.Step(0.1f);
     EXPECT_EQ(j.Take(), (Lines{"first", "second"}));  // a hook added during its phase waits for the next run
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "hook exploded"));
@@ -242,7 +251,8 @@ TEST(CoreFrame, ServicesLiveInTheRuntimeAndGoAfterTheWorldNewestFirst) {
         EXPECT_EQ(tweens.destroyed.back(), id);
         engine::GameObject::Create("Leftover").AddComponent<Owner>();
     }
-    EXPECT_EQ(j.Take(), (Lines{"object destroyed", "object destroyed", "plain gone", "service gone, objects left: 0"}));
+    EXPECT_EQ(j.Take(),
+              (Lines{"object destroyed", "object destroyed", "plain gone", "service gone, objects left: 0"}));
     Tracker::journal = nullptr;
 }
 

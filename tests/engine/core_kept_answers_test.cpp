@@ -96,7 +96,8 @@ TEST(CoreKeptAnswers, SubtreeChangesMoveOnEveryStructuralChangeBelow) {
         EXPECT_NE(root.subtreeChanges(), before) << what;
         return otherBefore;
     };
-    EXPECT_EQ(other.subtreeChanges(), moves("a child", [&] { engine::GameObject::Create("Leaf", &branch.transform()); }));
+    EXPECT_EQ(other.subtreeChanges(),
+              moves("a child", [&] { engine::GameObject::Create("Leaf", &branch.transform()); }));
     EXPECT_EQ(other.subtreeChanges(), moves("a component", [&] { branch.AddComponent<Shape>(); }));
     EXPECT_EQ(other.subtreeChanges(), moves("deactivation", [&] { branch.SetActive(false); }));
     EXPECT_EQ(other.subtreeChanges(), moves("activation", [&] { branch.SetActive(true); }));

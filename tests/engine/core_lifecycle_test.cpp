@@ -81,8 +81,8 @@ TEST(CoreLifecycle, InactiveObjectsGetNoCallbacksUntilFirstActivated) {
     root.SetActive(true);
     EXPECT_EQ(j.Take(), (Lines{"root.OnEnable", "child.Awake", "child.OnEnable"}));
     runtime.Step(kFixed);
-    EXPECT_EQ(j.Take(), (Lines{"child.Start", "root.FixedUpdate", "child.FixedUpdate", "root.Update", "child.Update",
-                               "root.LateUpdate", "child.LateUpdate"}));
+    EXPECT_EQ(j.Take(), (Lines{"child.Start", "root.FixedUpdate", "child.FixedUpdate", "root.Update",
+                               "child.Update", "root.LateUpdate", "child.LateUpdate"}));
 
     // A never-activated object that is destroyed gets no destroy hook.
     auto& dormant = engine::GameObject::Create("Dormant");
@@ -90,7 +90,8 @@ TEST(CoreLifecycle, InactiveObjectsGetNoCallbacksUntilFirstActivated) {
     dormant.AddComponent<Recorder>(j, "dormant");
     engine::Destroy(dormant);
     runtime.Step(kFixed);
-    for (const auto& line : j.Take()) EXPECT_EQ(line.find("dormant"), std::string::npos) << line;
+    for (const auto& line : j.Take())
+        EXPECT_EQ(line.find("dormant"), std::string::npos) << line;
 }
 
 class Wired : public engine::Component {
@@ -107,7 +108,8 @@ TEST(CoreLifecycle, AwakeSeesReferencesWiredByTheBuilder) {
     const engine::Template car("Car", []() -> engine::GameObject& {
         auto& root = engine::GameObject::Create("Car");
         auto& wired = root.AddComponent<Wired>();
-        wired.seat = engine::GameObject::Create("Seat", &root.transform()).transform();  // wired after AddComponent
+        wired.seat =
+            engine::GameObject::Create("Seat", &root.transform()).transform();  // wired after AddComponent
         return root;
     });
     Wired& first = engine::Instantiate<Wired>(car);
@@ -123,7 +125,8 @@ public:
 
 protected:
     void Update() override {
-        if (spawned_) return;
+        if (spawned_)
+            return;
         spawned_ = true;
         gameObject().AddComponent<Recorder>(j_, "late", false);
     }
@@ -197,7 +200,8 @@ public:
 
 protected:
     void Awake() override {
-        if (awakeThrows) throw std::runtime_error("awake exploded");
+        if (awakeThrows)
+            throw std::runtime_error("awake exploded");
     }
     void OnEnable() override { enabledAfterFailedAwake = awakeThrows; }
     void Update() override { ++updates; }
@@ -284,7 +288,8 @@ TEST(CoreLifecycle, SearchesWalkTheHierarchyInPreOrder) {
     EXPECT_TRUE(handle->Damage(3.0f));
     EXPECT_FLOAT_EQ(enemy.health, 7.0f);
     EXPECT_EQ(ma1.GetComponentInParent<engine::Transform>(true), &a1.transform());
-    EXPECT_EQ(ma1.GetComponentInParent<engine::Transform>(), &root.transform());  // skips the inactive A1 and A
+    EXPECT_EQ(ma1.GetComponentInParent<engine::Transform>(),
+              &root.transform());  // skips the inactive A1 and A
     EXPECT_EQ(mb.GetComponentInParent<Enemy>(), &enemy);
 }
 
@@ -328,8 +333,10 @@ TEST(CoreLifecycle, AnActivationChangeInsideAnotherLeavesTheOuterOneWhole) {
 
     const auto expected = [&](const char* hook) {
         Lines lines{std::string("switch.") + hook};
-        for (int i = 0; i < kInner; ++i) lines.push_back("i" + std::to_string(i) + "." + hook);
-        for (int i = 0; i < 3; ++i) lines.push_back("o" + std::to_string(i) + "." + hook);
+        for (int i = 0; i < kInner; ++i)
+            lines.push_back("i" + std::to_string(i) + "." + hook);
+        for (int i = 0; i < 3; ++i)
+            lines.push_back("o" + std::to_string(i) + "." + hook);
         return lines;
     };
     outer.SetActive(true);

@@ -37,7 +37,8 @@ struct RoutineTest : ::testing::Test {
     void Mark(const std::string& what) { j.Add(what + " @" + std::to_string(engine::Time::frameCount())); }
     int FrameOf(const std::string& what) const {
         for (const auto& line : j.lines) {
-            if (line.rfind(what + " @", 0) == 0) return std::stoi(line.substr(what.size() + 2));
+            if (line.rfind(what + " @", 0) == 0)
+                return std::stoi(line.substr(what.size() + 2));
         }
         return -1;
     }
@@ -83,12 +84,11 @@ struct TimedCase {
 
 TEST_F(RoutineTest, ATimedWaitResumesInTheFirstFrameWhoseElapsedTimeReachesIt) {
     const TimedCase cases[] = {
-        {0.25f, 1.0f, 4},    // exactly reached in frame 4
-        {0.25f, 1.01f, 5},   // just past: one more frame
-        {0.25f, 0.0f, 1},    // no time: the next frame
-        {0.25f, -3.0f, 1},   // negative counts as none
-        {0.5f, 0.1f, 1},
-        {1.0f / 60.0f, 1.5f, 90},
+        {0.25f, 1.0f, 4},   // exactly reached in frame 4
+        {0.25f, 1.01f, 5},  // just past: one more frame
+        {0.25f, 0.0f, 1},   // no time: the next frame
+        {0.25f, -3.0f, 1},  // negative counts as none
+        {0.5f, 0.1f, 1},   {1.0f / 60.0f, 1.5f, 90},
     };
     for (const TimedCase& c : cases) {
         engine::Runtime local;
@@ -102,7 +102,8 @@ TEST_F(RoutineTest, ATimedWaitResumesInTheFirstFrameWhoseElapsedTimeReachesIt) {
             co_await engine::WaitForSecondsRealtime(c.seconds);
             realFrame = engine::Time::frameCount();
         });
-        for (int i = 0; i < 200 && (scaledFrame < 0 || realFrame < 0); ++i) local.Step(c.dt);
+        for (int i = 0; i < 200 && (scaledFrame < 0 || realFrame < 0); ++i)
+            local.Step(c.dt);
         EXPECT_EQ(scaledFrame, c.expectedFrame) << "dt " << c.dt << " wait " << c.seconds;
         EXPECT_EQ(realFrame, c.expectedFrame) << "dt " << c.dt << " wait " << c.seconds;
     }
@@ -234,7 +235,8 @@ TEST_F(RoutineTest, NestedRoutinesRunOnTheSameHostAndPassFailuresUp) {
         static engine::Routine Inner(RoutineTest& t, bool fail) {
             t.Mark("inner begins");
             co_await engine::WaitFrames(2);
-            if (fail) throw std::runtime_error("inner failed");
+            if (fail)
+                throw std::runtime_error("inner failed");
             t.Mark("inner ends");
         }
     };

@@ -21,12 +21,13 @@ public:
 
 protected:
     void Update() override {
-        if (asked_) return;
+        if (asked_)
+            return;
         asked_ = true;
         operation = engine::SceneManager::LoadSceneAsync("Second");
         operation.completed().Add([this](const engine::AsyncOperation& op) {
-            j_.Add(std::string("completed ") + op.sceneName() + ", second found: " +
-                   (engine::GameObject::Find("SecondRoot") != nullptr ? "yes" : "no"));
+            j_.Add(std::string("completed ") + op.sceneName() +
+                   ", second found: " + (engine::GameObject::Find("SecondRoot") != nullptr ? "yes" : "no"));
         });
     }
     void LateUpdate() override {
@@ -48,7 +49,8 @@ TEST(CoreScene, AnAsynchronousLoadReplacesUnmarkedRootsInALaterFrame) {
     runtime.RegisterScene("First", [&] {
         auto& root = engine::GameObject::Create("FirstRoot");
         root.AddComponent<Recorder>(j, "first", false);
-        engine::GameObject::Create("FirstChild", &root.transform()).AddComponent<Recorder>(j, "firstChild", false);
+        engine::GameObject::Create("FirstChild", &root.transform())
+            .AddComponent<Recorder>(j, "firstChild", false);
         auto& kept = engine::GameObject::Create("Kept");
         engine::DontDestroyOnLoad(kept.AddComponent<Loader>(j));
         engine::GameObject::Create("KeptChild", &kept.transform()).AddComponent<Marker>();
@@ -71,9 +73,9 @@ TEST(CoreScene, AnAsynchronousLoadReplacesUnmarkedRootsInALaterFrame) {
 
     runtime.Step(0.1f);
     const Lines lines = j.Take();
-    const Lines expectedStart{"first.OnDisable", "firstChild.OnDisable", "first.OnDestroy", "firstChild.OnDestroy",
-                              "second built",    "second.Awake",         "second.OnEnable",
-                              "completed Second, second found: yes"};
+    const Lines expectedStart{
+        "first.OnDisable", "firstChild.OnDisable", "first.OnDestroy", "firstChild.OnDestroy",
+        "second built",    "second.Awake",         "second.OnEnable", "completed Second, second found: yes"};
     ASSERT_GE(lines.size(), expectedStart.size());
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(expectedStart.size())), expectedStart);
     EXPECT_TRUE(loader->operation.isDone());

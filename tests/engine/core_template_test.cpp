@@ -87,7 +87,8 @@ TEST(CoreTemplate, AFailingBuilderLeavesNothingAwakeAndItsObjectsGoAtTheEndOfThe
 
 TEST(CoreTemplate, ATypedInstantiateWithoutTheComponentThrowsAndDropsTheCopy) {
     engine::Runtime runtime;
-    const engine::Template plain("Plain", []() -> engine::GameObject& { return engine::GameObject::Create("Plain"); });
+    const engine::Template plain("Plain",
+                                 []() -> engine::GameObject& { return engine::GameObject::Create("Plain"); });
     EXPECT_THROW(engine::Instantiate<Marker>(plain), engine::MissingComponentError);
     runtime.Step(0.1f);
     EXPECT_EQ(runtime.ObjectCount(), 0u);
@@ -109,7 +110,8 @@ TEST(CoreTemplate, ANestedInstantiateAwakesItsCopyBeforeItReturns) {
         return go;
     });
     engine::Instantiate(outer);
-    EXPECT_EQ(j.Take(), (Lines{"inner.Awake", "inner.OnEnable", "inner returned", "outer.Awake", "outer.OnEnable"}));
+    EXPECT_EQ(j.Take(),
+              (Lines{"inner.Awake", "inner.OnEnable", "inner returned", "outer.Awake", "outer.OnEnable"}));
 }
 
 class Adder : public engine::Component {

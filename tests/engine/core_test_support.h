@@ -18,7 +18,8 @@ struct Journal {
 // Writes every lifecycle hook it receives, prefixed by its tag.
 class Recorder : public engine::Component {
 public:
-    Recorder(Journal& journal, std::string tag, bool fixed = true) : journal_(journal), tag_(std::move(tag)), fixed_(fixed) {}
+    Recorder(Journal& journal, std::string tag, bool fixed = true)
+        : journal_(journal), tag_(std::move(tag)), fixed_(fixed) {}
 
     const std::string& tag() const { return tag_; }
 
@@ -27,7 +28,8 @@ protected:
     void OnEnable() override { Add("OnEnable"); }
     void Start() override { Add("Start"); }
     void FixedUpdate() override {
-        if (fixed_) Add("FixedUpdate");
+        if (fixed_)
+            Add("FixedUpdate");
     }
     void Update() override { Add("Update"); }
     void LateUpdate() override { Add("LateUpdate"); }

@@ -64,7 +64,8 @@ TEST(Event, RaiseUsesSnapshotForSelfRemovalAndAdditions) {
 }
 
 TEST(Event, AHandlerMayDestroyTheEventItIsRaisedFrom) {
-    // The event lives in an owner that the first handler frees: the raise still runs the rest of its snapshot.
+    // The event lives in an owner that the first handler frees: the raise still runs the rest of its
+    // snapshot.
     auto owner = std::make_unique<engine::Event<int>>();
     std::vector<std::string> calls;
     owner->Add([&](int v) {
@@ -118,16 +119,24 @@ TEST(Event, RemoveAllExceptKeepsTheGivenHandlersInTheirOrder) {
         std::vector<std::string> calls;
         auto owner = std::make_shared<int>(0);
         std::vector<engine::EventToken> tokens;
-        for (const char* name : {"a", "b", "c"}) tokens.push_back(ev.Add([&calls, name] { calls.push_back(name); }));
+        for (const char* name : {"a", "b", "c"})
+            tokens.push_back(ev.Add([&calls, name] { calls.push_back(name); }));
         tokens.push_back(ev.Add(std::weak_ptr<const void>(owner), [&calls] { calls.push_back("owned"); }));
         owner.reset();
         std::vector<engine::EventToken> keep;
-        for (int index : c.keep) keep.push_back(index < 0 ? engine::EventToken{~0ull} : tokens[index]);
+        for (int index : c.keep)
+            keep.push_back(index < 0 ? engine::EventToken{~0ull} : tokens[index]);
         bool all = false;
         switch (keep.size()) {  // the cases name none, two or three
-            case 0: all = ev.RemoveAllExcept({}); break;
-            case 2: all = ev.RemoveAllExcept({keep[0], keep[1]}); break;
-            default: all = ev.RemoveAllExcept({keep[0], keep[1], keep[2]}); break;
+            case 0:
+                all = ev.RemoveAllExcept({});
+                break;
+            case 2:
+                all = ev.RemoveAllExcept({keep[0], keep[1]});
+                break;
+            default:
+                all = ev.RemoveAllExcept({keep[0], keep[1], keep[2]});
+                break;
         }
         EXPECT_EQ(all, c.allThere);
         ev.Raise();

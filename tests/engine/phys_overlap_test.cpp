@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/world/Collider.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Geometry.h"
+#include "engine/core/Engine.h"
+#include "engine/world/Collider.h"
 #include "engine/world/Physics.h"
 
 namespace {

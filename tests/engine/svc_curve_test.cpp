@@ -76,12 +76,14 @@ TEST(SvcAnimationCurve, DegenerateCurves) {
 }
 
 TEST(SvcAnimationCurve, JsonRoundTrip) {
-    const AnimationCurve arc({Keyframe(0.0f, 0.0f, 0.0f, 4.0f), Keyframe(0.5f, 1.0f), Keyframe(1.0f, 0.0f, -4.0f, 0.0f)});
+    const AnimationCurve arc(
+        {Keyframe(0.0f, 0.0f, 0.0f, 4.0f), Keyframe(0.5f, 1.0f), Keyframe(1.0f, 0.0f, -4.0f, 0.0f)});
     const nlohmann::json j = arc;
     EXPECT_EQ(j.at("keys").size(), 3u);
     EXPECT_EQ(j.get<AnimationCurve>(), arc);
 
-    const auto bare = nlohmann::json::parse(R"([{"time": 0, "value": 1}, {"time": 1, "value": 3, "inTangent": 2}])");
+    const auto bare =
+        nlohmann::json::parse(R"([{"time": 0, "value": 1}, {"time": 1, "value": 3, "inTangent": 2}])");
     const AnimationCurve read = bare.get<AnimationCurve>();
     ASSERT_EQ(read.Length(), 2u);
     EXPECT_EQ(read[1].inTangent, 2.0f);

@@ -99,7 +99,8 @@ TEST_F(SvcDataFolderHostile, SetAsideMovesTheEntryWithoutTouchingWhatItPointsTo)
         engine::LogCapture log;
         EXPECT_TRUE(Folder().SetAsideIfNotRegular("prefs.db"));
         const std::string aside = n == 0 ? "prefs.db.corrupt" : "prefs.db.corrupt." + std::to_string(n);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("is ") + kind.what)) << log.Texts().front();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("is ") + kind.what))
+            << log.Texts().front();
         EXPECT_TRUE(log.Contains("\"" + aside + "\""));
         EXPECT_TRUE(fs::exists(fs::symlink_status(dir_ / aside)));
         EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "prefs.db")));
@@ -190,7 +191,8 @@ int InChildWithFileSizeLimit(const std::function<int()>& body) {
         ::_exit(status);
     }
     int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
     return WEXITSTATUS(status);
 }
 
@@ -201,7 +203,8 @@ TEST(SvcPrefsStoreFull, AWriteTheDiskRefusesKeepsTheValueAndTheNextWriteStoresIt
         engine::PrefsStore store(folder);
         store.SetInt("CurrentLevelID", 1);
         struct stat wal {};
-        if (::stat((dir / "prefs.sqlite3-wal").c_str(), &wal) != 0) return 1;
+        if (::stat((dir / "prefs.sqlite3-wal").c_str(), &wal) != 0)
+            return 1;
         ::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
@@ -210,14 +213,19 @@ TEST(SvcPrefsStoreFull, AWriteTheDiskRefusesKeepsTheValueAndTheNextWriteStoresIt
 
         engine::LogCapture log;
         store.SetInt("CurrentLevelID", 7);  // does not throw
-        if (store.GetInt("CurrentLevelID") != 7) return 2;
-        if (!store.HasUnwritten()) return 3;
-        if (!log.Contains(engine::LogLevel::Error, "Cannot write the preferences file")) return 4;
-        if (folder.Unwritten() != std::vector<std::string>{"prefs.sqlite3"}) return 5;
+        if (store.GetInt("CurrentLevelID") != 7)
+            return 2;
+        if (!store.HasUnwritten())
+            return 3;
+        if (!log.Contains(engine::LogLevel::Error, "Cannot write the preferences file"))
+            return 4;
+        if (folder.Unwritten() != std::vector<std::string>{"prefs.sqlite3"})
+            return 5;
 
         ::setrlimit(RLIMIT_FSIZE, &limit);
         store.SetFloat("MusicVolume", 0.5f);
-        if (store.HasUnwritten() || !folder.Unwritten().empty()) return 6;
+        if (store.HasUnwritten() || !folder.Unwritten().empty())
+            return 6;
         return 0;
     });
     ASSERT_EQ(status, 0);

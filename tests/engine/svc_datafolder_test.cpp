@@ -26,7 +26,8 @@ protected:
 
     std::vector<std::string> FilesInFolder() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) names.push_back(e.path().filename());
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+            names.push_back(e.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -60,14 +61,23 @@ TEST_F(SvcDataFolder, WritesAndReadsWholeFiles) {
 
 TEST_F(SvcDataFolder, LargeFilesSurviveWholly) {
     std::string big(3 * 1024 * 1024 + 17, '\0');
-    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31 % 251);
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 31 % 251);
     Folder().WriteAll("big.yqd", big);
     EXPECT_EQ(Folder().ReadAll("big.yqd"), big);
 }
 
 TEST_F(SvcDataFolder, UnsafeNamesAreRefusedByEveryOperation) {
     const std::vector<std::string> unsafe = {
-        "",  "/etc/passwd", "a/b", "a\\b", "..", "../prefs.sqlite3", "x..y", ".", std::string("a\0b", 3),
+        "",
+        "/etc/passwd",
+        "a/b",
+        "a\\b",
+        "..",
+        "../prefs.sqlite3",
+        "x..y",
+        ".",
+        std::string("a\0b", 3),
         ".vxtmp.1.0.Weapon.yqd",
     };
     for (const std::string& name : unsafe) {
@@ -161,12 +171,16 @@ TEST(SvcDataFolderDefault, WithoutSetRootATemporaryFolderIsUsedAndRemovedAtExit)
         try {
             const DataFolder& folder = engine::Session::Current().dataFolder();
             const auto root = folder.Root();
-            if (!folder.IsVolatile()) code = 2;
-            if (root.parent_path() != std::filesystem::temp_directory_path()) code = 3;
+            if (!folder.IsVolatile())
+                code = 2;
+            if (root.parent_path() != std::filesystem::temp_directory_path())
+                code = 3;
             folder.WriteAll("Weapon.yqd", "x");
-            if (folder.ReadAll("Weapon.yqd") != "x") code = 4;
+            if (folder.ReadAll("Weapon.yqd") != "x")
+                code = 4;
             const std::string text = root.string();
-            if (::write(fds[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) code = 5;
+            if (::write(fds[1], text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+                code = 5;
         } catch (...) {
             code = 6;
         }
@@ -176,7 +190,8 @@ TEST(SvcDataFolderDefault, WithoutSetRootATemporaryFolderIsUsedAndRemovedAtExit)
     ::close(fds[1]);
     std::string root;
     char buf[512];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) root.append(buf, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+        root.append(buf, static_cast<std::size_t>(n));
     ::close(fds[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

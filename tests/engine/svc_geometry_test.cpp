@@ -18,8 +18,9 @@ void ExpectVec(const glm::vec3& actual, const glm::vec3& expected, float tol = k
 
 // Same orientation (q and -q are the same rotation).
 void ExpectSameRotation(const glm::quat& a, const glm::quat& b, float tolDegrees = 0.01f) {
-    EXPECT_LE(geo::Angle(a, b), tolDegrees) << "a=(" << a.x << "," << a.y << "," << a.z << "," << a.w << ") b=(" << b.x
-                                            << "," << b.y << "," << b.z << "," << b.w << ")";
+    EXPECT_LE(geo::Angle(a, b), tolDegrees)
+        << "a=(" << a.x << "," << a.y << "," << a.z << "," << a.w << ") b=(" << b.x << "," << b.y << ","
+        << b.z << "," << b.w << ")";
 }
 
 const glm::vec3 kRight(1, 0, 0), kUp(0, 1, 0), kForward(0, 0, 1);
@@ -41,7 +42,8 @@ TEST(SvcGeometryEuler, AnglesApplyZThenXThenY) {
     ExpectVec(geo::Rotate(geo::EulerToQuaternion({0, 90, 90}), kRight), kUp);
     // The whole composition equals Y * X * Z of single-axis turns.
     const glm::vec3 e(30, -50, 70);
-    const glm::quat composed = geo::AngleAxis(e.y, kUp) * geo::AngleAxis(e.x, kRight) * geo::AngleAxis(e.z, kForward);
+    const glm::quat composed =
+        geo::AngleAxis(e.y, kUp) * geo::AngleAxis(e.x, kRight) * geo::AngleAxis(e.z, kForward);
     ExpectSameRotation(geo::EulerToQuaternion(e), composed);
 }
 
@@ -51,8 +53,12 @@ TEST(SvcGeometryEuler, QuaternionToEulerRoundTripsIntoZeroTo360) {
         glm::vec3 out;
     };
     const Case cases[] = {
-        {{10, 20, 30}, {10, 20, 30}},       {{0, 0, 0}, {0, 0, 0}},           {{-10, 370, 0}, {350, 10, 0}},
-        {{45, -90, 180}, {45, 270, 180}},   {{80, 120, 200}, {80, 120, 200}}, {{-80, 5, 359}, {280, 5, 359}},
+        {{10, 20, 30}, {10, 20, 30}},
+        {{0, 0, 0}, {0, 0, 0}},
+        {{-10, 370, 0}, {350, 10, 0}},
+        {{45, -90, 180}, {45, 270, 180}},
+        {{80, 120, 200}, {80, 120, 200}},
+        {{-80, 5, 359}, {280, 5, 359}},
         {{0, 720.5f, -0.5f}, {0, 0.5f, 359.5f}},
     };
     for (const Case& c : cases) {

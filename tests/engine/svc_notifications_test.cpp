@@ -34,7 +34,9 @@ protected:
 // Records what a device would be told.
 class RecordingBackend : public engine::NotificationBackend {
 public:
-    void RegisterChannel(const NotificationChannel& channel) override { calls.push_back("channel " + channel.id); }
+    void RegisterChannel(const NotificationChannel& channel) override {
+        calls.push_back("channel " + channel.id);
+    }
     void Send(const engine::ScheduledNotification& n) override {
         calls.push_back("send " + std::to_string(n.id) + " " + n.notification.title);
     }
@@ -90,7 +92,8 @@ TEST_F(SvcNotifications, ABackendIsToldEveryAcceptedCall) {
     const int id = Notifications::SendNotification(Make("Hello"), "id");
     EXPECT_THROW(Notifications::SendNotification(Make("Lost"), "nowhere"), std::invalid_argument);
     Notifications::CancelAllNotifications();
-    EXPECT_EQ(backend->calls, (std::vector<std::string>{"channel id", "send " + std::to_string(id) + " Hello", "cancel"}));
+    EXPECT_EQ(backend->calls,
+              (std::vector<std::string>{"channel id", "send " + std::to_string(id) + " Hello", "cancel"}));
 }
 
 }  // namespace

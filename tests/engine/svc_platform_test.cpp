@@ -35,15 +35,19 @@ TEST(SvcMainThreadQueue, ActionsFromManyThreadsRunOnTheDrainingThreadInOrder) {
         });
     }
     std::size_t ran = 0;
-    while (ran < kThreads * kPerThread) ran += queue.Drain();  // drains while producers still run
-    for (auto& p : producers) p.join();
+    while (ran < kThreads * kPerThread)
+        ran += queue.Drain();  // drains while producers still run
+    for (auto& p : producers)
+        p.join();
     ran += queue.Drain();
     EXPECT_EQ(ran, std::size_t{kThreads * kPerThread});
     for (int t = 0; t < kThreads; ++t) {
         ASSERT_EQ(seen[t].size(), std::size_t{kPerThread});
-        for (int i = 0; i < kPerThread; ++i) ASSERT_EQ(seen[t][i], i);
+        for (int i = 0; i < kPerThread; ++i)
+            ASSERT_EQ(seen[t][i], i);
     }
-    for (const auto& id : ranOn) ASSERT_EQ(id, std::this_thread::get_id());
+    for (const auto& id : ranOn)
+        ASSERT_EQ(id, std::this_thread::get_id());
 }
 
 TEST(SvcMainThreadQueue, ActionsRunOutsideTheLockAndWorkQueuedByThemWaitsForTheNextDrain) {
@@ -105,8 +109,10 @@ TEST(SvcApplication, OnlyAbsoluteHttpUrlsAreOpened) {
                                               "https://exa mple.com",
                                               "https://example.com/\n",
                                               "//example.com"};
-    for (const auto& url : accepted) EXPECT_TRUE(Application::OpenURL(url)) << url;
-    for (const auto& url : refused) EXPECT_FALSE(Application::OpenURL(url)) << url;
+    for (const auto& url : accepted)
+        EXPECT_TRUE(Application::OpenURL(url)) << url;
+    for (const auto& url : refused)
+        EXPECT_FALSE(Application::OpenURL(url)) << url;
     EXPECT_EQ(Application::OpenedUrls(), accepted);
     EXPECT_EQ(handled, accepted);
     EXPECT_EQ(log.Count("refused to open"), refused.size());
@@ -177,8 +183,8 @@ TEST(SvcHaptics, ImpactsAreRecordedInOrderAndLoggedAtDebugLevel) {
     engine::Haptics::Play(engine::HapticImpact::Light);
     engine::Haptics::Play(engine::HapticImpact::Soft);
     engine::Haptics::Play(engine::HapticImpact::Warning);
-    const std::vector<engine::HapticImpact> expected = {engine::HapticImpact::Light, engine::HapticImpact::Soft,
-                                                        engine::HapticImpact::Warning};
+    const std::vector<engine::HapticImpact> expected = {
+        engine::HapticImpact::Light, engine::HapticImpact::Soft, engine::HapticImpact::Warning};
     EXPECT_EQ(engine::Haptics::Recorded(), expected);
     EXPECT_EQ(felt, expected);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "Light"));

@@ -21,7 +21,9 @@ using engine::PrefsStore;
 
 namespace {
 
-std::filesystem::path DbFile(const svc_test::TempDir& dir) { return dir / PrefsStore::kFileName; }
+std::filesystem::path DbFile(const svc_test::TempDir& dir) {
+    return dir / PrefsStore::kFileName;
+}
 
 TEST(SvcPrefsStore, AbsentKeysReadTheDefaultAndSetsReadBack) {
     svc_test::TempDir dir;
@@ -149,7 +151,8 @@ TEST(SvcPrefsStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
 TEST(SvcPrefsStore, SaveFoldsTheLogIntoTheDatabase) {
     svc_test::TempDir dir;
     PrefsStore store(dir.path());
-    for (int i = 0; i < 50; ++i) store.SetInt("k" + std::to_string(i), i);
+    for (int i = 0; i < 50; ++i)
+        store.SetInt("k" + std::to_string(i), i);
     store.Save();
     EXPECT_GT(std::filesystem::file_size(DbFile(dir)), 0u);
     EXPECT_EQ(store.GetInt("k49"), 49);

@@ -47,7 +47,8 @@ TEST_F(SvcRandom, GeneratorMatchesTheReferenceSequence) {
 TEST_F(SvcRandom, ASeedGivesTheSameSequenceEverywhere) {
     Random::InitState(42);
     std::vector<int> ints;
-    for (int i = 0; i < 8; ++i) ints.push_back(Random::Range(0, 100));
+    for (int i = 0; i < 8; ++i)
+        ints.push_back(Random::Range(0, 100));
     const float f = Random::Range(-0.15f, 0.15f);
     const float v = Random::value();
     // Pinned results: a change here changes every seeded run (replays, --seed).
@@ -59,7 +60,8 @@ TEST_F(SvcRandom, ASeedGivesTheSameSequenceEverywhere) {
     EXPECT_EQ(Random::Range(0, 100), ints[0]);
     Random::InitState(43);
     std::vector<int> other;
-    for (int i = 0; i < 8; ++i) other.push_back(Random::Range(0, 100));
+    for (int i = 0; i < 8; ++i)
+        other.push_back(Random::Range(0, 100));
     EXPECT_NE(other, ints);
 }
 
@@ -122,7 +124,8 @@ TEST_F(SvcRandom, InsideUnitSphereStaysInsideAndFillsIt) {
         const glm::vec3 p = Random::insideUnitSphere();
         const float sq = p.x * p.x + p.y * p.y + p.z * p.z;
         ASSERT_LE(sq, 1.0f);
-        if (sq > 0.8f) outerShell = true;
+        if (sq > 0.8f)
+            outerShell = true;
         sum += p;
     }
     EXPECT_TRUE(outerShell);

@@ -26,12 +26,15 @@ TEST(SvcRendererPropertyIds, SameNameSameIdAndDistinctNamesDistinctIdsFromAnyThr
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([t, &seen] {
             for (int i = 0; i < 200; ++i) {
-                seen[static_cast<std::size_t>(t)].push_back(engine::Shader::PropertyToID("_P" + std::to_string(i)));
+                seen[static_cast<std::size_t>(t)].push_back(
+                    engine::Shader::PropertyToID("_P" + std::to_string(i)));
             }
         });
     }
-    for (auto& thread : threads) thread.join();
-    for (int t = 1; t < 4; ++t) EXPECT_EQ(seen[static_cast<std::size_t>(t)], seen[0]);
+    for (auto& thread : threads)
+        thread.join();
+    for (int t = 1; t < 4; ++t)
+        EXPECT_EQ(seen[static_cast<std::size_t>(t)], seen[0]);
     EXPECT_EQ(std::set<int>(seen[0].begin(), seen[0].end()).size(), 200u);
     EXPECT_EQ(std::set<int>(seen[0].begin(), seen[0].end()).count(color), 0u);
 }

@@ -137,9 +137,9 @@ TEST_F(SvcResources, ABrokenFileIsALoadErrorNamingIt) {
 TEST_F(SvcResources, PathsThatLeaveTheContentFolderAreRefused) {
     // With the root one level down, "../notes" would reach a real file.
     Resources::SetRoot(content_ / "Ottaro");
-    const std::vector<std::string> unsafe = {"",        "/etc/passwd", "../notes", "Broken/../../notes",
-                                             "./Broken", "a//b",       "Ottaro\\Broken", "Broken/",
-                                             std::string("Bro\0ken", 7)};
+    const std::vector<std::string> unsafe = {
+        "",     "/etc/passwd",    "../notes", "Broken/../../notes",      "./Broken",
+        "a//b", "Ottaro\\Broken", "Broken/",  std::string("Bro\0ken", 7)};
     for (const std::string& path : unsafe) {
         SCOPED_TRACE("path \"" + path + "\"");
         EXPECT_THROW((void)Resources::Load<PackageSettings>(path), UnsafeResourcePathError);

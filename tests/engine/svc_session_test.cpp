@@ -23,7 +23,8 @@ struct Farewell {
     static inline std::vector<std::string>* ended = nullptr;
     std::string name = "farewell";
     ~Farewell() {
-        if (ended) ended->push_back(name + " " + std::to_string(engine::PlayerPrefs::GetInt("Key", -1)));
+        if (ended)
+            ended->push_back(name + " " + std::to_string(engine::PlayerPrefs::GetInt("Key", -1)));
     }
 };
 struct Counter {

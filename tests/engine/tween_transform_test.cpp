@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/base/Geometry.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
 #include "engine/world/TweenManager.h"
 

@@ -15,7 +15,8 @@ namespace {
 
 template <class T>
 void ReadBothModes(std::string_view text) {
-    for (const Vexmoor::JsonReadMode mode : {Vexmoor::JsonReadMode::Required, Vexmoor::JsonReadMode::Overlay}) {
+    for (const Vexmoor::JsonReadMode mode :
+         {Vexmoor::JsonReadMode::Required, Vexmoor::JsonReadMode::Overlay}) {
         T record{};
         try {
             Vexmoor::ReadJsonText(text, record, mode);

@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     std::string error;
     const auto result = Pellum::Mathematics::Eval::EvaluateLine(line, error);
-    if (!result && error.empty()) std::abort();
+    if (!result && error.empty())
+        std::abort();
     return 0;
 }

@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Vexmoor::SaveFormatError&) {
         return 0;
     }
-    if (!text::IsValidUtf8(text)) std::abort();
-    if (Vexmoor::SaveFileFormat::Decode(Vexmoor::SaveFileFormat::Encode(text)) != text) std::abort();
+    if (!text::IsValidUtf8(text))
+        std::abort();
+    if (Vexmoor::SaveFileFormat::Decode(Vexmoor::SaveFileFormat::Encode(text)) != text)
+        std::abort();
     return 0;
 }

@@ -33,7 +33,8 @@ void FormatNumber(T value, std::string_view format, const text::Culture* culture
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 9) return 0;
+    if (size < 9)
+        return 0;
     const std::uint8_t selector = data[0];
     const std::uint8_t* bits = data + 1;
     const std::string_view format(reinterpret_cast<const char*>(data + 9), size - 9);
@@ -41,16 +42,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t digits = 0;
     for (const char c : format) {
         digits = (c >= '0' && c <= '9') ? digits + 1 : 0;
-        if (digits > 5) return 0;
+        if (digits > 5)
+            return 0;
     }
     const text::Culture* culture = text::Culture::Find(kCultures[(selector >> 3) % std::size(kCultures)]);
     switch (selector & 7) {
-        case 0: FormatNumber(FromBits<std::int32_t>(bits), format, culture); break;
-        case 1: FormatNumber(FromBits<std::uint32_t>(bits), format, culture); break;
-        case 2: FormatNumber(FromBits<std::int64_t>(bits), format, culture); break;
-        case 3: FormatNumber(FromBits<std::uint64_t>(bits), format, culture); break;
-        case 4: FormatNumber(FromBits<float>(bits), format, culture); break;
-        default: FormatNumber(FromBits<double>(bits), format, culture); break;
+        case 0:
+            FormatNumber(FromBits<std::int32_t>(bits), format, culture);
+            break;
+        case 1:
+            FormatNumber(FromBits<std::uint32_t>(bits), format, culture);
+            break;
+        case 2:
+            FormatNumber(FromBits<std::int64_t>(bits), format, culture);
+            break;
+        case 3:
+            FormatNumber(FromBits<std::uint64_t>(bits), format, culture);
+            break;
+        case 4:
+            FormatNumber(FromBits<float>(bits), format, culture);
+            break;
+        default:
+            FormatNumber(FromBits<double>(bits), format, culture);
+            break;
     }
     try {
         (void)text::Format(culture, format, FromBits<std::int32_t>(bits), FromBits<float>(bits + 4),

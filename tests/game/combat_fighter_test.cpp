@@ -1,5 +1,5 @@
-// Shooting characters and weapons: attack timer, critical hits, the player's health, regeneration, shields, the
-// arsenal's weapon swaps and skill weapon, and the shot leaving on the shooting animation's event.
+// Shooting characters and weapons: attack timer, critical hits, the player's health, regeneration, shields,
+// the arsenal's weapon swaps and skill weapon, and the shot leaving on the shooting animation's event.
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST_F(FighterTest, CriticalRollAgainstCriticalChance) {
         int roll;
         bool critical;
     };
-    const Case cases[] = {{0.1f, 0, true},  {0.1f, 1, false}, {1.0f, 1, true},
+    const Case cases[] = {{0.1f, 0, true},  {0.1f, 1, false},  {1.0f, 1, true},
                           {1.0f, 2, false}, {99.0f, 99, true}, {150.0f, 99, true}};
     auto script = Script();
     for (const Case& c : cases) {
@@ -227,7 +227,8 @@ TEST_F(FighterTest, RegenerationTicksOneHealthEveryTickLength) {
 
 TEST_F(FighterTest, ShieldsAndBackpack) {
     Player().SetShield(-1);
-    for (const auto& shield : Player().ShieldModels()) EXPECT_FALSE(shield->activeSelf());
+    for (const auto& shield : Player().ShieldModels())
+        EXPECT_FALSE(shield->activeSelf());
     EXPECT_TRUE(Player().Backpack()->activeSelf());
     Player().SetShield(1);
     for (std::size_t i = 0; i < Player().ShieldModels().size(); ++i) {
@@ -264,9 +265,11 @@ TEST_F(FighterTest, PlayerWeaponSwapShowsOneModelAndTakesItsAimOffset) {
     EXPECT_FALSE(arsenal.WeaponObjects()[7]->IsShown());
     // A pair shows and hides both guns.
     arsenal.EnableSkillWeapon(1, 9);
-    for (const auto& gun : arsenal.WeaponObjects()[9]->MultipleModels()) EXPECT_TRUE(gun->gameObject().activeSelf());
+    for (const auto& gun : arsenal.WeaponObjects()[9]->MultipleModels())
+        EXPECT_TRUE(gun->gameObject().activeSelf());
     arsenal.DisableSkillWeapon();
-    for (const auto& gun : arsenal.WeaponObjects()[9]->MultipleModels()) EXPECT_FALSE(gun->gameObject().activeSelf());
+    for (const auto& gun : arsenal.WeaponObjects()[9]->MultipleModels())
+        EXPECT_FALSE(gun->gameObject().activeSelf());
 }
 
 TEST_F(FighterTest, CompanionAlwaysAimsWithWeaponObjectZero) {

@@ -24,11 +24,13 @@ protected:
     void SetUp() override {
         SquadCombatFixture::SetUp();
         skills = provider->SkillsEquipDatabase.Get();
-        runtime.AddFrameHook(engine::FramePhase::AfterUpdate, "projectiles", [this] { projectiles->UpdateProjectiles(); });
+        runtime.AddFrameHook(engine::FramePhase::AfterUpdate, "projectiles",
+                             [this] { projectiles->UpdateProjectiles(); });
     }
 
     std::shared_ptr<const Vexmoor::SkillItemData> Data(int index) {
-        return std::dynamic_pointer_cast<const Vexmoor::SkillItemData>(skills->EquipDatas[static_cast<std::size_t>(index)]);
+        return std::dynamic_pointer_cast<const Vexmoor::SkillItemData>(
+            skills->EquipDatas[static_cast<std::size_t>(index)]);
     }
 
     // Slots the skill of database item `index` into `slot`.
@@ -36,8 +38,8 @@ protected:
         const auto data = Data(index);
         Vexmoor::PlayerSkillBase& skill = engine::Instantiate<Vexmoor::PlayerSkillBase>(
             runtime.FindTemplate(data->SkillPrefab), &Player().transform());
-        skill.InitSkill(Player().SharedStats(), engine::Handle<Vexmoor::CharacterSquad>(squad), provider, config,
-                        skills->EquipDatas[static_cast<std::size_t>(index)]);
+        skill.InitSkill(Player().SharedStats(), engine::Handle<Vexmoor::CharacterSquad>(squad), provider,
+                        config, skills->EquipDatas[static_cast<std::size_t>(index)]);
         skill.UpdateSave(&squad->GetSaveData(EquipItemType::Arsenal)[static_cast<std::size_t>(index)]);
         Player().Skills().AddSkill(slot, skill);
         return skill;
@@ -98,7 +100,8 @@ TEST_F(SkillTest, GrenadeThrowsOnlyAtAnEnemyCloserThanFifty) {
     };
     for (const Case c : {Case{49.0f, true}, Case{50.0f, false}}) {
         for (const auto& e : level->enemies)
-            if (e) engine::Destroy(e->gameObject());
+            if (e)
+                engine::Destroy(e->gameObject());
         Frames(1);
         level->enemies.clear();
         level->Spawn("Dreel", player + glm::vec3(0.0f, 0.0f, -c.distance), 1000.0f, 1.0f);
@@ -137,7 +140,8 @@ TEST_F(SkillTest, BurstSkillsFireAtTheirIntervalForTheirDuration) {
     const Case cases[] = {{Rifle, 0, 0.2f}, {SecondGun, 0, 0.2f}, {M16, 2, 60.0f / (6.0f * 60.0f)}};
     for (const Case& c : cases) {
         for (const auto& e : level->enemies)
-            if (e) engine::Destroy(e->gameObject());
+            if (e)
+                engine::Destroy(e->gameObject());
         Frames(1);
         level->enemies.clear();
         Vexmoor::Enemy& enemy = level->Spawn("Dreel", {0.0f, 0.0f, -10.0f}, 1000.0f, 1.0f);
@@ -207,7 +211,8 @@ TEST_F(SkillTest, AttackTimerStandsStillDuringASkill) {
     Player().Attack(enemy);
     Slot(Rocket);
     Skills().UseSkill(0, Data(Rocket));
-    runtime.AddFrameHook(engine::FramePhase::AfterUpdate, "squad", [this] { squad->UpdateSquad(level->enemies); });
+    runtime.AddFrameHook(engine::FramePhase::AfterUpdate, "squad",
+                         [this] { squad->UpdateSquad(level->enemies); });
     const float left = Player().TimeToNextAttack();
     Frames(120);
     EXPECT_EQ(Player().TimeToNextAttack(), left);

@@ -1,14 +1,14 @@
-// The squad and the car: target choice, the per-frame step's aim and range rules, the dead player's early stop,
-// companion seating with its bonus, equipment modifiers, camera setups, stats files, focus-lost saving and the
-// car's enemy places and spawn points.
+// The squad and the car: target choice, the per-frame step's aim and range rules, the dead player's early
+// stop, companion seating with its bonus, equipment modifiers, camera setups, stats files, focus-lost saving
+// and the car's enemy places and spawn points.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "game/characters/CompanionCharacters.h"
-#include "support/SquadCombatFixture.h"
 #include "game/ui/stats/WorldStats.h"
+#include "support/SquadCombatFixture.h"
 
 namespace combat_test {
 namespace {
@@ -69,8 +69,10 @@ TEST_F(SquadTest, ReadyFighterWaitsForAimAndRange) {
 }
 
 TEST_F(SquadTest, DeadPlayerStopsTheStepAtTheFirstReadyFighter) {
-    Vexmoor::ShootingCharacter& ready = squad->AddCharacter(Companion(0), 0, squad->GetSaveData(EquipItemType::Companion)[0]);
-    Vexmoor::ShootingCharacter& busy = squad->AddCharacter(Companion(1), 1, squad->GetSaveData(EquipItemType::Companion)[1]);
+    Vexmoor::ShootingCharacter& ready =
+        squad->AddCharacter(Companion(0), 0, squad->GetSaveData(EquipItemType::Companion)[0]);
+    Vexmoor::ShootingCharacter& busy =
+        squad->AddCharacter(Companion(1), 1, squad->GetSaveData(EquipItemType::Companion)[1]);
     Vexmoor::Enemy& enemy = Spawn({0.0f, 0.0f, -80.0f});
     busy.Attack(enemy);
     const float busyLeft = busy.TimeToNextAttack();
@@ -188,7 +190,8 @@ TEST_F(SquadTest, SwitchingTheCameraSetupReseatsCrouchesAndShowsItsWorldStats) {
     for (std::size_t s = 0; s < car->Setups().size(); ++s) {
         EXPECT_EQ(car->Setups()[s].WorldStats->gameObject().activeSelf(), s == 1) << s;
     }
-    EXPECT_EQ(ui->GetPanel<Vexmoor::MainGameplayPanel>().CurrentWorldStats(), car->Setups()[1].WorldStats.Get());
+    EXPECT_EQ(ui->GetPanel<Vexmoor::MainGameplayPanel>().CurrentWorldStats(),
+              car->Setups()[1].WorldStats.Get());
     auto& cameras = Vexmoor::ServiceContainer::Instance().Get<Vexmoor::CameraService>();
     EXPECT_EQ(cameras.CurrentVirtualCamera()->followOffset(), config->CameraSetups[1].CameraOffset);
     EXPECT_EQ(cameras.CurrentVirtualCamera()->follow().Get(), &car->transform());
@@ -220,9 +223,11 @@ TEST_F(SquadTest, InitUIFillsTheScreensAndEnhanceButtonsFollowReadiness) {
     squad->InitUI(provider, *ui);
     auto& weapons = ui->GetPanel<Vexmoor::PlayerWeaponsEquipPanel>();
     EXPECT_EQ(weapons.SaveData(), &squad->GetSaveData(EquipItemType::Weapon));
-    EXPECT_EQ(ui->GetPanel<Vexmoor::PlayerShieldsEquipPanel>().SaveData(), &squad->GetSaveData(EquipItemType::Shield));
+    EXPECT_EQ(ui->GetPanel<Vexmoor::PlayerShieldsEquipPanel>().SaveData(),
+              &squad->GetSaveData(EquipItemType::Shield));
     EXPECT_EQ(ui->GetPanel<Vexmoor::PlayerSkillsPanel>().Skills(), &Player().Skills());
-    EXPECT_EQ(ui->GetPanel<Vexmoor::CompanionsPanel>().SaveData(), &squad->GetSaveData(EquipItemType::Companion));
+    EXPECT_EQ(ui->GetPanel<Vexmoor::CompanionsPanel>().SaveData(),
+              &squad->GetSaveData(EquipItemType::Companion));
     EXPECT_EQ(ui->GetPanel<Vexmoor::SummonPanel>().Squad().Get(), squad);
     EXPECT_NEAR(ui->GetPanel<Vexmoor::PlayerStatsPanel>().Stats()->Power(), 22.0f, 1e-4f);
 

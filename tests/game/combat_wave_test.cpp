@@ -1,7 +1,7 @@
 // The squad on the moving car against one wave, with a fixed seed: the level's per-frame order runs the car,
 // the projectiles, the squad and the enemies. Checks the numbers of the combat rules in a real fight: the
-// attack interval, the projectiles' flight time, enemy hits on the player and regeneration, removal 2.5 s after
-// death, limb loss, the explosion's buffer, and that the same seed fights the same fight.
+// attack interval, the projectiles' flight time, enemy hits on the player and regeneration, removal 2.5 s
+// after death, limb loss, the explosion's buffer, and that the same seed fights the same fight.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ using Vexmoor::Team;
 constexpr int kWaveSize = 8;
 
 struct FightLog {
-    std::vector<int> playerAttackFrames;          // frames on which the player started an attack
-    std::vector<int> flightFrames;                // frames each player bullet flew
-    std::map<int, int> deathFrame;                // enemy index -> frame of its death
-    std::map<int, int> removalFrame;              // enemy index -> frame its object was gone
+    std::vector<int> playerAttackFrames;  // frames on which the player started an attack
+    std::vector<int> flightFrames;        // frames each player bullet flew
+    std::map<int, int> deathFrame;        // enemy index -> frame of its death
+    std::map<int, int> removalFrame;      // enemy index -> frame its object was gone
     float lowestHealth = 1e9f;
     int healthRises = 0;
     int framesRun = 0;
@@ -37,8 +37,10 @@ protected:
     FightLog Fight(int frameLimit) {
         auto& records = squad->GetSaveData(EquipItemType::Companion);
         const auto companions = provider->CompanionsEquipDatabase.Get();
-        squad->AddCharacter(dynamic_cast<const Vexmoor::CompanionItemData&>(*companions->EquipDatas[0]), 0, records[0]);
-        squad->AddCharacter(dynamic_cast<const Vexmoor::CompanionItemData&>(*companions->EquipDatas[3]), 2, records[3]);
+        squad->AddCharacter(dynamic_cast<const Vexmoor::CompanionItemData&>(*companions->EquipDatas[0]), 0,
+                            records[0]);
+        squad->AddCharacter(dynamic_cast<const Vexmoor::CompanionItemData&>(*companions->EquipDatas[3]), 2,
+                            records[3]);
         for (int i = 0; i < kWaveSize; ++i) {
             level->Spawn("Dreel", car->GetEnemyPosForSpawn(), 30.0f, 5.0f);
         }
@@ -54,15 +56,19 @@ protected:
         for (frame = 0; frame < frameLimit; ++frame) {
             runtime.Step(kFrame);
             const bool ready = Player().IsAttackReady();
-            if (wasReady && !ready) log.playerAttackFrames.push_back(frame);
+            if (wasReady && !ready)
+                log.playerAttackFrames.push_back(frame);
             wasReady = ready;
             const float now = Player().Health();
             log.lowestHealth = std::min(log.lowestHealth, now);
-            if (now > health) ++log.healthRises;
+            if (now > health)
+                ++log.healthRises;
             health = now;
             std::set<const void*> flying;
-            for (const auto& bullet : projectiles->BulletPool().ActiveObjects) flying.insert(bullet.Get());
-            for (const void* b : flying) launched.try_emplace(b, frame);
+            for (const auto& bullet : projectiles->BulletPool().ActiveObjects)
+                flying.insert(bullet.Get());
+            for (const void* b : flying)
+                launched.try_emplace(b, frame);
             for (auto it = launched.begin(); it != launched.end();) {
                 if (flying.count(it->first) == 0) {
                     log.flightFrames.push_back(frame - it->second);
@@ -72,9 +78,11 @@ protected:
                 }
             }
             for (int i = 0; i < kWaveSize; ++i) {
-                if (!level->enemies[static_cast<std::size_t>(i)].IsValid()) log.removalFrame.try_emplace(i, frame);
+                if (!level->enemies[static_cast<std::size_t>(i)].IsValid())
+                    log.removalFrame.try_emplace(i, frame);
             }
-            if (static_cast<int>(log.removalFrame.size()) == kWaveSize || !Player().IsAlive()) break;
+            if (static_cast<int>(log.removalFrame.size()) == kWaveSize || !Player().IsAlive())
+                break;
         }
         log.framesRun = frame;
         return log;
@@ -93,7 +101,8 @@ TEST_F(WaveTest, SquadBeatsTheWaveByTheRules) {
     for (std::size_t i = 1; i < log.playerAttackFrames.size(); ++i) {
         EXPECT_GE(log.playerAttackFrames[i] - log.playerAttackFrames[i - 1], 60) << i;
     }
-    EXPECT_LE(log.playerAttackFrames[1] - log.playerAttackFrames[0], 62) << "attacks back to back while in reach";
+    EXPECT_LE(log.playerAttackFrames[1] - log.playerAttackFrames[0], 62)
+        << "attacks back to back while in reach";
 
     // Bullets of speed 4 arrive after 0.25 s whatever the distance.
     ASSERT_FALSE(log.flightFrames.empty());
@@ -113,7 +122,8 @@ TEST_F(WaveTest, SquadBeatsTheWaveByTheRules) {
 TEST_F(WaveTest, EnemiesInReachHitThePlayerWhoRegenerates) {
     // A tough wave that reaches its places around the car and strikes.
     Player().CharacterStats().AttackDamage.BaseValue(1.0f);
-    for (int i = 0; i < 4; ++i) level->Spawn("Dreel", car->GetEnemyPosForSpawn(), 5000.0f, 3.0f);
+    for (int i = 0; i < 4; ++i)
+        level->Spawn("Dreel", car->GetEnemyPosForSpawn(), 5000.0f, 3.0f);
     level->running = true;
     float lowest = Player().Health();
     int rises = 0;
@@ -121,7 +131,8 @@ TEST_F(WaveTest, EnemiesInReachHitThePlayerWhoRegenerates) {
     for (int f = 0; f < 60 * 20; ++f) {
         runtime.Step(kFrame);
         lowest = std::min(lowest, Player().Health());
-        if (Player().Health() > health) ++rises;
+        if (Player().Health() > health)
+            ++rises;
         health = Player().Health();
     }
     EXPECT_LT(lowest, Player().MaxHealth()) << "the enemies struck";
@@ -163,8 +174,8 @@ TEST_F(WaveTest, HeavyRocketBlowsOffALimbAndTheBlastStopsAtThirtyColliders) {
     Player().CharacterStats().AttackDamage.BaseValue(60.0f);
     const auto skills = provider->SkillsEquipDatabase.Get();
     const auto data = std::dynamic_pointer_cast<const Vexmoor::SkillItemData>(skills->EquipDatas[5]);
-    Vexmoor::PlayerSkillBase& rocket =
-        engine::Instantiate<Vexmoor::PlayerSkillBase>(runtime.FindTemplate(data->SkillPrefab), &Player().transform());
+    Vexmoor::PlayerSkillBase& rocket = engine::Instantiate<Vexmoor::PlayerSkillBase>(
+        runtime.FindTemplate(data->SkillPrefab), &Player().transform());
     rocket.InitSkill(Player().SharedStats(), engine::Handle<Vexmoor::CharacterSquad>(squad), provider, config,
                      skills->EquipDatas[5]);
     Player().Skills().AddSkill(0, rocket);
@@ -179,7 +190,8 @@ TEST_F(WaveTest, HeavyRocketBlowsOffALimbAndTheBlastStopsAtThirtyColliders) {
     for (const auto& handle : level->enemies) {
         const Vexmoor::Enemy* enemy = handle.Get();
         ASSERT_NE(enemy, nullptr);
-        if (enemy->Health() < 100.0f) ++hit;
+        if (enemy->Health() < 100.0f)
+            ++hit;
         for (const auto& group : enemy->Limbs()) {
             if (!group.Limbs.front()->activeSelf()) {
                 ++limbless;

@@ -9,12 +9,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Renderer.h"
 #include "game/common/helpers/CameraController.h"
 #include "game/common/helpers/MaterialProperty.h"
 #include "game/configs/GameConfig.h"
-#include "engine/world/Camera.h"
-#include "engine/core/Engine.h"
-#include "engine/world/Renderer.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "game/common/extensions/CanvasGroupExtensions.h"
-#include "game/common/extensions/ImageExtentions.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
+#include "game/common/extensions/CanvasGroupExtensions.h"
+#include "game/common/extensions/ImageExtentions.h"
 
 namespace {
 

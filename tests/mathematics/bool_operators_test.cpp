@@ -15,7 +15,8 @@ using namespace mt;
 template <class T>
 T FromPattern(uint32_t pattern) {
     LaneArray<T> lanes{};
-    for (std::size_t e = 0; e < lanes.size(); ++e) lanes[e] = ((pattern >> e) & 1u) != 0;
+    for (std::size_t e = 0; e < lanes.size(); ++e)
+        lanes[e] = ((pattern >> e) & 1u) != 0;
     return FromLanes<T>(lanes);
 }
 
@@ -32,7 +33,8 @@ void CheckBinary(const char* what, Op op, Rule rule) {
         const auto l = LanesOf(lhs);
         const auto r = LanesOf(rhs);
         const auto both = LanesOf(op(lhs, rhs));
-        for (std::size_t e = 0; e < l.size(); ++e) EXPECT_EQ(both[e], rule(l[e], r[e])) << "lane " << e;
+        for (std::size_t e = 0; e < l.size(); ++e)
+            EXPECT_EQ(both[e], rule(l[e], r[e])) << "lane " << e;
         for (bool s : {false, true}) {
             const auto right = LanesOf(op(lhs, s));
             const auto left = LanesOf(op(s, rhs));
@@ -48,11 +50,16 @@ TYPED_TEST(BoolOperators, LogicAndEqualityLaneByLane) {
     using T = TypeParam;
     static_assert(std::is_same_v<decltype(T{} == T{}), T>);
     static_assert(std::is_same_v<decltype(true != T{}), T>);
-    CheckBinary<T>("&", [](auto a, auto b) { return a & b; }, [](bool a, bool b) { return a && b; });
-    CheckBinary<T>("|", [](auto a, auto b) { return a | b; }, [](bool a, bool b) { return a || b; });
-    CheckBinary<T>("^", [](auto a, auto b) { return a ^ b; }, [](bool a, bool b) { return a != b; });
-    CheckBinary<T>("==", [](auto a, auto b) { return a == b; }, [](bool a, bool b) { return a == b; });
-    CheckBinary<T>("!=", [](auto a, auto b) { return a != b; }, [](bool a, bool b) { return a != b; });
+    CheckBinary<T>(
+        "&", [](auto a, auto b) { return a & b; }, [](bool a, bool b) { return a && b; });
+    CheckBinary<T>(
+        "|", [](auto a, auto b) { return a | b; }, [](bool a, bool b) { return a || b; });
+    CheckBinary<T>(
+        "^", [](auto a, auto b) { return a ^ b; }, [](bool a, bool b) { return a != b; });
+    CheckBinary<T>(
+        "==", [](auto a, auto b) { return a == b; }, [](bool a, bool b) { return a == b; });
+    CheckBinary<T>(
+        "!=", [](auto a, auto b) { return a != b; }, [](bool a, bool b) { return a != b; });
 }
 
 TYPED_TEST(BoolOperators, NegationAndCompoundAssignment) {
@@ -61,7 +68,8 @@ TYPED_TEST(BoolOperators, NegationAndCompoundAssignment) {
     const T w = FromPattern<T>(0x3C96u);
     const auto l = LanesOf(v);
     const auto n = LanesOf(!v);
-    for (std::size_t e = 0; e < l.size(); ++e) EXPECT_EQ(n[e], !l[e]);
+    for (std::size_t e = 0; e < l.size(); ++e)
+        EXPECT_EQ(n[e], !l[e]);
     T a = v;
     a &= w;
     EXPECT_EQ(LanesOf(a), LanesOf(v & w));

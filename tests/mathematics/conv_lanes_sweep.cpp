@@ -56,7 +56,8 @@ TEST(LaneRulesSweep, EveryBitPattern) {
             }
         });
     }
-    for (std::thread& w : workers) w.join();
+    for (std::thread& w : workers)
+        w.join();
     EXPECT_EQ(mismatches.load(), 0u) << std::hex << "first mismatch at bits 0x" << firstBad.load();
 }
 

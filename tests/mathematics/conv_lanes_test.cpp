@@ -25,7 +25,8 @@ namespace {
 using namespace mt;
 namespace LaneConversions = pm::LaneConversions;
 
-// --- the rules on special values ----------------------------------------------------------------------------
+// --- the rules on special values
+// ----------------------------------------------------------------------------
 
 struct SpecialValue {
     uint32_t bits;
@@ -76,7 +77,8 @@ TEST(LaneRules, SpecialValues) {
         SCOPED_TRACE(v.what);
         EXPECT_EQ(LaneConversions::SignedFromReal(Raw(v.bits)), v.signedLane);
         EXPECT_EQ(LaneConversions::UnsignedFromReal(Raw(v.bits)), v.unsignedLane);
-        EXPECT_EQ(LaneConversions::UnsignedFromRealBySignedRule(Raw(v.bits)), static_cast<uint32_t>(v.signedLane));
+        EXPECT_EQ(LaneConversions::UnsignedFromRealBySignedRule(Raw(v.bits)),
+                  static_cast<uint32_t>(v.signedLane));
         // the references agree with the table, so the sweep below checks against the same rules
         EXPECT_EQ(ReferenceSigned(v.bits), v.signedLane);
         EXPECT_EQ(ReferenceUnsigned(v.bits), v.unsignedLane);
@@ -96,8 +98,8 @@ std::vector<uint32_t> SweepPatterns() {
     std::vector<uint32_t> patterns;
     for (uint32_t sign = 0; sign < 2; ++sign) {
         for (uint32_t exponent = 0; exponent < 256; ++exponent) {
-            for (uint32_t fraction : {0x000000u, 0x000001u, 0x000002u, 0x3FFFFFu, 0x400000u, 0x400001u, 0x7FFFFEu,
-                                      0x7FFFFFu, 0x2AAAAAu, 0x555555u}) {
+            for (uint32_t fraction : {0x000000u, 0x000001u, 0x000002u, 0x3FFFFFu, 0x400000u, 0x400001u,
+                                      0x7FFFFEu, 0x7FFFFFu, 0x2AAAAAu, 0x555555u}) {
                 patterns.push_back((sign << 31) | (exponent << 23) | fraction);
             }
         }
@@ -117,22 +119,24 @@ TEST(LaneRules, StridedSweepAgainstTheReferences) {
         const uint32_t u = LaneConversions::UnsignedFromReal(Raw(bits));
         if (s != ReferenceSigned(bits) || u != ReferenceUnsigned(bits)) {
             ADD_FAILURE() << std::hex << "bits 0x" << bits << ": signed " << s << " (reference "
-                          << ReferenceSigned(bits) << "), unsigned " << u << " (reference " << ReferenceUnsigned(bits)
-                          << ")";
-            if (++failures == 20) return;
+                          << ReferenceSigned(bits) << "), unsigned " << u << " (reference "
+                          << ReferenceUnsigned(bits) << ")";
+            if (++failures == 20)
+                return;
         }
     }
 }
 
-// --- which rule every integer type applies --------------------------------------------------------------------
+// --- which rule every integer type applies
+// --------------------------------------------------------------------
 
 template <class T>
 class LaneRulesOfTheTypes : public ::testing::Test {};
 using IntegerTypes =
     ::testing::Types<pm::Int2, pm::Int3, pm::Int4, pm::Int2x2, pm::Int2x3, pm::Int2x4, pm::Int3x2, pm::Int3x3,
-                     pm::Int3x4, pm::Int4x2, pm::Int4x3, pm::Int4x4, pm::UInt2, pm::UInt3, pm::UInt4, pm::UInt2x2,
-                     pm::UInt2x3, pm::UInt2x4, pm::UInt3x2, pm::UInt3x3, pm::UInt3x4, pm::UInt4x2, pm::UInt4x3,
-                     pm::UInt4x4>;
+                     pm::Int3x4, pm::Int4x2, pm::Int4x3, pm::Int4x4, pm::UInt2, pm::UInt3, pm::UInt4,
+                     pm::UInt2x2, pm::UInt2x3, pm::UInt2x4, pm::UInt3x2, pm::UInt3x3, pm::UInt3x4,
+                     pm::UInt4x2, pm::UInt4x3, pm::UInt4x4>;
 TYPED_TEST_SUITE(LaneRulesOfTheTypes, IntegerTypes, TypeNames);
 
 // The lane rule of one SoftFloat into T: signed for the signed types and for UInt2x2 and UInt2x4 (their
@@ -150,7 +154,8 @@ uint32_t ExpectedFromOneReal(const SpecialValue& v) {
 // rule.
 template <class T>
 uint32_t ExpectedFromRealShape(const SpecialValue& v) {
-    return std::is_same_v<typename Shape<T>::lane, int32_t> ? static_cast<uint32_t>(v.signedLane) : v.unsignedLane;
+    return std::is_same_v<typename Shape<T>::lane, int32_t> ? static_cast<uint32_t>(v.signedLane)
+                                                            : v.unsignedLane;
 }
 
 TYPED_TEST(LaneRulesOfTheTypes, FromOneSoftFloatAndFromTheRealTypeOfTheShape) {
@@ -160,8 +165,10 @@ TYPED_TEST(LaneRulesOfTheTypes, FromOneSoftFloatAndFromTheRealTypeOfTheShape) {
         SCOPED_TRACE(v.what);
         const T fromScalar(Raw(v.bits));
         const T fromReal(Real(Raw(v.bits)));
-        for (uint32_t lane : RawLanes(fromScalar)) EXPECT_EQ(lane, ExpectedFromOneReal<T>(v));
-        for (uint32_t lane : RawLanes(fromReal)) EXPECT_EQ(lane, ExpectedFromRealShape<T>(v));
+        for (uint32_t lane : RawLanes(fromScalar))
+            EXPECT_EQ(lane, ExpectedFromOneReal<T>(v));
+        for (uint32_t lane : RawLanes(fromReal))
+            EXPECT_EQ(lane, ExpectedFromRealShape<T>(v));
         // the explicit conversions give what the constructors build
         EXPECT_EQ(RawLanes(static_cast<T>(Raw(v.bits))), RawLanes(fromScalar));
         EXPECT_EQ(RawLanes(static_cast<T>(Real(Raw(v.bits)))), RawLanes(fromReal));
@@ -173,14 +180,16 @@ TYPED_TEST(LaneRulesOfTheTypes, ARealValueConvertsElementByElementInPlace) {
     using T = TypeParam;
     using Real = typename Family<T>::Float;
     LaneArray<Real> lanes{};
-    for (std::size_t e = 0; e < lanes.size(); ++e) lanes[e] = Raw(kSpecials[(e * 7 + 3) % std::size(kSpecials)].bits);
+    for (std::size_t e = 0; e < lanes.size(); ++e)
+        lanes[e] = Raw(kSpecials[(e * 7 + 3) % std::size(kSpecials)].bits);
     const auto converted = RawLanes(T(FromLanes<Real>(lanes)));
     for (std::size_t e = 0; e < lanes.size(); ++e) {
         EXPECT_EQ(converted[e], ExpectedFromRealShape<T>(kSpecials[(e * 7 + 3) % std::size(kSpecials)])) << e;
     }
 }
 
-// --- the documented examples --------------------------------------------------------------------------------
+// --- the documented examples
+// --------------------------------------------------------------------------------
 
 TEST(LaneRuleExamples, Float3x2ToInt3x2) {
     const pm::Float3x2 m(pm::Float3(Raw(0x3FC00000u), Raw(0xBFC00000u), Raw(0x40FCCCCDu)),
@@ -192,7 +201,8 @@ TEST(LaneRuleExamples, Float3x2ToInt3x2) {
 TEST(LaneRuleExamples, Float3x2ToUInt3x2InStorageOrder) {
     const pm::Float3x2 m(pm::Float3(Raw(0xBFC00000u), Raw(0x40300000u), Raw(0x7FC00000u)),
                          pm::Float3(Raw(0x7F800000u), Raw(0xFF800000u), Raw(0x3F000000u)));
-    EXPECT_EQ(LanesOf(pm::UInt3x2(m)), (std::array<uint32_t, 6>{4294967295u, 2u, 0u, 4294967295u, 2147483648u, 0u}));
+    EXPECT_EQ(LanesOf(pm::UInt3x2(m)),
+              (std::array<uint32_t, 6>{4294967295u, 2u, 0u, 4294967295u, 2147483648u, 0u}));
 }
 
 TEST(LaneRuleExamples, Float3ToUInt3LaneByLane) {

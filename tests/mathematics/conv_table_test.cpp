@@ -19,7 +19,7 @@ using namespace mt;
 enum class Conv { None, Explicit, Implicit };
 
 template <class T, class S>
-constexpr Conv KindOf = std::is_convertible_v<S, T> ? Conv::Implicit
+constexpr Conv KindOf = std::is_convertible_v<S, T>     ? Conv::Implicit
                         : std::is_constructible_v<T, S> ? Conv::Explicit
                                                         : Conv::None;
 
@@ -35,8 +35,9 @@ struct Row {
 template <class T>
 constexpr Row RowOf() {
     using F = Family<T>;
-    return Row{KindOf<T, bool>,     KindOf<T, typename F::Bool>,      KindOf<T, int32_t>,
-               KindOf<T, typename F::Int>, KindOf<T, uint32_t>, KindOf<T, typename F::UInt>,
+    return Row{KindOf<T, bool>,          KindOf<T, typename F::Bool>,
+               KindOf<T, int32_t>,       KindOf<T, typename F::Int>,
+               KindOf<T, uint32_t>,      KindOf<T, typename F::UInt>,
                KindOf<T, pm::SoftFloat>, KindOf<T, typename F::Float>};
 }
 
@@ -46,8 +47,9 @@ constexpr Row kBool{I, I, N, N, N, N, N, N};
 constexpr Row kSigned{E, E, I, I, E, E, E, E};
 constexpr Row kUnsigned{E, E, E, E, I, I, E, E};
 constexpr Row kReal{E, E, I, I, I, I, I, I};
-constexpr Row kFloat3{E, E, I, I, E, E, I, I};    // uint and UInt3: a constructor only
-constexpr Row kFloat3x4{E, E, E, E, E, E, I, I};  // int, Int3x4, uint, UInt3x4 (and the mask): constructors only
+constexpr Row kFloat3{E, E, I, I, E, E, I, I};  // uint and UInt3: a constructor only
+constexpr Row kFloat3x4{E, E, E, E,
+                        E, E, I, I};  // int, Int3x4, uint, UInt3x4 (and the mask): constructors only
 
 #define ROW(T, expected) static_assert(RowOf<pm::T>() == (expected), #T)
 ROW(Bool2, kBool);
@@ -100,7 +102,8 @@ ROW(Float4x3, kReal);
 ROW(Float4X4, kReal);
 #undef ROW
 
-// --- nothing converts across shapes (but Float3X3 from Float4X4), and no other scalar converts --------------
+// --- nothing converts across shapes (but Float3X3 from Float4X4), and no other scalar converts
+// --------------
 
 using Shapes = std::tuple<pm::Bool2, pm::Bool3, pm::Bool4, pm::Bool2x2, pm::Bool2x3, pm::Bool2x4, pm::Bool3x2,
                           pm::Bool3x3, pm::Bool3x4, pm::Bool4x2, pm::Bool4x3, pm::Bool4x4>;
@@ -111,8 +114,8 @@ constexpr bool NoneFromShape() {
     // The one conversion across shapes: Float3X3 from Float4X4 is explicit (the upper-left block).
     constexpr bool block = std::is_same_v<T, pm::Float3X3> && std::is_same_v<typename F::Float, pm::Float4X4>;
     constexpr Conv fromFloat = block ? E : N;
-    return KindOf<T, typename F::Bool> == N && KindOf<T, typename F::Int> == N && KindOf<T, typename F::UInt> == N &&
-           KindOf<T, typename F::Float> == fromFloat;
+    return KindOf<T, typename F::Bool> == N && KindOf<T, typename F::Int> == N &&
+           KindOf<T, typename F::UInt> == N && KindOf<T, typename F::Float> == fromFloat;
 }
 
 template <class T, class... Others>
@@ -122,8 +125,8 @@ constexpr bool NoneFromOtherShapes(std::tuple<Others...>*) {
 
 template <class T>
 constexpr bool NoneFromOtherScalars() {
-    return KindOf<T, int64_t> == N && KindOf<T, uint64_t> == N && KindOf<T, float> == N && KindOf<T, double> == N &&
-           KindOf<T, const char*> == N;
+    return KindOf<T, int64_t> == N && KindOf<T, uint64_t> == N && KindOf<T, float> == N &&
+           KindOf<T, double> == N && KindOf<T, const char*> == N;
 }
 
 template <class Shape>
@@ -133,7 +136,8 @@ constexpr bool CheckShape() {
     static_assert(NoneFromOtherShapes<typename F::Bool>(others) && NoneFromOtherScalars<typename F::Bool>());
     static_assert(NoneFromOtherShapes<typename F::Int>(others) && NoneFromOtherScalars<typename F::Int>());
     static_assert(NoneFromOtherShapes<typename F::UInt>(others) && NoneFromOtherScalars<typename F::UInt>());
-    static_assert(NoneFromOtherShapes<typename F::Float>(others) && NoneFromOtherScalars<typename F::Float>());
+    static_assert(NoneFromOtherShapes<typename F::Float>(others) &&
+                  NoneFromOtherScalars<typename F::Float>());
     return true;
 }
 
@@ -147,7 +151,15 @@ static_assert(CheckShapes(static_cast<Shapes*>(nullptr)));
 
 template <class T>
 constexpr bool CheckUnsignedOperands() {
-    static_assert(requires(T v) { v + 1u; 1u - v; v * v; v << 3; v >> -1; v[0]; v < 2u; });
+    static_assert(requires(T v) {
+        v + 1u;
+        1u - v;
+        v* v;
+        v << 3;
+        v >> -1;
+        v[0];
+        v < 2u;
+    });
     static_assert(!requires(T v) { v + 1; });
     static_assert(!requires(T v) { 1 - v; });
     static_assert(!requires(T v) { v + true; });
@@ -162,13 +174,23 @@ constexpr bool CheckUnsignedOperands() {
 
 template <class T>
 constexpr bool CheckRealOperands() {
-    static_assert(requires(T v, pm::SoftFloat s) { v + s; s - v; v * v; v / s; s % v; -v; v < s; s >= v; v[0]; });
+    static_assert(requires(T v, pm::SoftFloat s) {
+        v + s;
+        s - v;
+        v* v;
+        v / s;
+        s % v;
+        -v;
+        v < s;
+        s >= v;
+        v[0];
+    });
     static_assert(!requires(T v) { v + true; });
     static_assert(!requires(T v) { v * 1.5; });
     static_assert(!requires(T v) { v + 1.5f; });
     static_assert(!requires(T v) { v[1u]; });
     // no bit operators, shifts, increments or unary plus on real values
-    static_assert(!requires(T v) { v & v; });
+    static_assert(!requires(T v) { v& v; });
     static_assert(!requires(T v) { v << 1; });
     static_assert(!requires(T v) { ~v; });
     static_assert(!requires(T v) { ++v; });
@@ -207,9 +229,13 @@ static_assert(!std::is_constructible_v<pm::UInt2x2, int32_t, int32_t, int32_t, i
 
 // The statics: zero everywhere, identity on the square numeric matrices only.
 template <class T>
-constexpr bool HasIdentity = requires { T::identity; };
+constexpr bool HasIdentity = requires {
+    T::identity;
+};
 template <class T>
-constexpr bool HasZero = requires { T::zero; };
+constexpr bool HasZero = requires {
+    T::zero;
+};
 static_assert(HasIdentity<pm::UInt2x2> && HasIdentity<pm::UInt3x3> && HasIdentity<pm::UInt4x4>);
 static_assert(HasIdentity<pm::Float2X2> && HasIdentity<pm::Float3X3> && HasIdentity<pm::Float4X4>);
 static_assert(!HasIdentity<pm::UInt2x3> && !HasIdentity<pm::Float3x4> && !HasIdentity<pm::Float4x2>);
@@ -217,7 +243,8 @@ static_assert(!HasIdentity<pm::Float4> && !HasIdentity<pm::UInt3>);
 static_assert(HasZero<pm::UInt2> && HasZero<pm::Float4> && HasZero<pm::Float3x4> && HasZero<pm::UInt4x3>);
 
 TEST(ConversionTable, HoldsAtCompileTime) {
-    // The table is static assertions; this checks that the implicit conversions give what the constructors do.
+    // The table is static assertions; this checks that the implicit conversions give what the constructors
+    // do.
     const pm::Float2 fromUInt = pm::UInt2(1u, 0xFFFFFFFFu);
     EXPECT_EQ(RawLanes(fromUInt), (std::vector<uint32_t>{0x3F800000u, 0xBF800000u}));
     const pm::Float4X4 fromInt = pm::Int4x4::identity;

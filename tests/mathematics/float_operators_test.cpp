@@ -1,7 +1,7 @@
 // Every operator of every real vector and matrix, in all its forms, is exactly one SoftFloat operation per
 // lane with the operands in the written order: the lanes below pair NaNs of different payloads with zeros,
-// infinities and each other, where SoftFloat passes an operand on by its position, so a swapped operand shows.
-// Then the NaN and signed-zero behaviour of the comparisons, and the documented examples.
+// infinities and each other, where SoftFloat passes an operand on by its position, so a swapped operand
+// shows. Then the NaN and signed-zero behaviour of the comparisons, and the documented examples.
 #include "int_test_support.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +16,27 @@ namespace {
 using namespace mt;
 using pm::SoftFloat;
 
-SoftFloat S(float f) { return SoftFloat(f); }
+SoftFloat S(float f) {
+    return SoftFloat(f);
+}
 
-constexpr uint32_t kNaN = 0xFFC00000u;         // the one NaN the operations make
-constexpr uint32_t kQuietNaN = 0x7FC00001u;    // a NaN with a payload and the sign bit clear
+constexpr uint32_t kNaN = 0xFFC00000u;       // the one NaN the operations make
+constexpr uint32_t kQuietNaN = 0x7FC00001u;  // a NaN with a payload and the sign bit clear
 constexpr uint32_t kNegativeNaN = 0xFF812345u;
 
-constexpr std::array<uint32_t, 16> kLeft = {kQuietNaN,   0x00000000u, 0x7F800000u, 0x80000000u, 0x3F8CCCCDu, 0xBF8CCCCDu,
-                                            kNegativeNaN, 0x40400000u, 0xFF800000u, 0x00000001u, 0x7F7FFFFFu, 0x40E00000u,
-                                            0xC0E00000u, 0x3F800000u, 0x80000000u, 0x4B800001u};
-constexpr std::array<uint32_t, 16> kRight = {0x00000000u, kQuietNaN,   0x80000000u, 0x7F800000u, 0x40400000u, 0x40400000u,
-                                             kQuietNaN,   kNegativeNaN, 0x7F800000u, 0x80000001u, 0x7F7FFFFFu, 0x40000000u,
-                                             0xC0000000u, 0x00000000u, 0x00000000u, 0x3F000000u};
+constexpr std::array<uint32_t, 16> kLeft = {
+    kQuietNaN,   0x00000000u, 0x7F800000u, 0x80000000u, 0x3F8CCCCDu, 0xBF8CCCCDu, kNegativeNaN, 0x40400000u,
+    0xFF800000u, 0x00000001u, 0x7F7FFFFFu, 0x40E00000u, 0xC0E00000u, 0x3F800000u, 0x80000000u,  0x4B800001u};
+constexpr std::array<uint32_t, 16> kRight = {
+    0x00000000u, kQuietNaN,   0x80000000u, 0x7F800000u, 0x40400000u, 0x40400000u, kQuietNaN,   kNegativeNaN,
+    0x7F800000u, 0x80000001u, 0x7F7FFFFFu, 0x40000000u, 0xC0000000u, 0x00000000u, 0x00000000u, 0x3F000000u};
 constexpr uint32_t kScalars[] = {0x00000000u, 0x80000000u, kQuietNaN, 0x7F800000u, 0xC0000000u, 0x3F8CCCCDu};
 
 template <class T>
 T Make(const std::array<uint32_t, 16>& source, std::size_t offset = 0) {
     LaneArray<T> lanes{};
-    for (std::size_t e = 0; e < lanes.size(); ++e) lanes[e] = Raw(source[(e + offset) % source.size()]);
+    for (std::size_t e = 0; e < lanes.size(); ++e)
+        lanes[e] = Raw(source[(e + offset) % source.size()]);
     return FromLanes<T>(lanes);
 }
 
@@ -41,13 +44,18 @@ template <class T>
 class FloatOperators : public ::testing::Test {};
 TYPED_TEST_SUITE(FloatOperators, FloatTypes, TypeNames);
 
-uint32_t Bits(SoftFloat f) { return f.RawValue(); }
-uint32_t Bits(bool b) { return b ? 1u : 0u; }
+uint32_t Bits(SoftFloat f) {
+    return f.RawValue();
+}
+uint32_t Bits(bool b) {
+    return b ? 1u : 0u;
+}
 
 template <class T>
 std::vector<uint32_t> ResultLanes(const T& value) {
     std::vector<uint32_t> out;
-    for (const auto& lane : LanesOf(value)) out.push_back(Bits(lane));
+    for (const auto& lane : LanesOf(value))
+        out.push_back(Bits(lane));
     return out;
 }
 
@@ -62,16 +70,18 @@ void CheckBinary(const char* what, Op op) {
         const auto r = LanesOf(rhs);
         const auto both = ResultLanes(op(lhs, rhs));
         for (std::size_t e = 0; e < l.size(); ++e) {
-            EXPECT_EQ(both[e], Bits(op(l[e], r[e]))) << std::hex << "lane " << e << ": " << l[e].RawValue() << ", "
-                                                      << r[e].RawValue();
+            EXPECT_EQ(both[e], Bits(op(l[e], r[e])))
+                << std::hex << "lane " << e << ": " << l[e].RawValue() << ", " << r[e].RawValue();
         }
         for (uint32_t bits : kScalars) {
             const SoftFloat s = Raw(bits);
             const auto right = ResultLanes(op(lhs, s));
             const auto left = ResultLanes(op(s, rhs));
             for (std::size_t e = 0; e < l.size(); ++e) {
-                EXPECT_EQ(right[e], Bits(op(l[e], s))) << std::hex << "lane " << e << ", scalar " << bits << " right";
-                EXPECT_EQ(left[e], Bits(op(s, r[e]))) << std::hex << "lane " << e << ", scalar " << bits << " left";
+                EXPECT_EQ(right[e], Bits(op(l[e], s)))
+                    << std::hex << "lane " << e << ", scalar " << bits << " right";
+                EXPECT_EQ(left[e], Bits(op(s, r[e])))
+                    << std::hex << "lane " << e << ", scalar " << bits << " left";
             }
         }
     }
@@ -133,7 +143,8 @@ TYPED_TEST(FloatOperators, UnaryMinusFlipsTheSignBitOnly) {
     const T v = Make<T>(kLeft);
     const auto before = RawLanes(v);
     const auto after = RawLanes(-v);
-    for (std::size_t e = 0; e < before.size(); ++e) EXPECT_EQ(after[e], before[e] ^ 0x80000000u) << e;
+    for (std::size_t e = 0; e < before.size(); ++e)
+        EXPECT_EQ(after[e], before[e] ^ 0x80000000u) << e;
     EXPECT_EQ(RawLanes(-T::zero), std::vector<uint32_t>(kLanes<T>, 0x80000000u));
     EXPECT_TRUE((T::zero == -T::zero).Equals(typename Shape<T>::mask(true)));
     EXPECT_TRUE(T::zero.Equals(-T::zero));
@@ -160,11 +171,13 @@ TYPED_TEST(FloatOperators, CompoundAssignmentMatchesTheOperator) {
     EXPECT_EQ(RawLanes(v), RawLanes(lhs % rhs));
 }
 
-// --- the documented examples --------------------------------------------------------------------------------
+// --- the documented examples
+// --------------------------------------------------------------------------------
 
 std::vector<uint32_t> RawOf(std::initializer_list<float> values) {
     std::vector<uint32_t> raw;
-    for (float f : values) raw.push_back(S(f).RawValue());
+    for (float f : values)
+        raw.push_back(S(f).RawValue());
     return raw;
 }
 
@@ -228,7 +241,9 @@ TEST(FloatVectorExamples, ComparisonsWithNaNAndZeros) {
     EXPECT_FALSE(n.Equals(n));
 }
 
-pm::Float2X2 Rows2(float a, float b, float c, float d) { return pm::Float2X2(S(a), S(b), S(c), S(d)); }
+pm::Float2X2 Rows2(float a, float b, float c, float d) {
+    return pm::Float2X2(S(a), S(b), S(c), S(d));
+}
 
 TEST(FloatMatrixExamples, ElementWiseProductAndScalarForms) {
     const pm::Float2X2 m = Rows2(1, 2, 3, 4);
@@ -246,7 +261,8 @@ TEST(FloatMatrixExamples, ElementWiseProductAndScalarForms) {
 }
 
 TEST(FloatMatrixExamples, SubtractionOfSpecialElements) {
-    EXPECT_EQ(RawLanes(pm::Float4x3(Raw(0x80000000u)) - pm::Float4x3(Raw(0u))), std::vector<uint32_t>(12, 0u));
+    EXPECT_EQ(RawLanes(pm::Float4x3(Raw(0x80000000u)) - pm::Float4x3(Raw(0u))),
+              std::vector<uint32_t>(12, 0u));
     EXPECT_EQ(RawLanes(pm::Float3x2(Raw(0x7F800000u)) - Raw(0x7F800000u)), std::vector<uint32_t>(6, kNaN));
     pm::Float2x4 m(S(3));
     m.c2.y = Raw(kNaN);

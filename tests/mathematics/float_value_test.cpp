@@ -21,7 +21,9 @@ namespace {
 using namespace mt;
 using pm::SoftFloat;
 
-SoftFloat S(float f) { return SoftFloat(f); }
+SoftFloat S(float f) {
+    return SoftFloat(f);
+}
 
 constexpr uint32_t kOne = 0x3F800000u;
 
@@ -48,10 +50,12 @@ T FromElements(const std::array<SoftFloat, kLanes<T>>& args, std::index_sequence
 TYPED_TEST(FloatValues, ElementConstructorTakesRowsAndStoresColumns) {
     using T = TypeParam;
     std::array<SoftFloat, kLanes<T>> args{};
-    for (std::size_t k = 0; k < args.size(); ++k) args[k] = SoftFloat(static_cast<int32_t>(k) + 1);
+    for (std::size_t k = 0; k < args.size(); ++k)
+        args[k] = SoftFloat(static_cast<int32_t>(k) + 1);
     const auto lanes = RawLanes(FromElements<T>(args, std::make_index_sequence<kLanes<T>>{}));
     for (std::size_t k = 0; k < args.size(); ++k) {
-        EXPECT_EQ(lanes[At<T>(k / Shape<T>::columns, k % Shape<T>::columns)], args[k].RawValue()) << "argument " << k;
+        EXPECT_EQ(lanes[At<T>(k / Shape<T>::columns, k % Shape<T>::columns)], args[k].RawValue())
+            << "argument " << k;
     }
 }
 
@@ -68,12 +72,13 @@ TYPED_TEST(FloatValues, BroadcastZeroAndTheConversionsFromBooleansAndIntegers) {
     EXPECT_EQ(RawLanes(T(false)), std::vector<uint32_t>(kLanes<T>, 0u));
     // int32 through SoftFloat's conversion, uint32 through the same bits read as int32
     EXPECT_EQ(RawLanes(T(16777217)), std::vector<uint32_t>(kLanes<T>, 0x4B800000u));
-    EXPECT_EQ(RawLanes(T(std::numeric_limits<int32_t>::min())), std::vector<uint32_t>(kLanes<T>, 0xCF000000u));
+    EXPECT_EQ(RawLanes(T(std::numeric_limits<int32_t>::min())),
+              std::vector<uint32_t>(kLanes<T>, 0xCF000000u));
     EXPECT_EQ(RawLanes(T(0)), std::vector<uint32_t>(kLanes<T>, 0u));
     EXPECT_EQ(RawLanes(T(0xFFFFFFFFu)), std::vector<uint32_t>(kLanes<T>, 0xBF800000u));
     EXPECT_EQ(RawLanes(T(0x80000000u)), std::vector<uint32_t>(kLanes<T>, 0xCF000000u));
     EXPECT_EQ(RawLanes(T(3000000000u)), std::vector<uint32_t>(kLanes<T>, 0xCE9A5F44u));  // 3e9 - 2^32
-    EXPECT_EQ(RawLanes(T(2147483647)), std::vector<uint32_t>(kLanes<T>, 0x4EFFFFFFu));  // 2^31 - 128
+    EXPECT_EQ(RawLanes(T(2147483647)), std::vector<uint32_t>(kLanes<T>, 0x4EFFFFFFu));   // 2^31 - 128
 
     // lane by lane from the mask, the signed and the unsigned types of the shape, each in its place
     LaneArray<typename F::Bool> mask{};
@@ -121,7 +126,8 @@ TYPED_TEST(FloatValues, EqualsWithNaNAndSignedZeroLanes) {
         const T minus = FromLanes<T>(lanes);
         EXPECT_TRUE(plus.Equals(minus)) << e;
         // every multiplier is odd: one lane's sign moves the hash by exactly 2^31
-        EXPECT_EQ(static_cast<uint32_t>(plus.GetHashCode()) ^ static_cast<uint32_t>(minus.GetHashCode()), 0x80000000u);
+        EXPECT_EQ(static_cast<uint32_t>(plus.GetHashCode()) ^ static_cast<uint32_t>(minus.GetHashCode()),
+                  0x80000000u);
     }
 }
 
@@ -143,13 +149,15 @@ TYPED_TEST(FloatValues, HashIsLinearInTheRawBits) {
         unit[e] = Raw(1u);  // the smallest subnormal: raw bits 1
         k.push_back(Math::Hash(FromLanes<T>(unit)) - base);
         EXPECT_TRUE(IsOddPrime(k.back())) << "K(" << e << ")";
-        for (std::size_t f = 0; f < e; ++f) EXPECT_NE(k[f], k[e]) << "K(" << f << ") and K(" << e << ")";
+        for (std::size_t f = 0; f < e; ++f)
+            EXPECT_NE(k[f], k[e]) << "K(" << f << ") and K(" << e << ")";
         EXPECT_NE(k[e], base);
     }
     const T v = Distinct<T>();
     const auto raw = RawLanes(v);
     uint32_t expected = base;
-    for (std::size_t e = 0; e < raw.size(); ++e) expected += k[e] * raw[e];
+    for (std::size_t e = 0; e < raw.size(); ++e)
+        expected += k[e] * raw[e];
     EXPECT_EQ(Math::Hash(v), expected);
     EXPECT_EQ(v.GetHashCode(), static_cast<int32_t>(expected));
     static_assert(T::zero.GetHashCode() == static_cast<int32_t>(Math::Hash(T::zero)));
@@ -161,7 +169,8 @@ TYPED_TEST(FloatValues, HashIsLinearInTheRawBits) {
 std::vector<std::string> LaneTexts(const std::vector<SoftFloat>& lanes, std::string_view format,
                                    const text::Culture* culture) {
     std::vector<std::string> texts;
-    for (SoftFloat lane : lanes) texts.push_back(text::ToString(static_cast<float>(lane), format, culture) + "f");
+    for (SoftFloat lane : lanes)
+        texts.push_back(text::ToString(static_cast<float>(lane), format, culture) + "f");
     return texts;
 }
 
@@ -179,17 +188,21 @@ TYPED_TEST(FloatValues, TextFormsFillTheTemplateRowByRowWithTheLetterF) {
     EXPECT_EQ(v.ToString("F2", invariant), ExpectedText<T>(LaneTexts(lanes, "F2", invariant)));
     EXPECT_EQ(v.ToString("F1", invariant), ExpectedText<T>(LaneTexts(lanes, "F1", invariant)));
     EXPECT_THROW((void)v.ToString("D2", invariant), text::FormatException);  // no integer format on reals
-    EXPECT_EQ(text::Format(invariant, "<{0:F2}>", v), "<" + ExpectedText<T>(LaneTexts(lanes, "F2", invariant)) + ">");
+    EXPECT_EQ(text::Format(invariant, "<{0:F2}>", v),
+              "<" + ExpectedText<T>(LaneTexts(lanes, "F2", invariant)) + ">");
     // A null provider is the current culture; the template's own characters are never localised.
     const text::ScopedCulture german(*text::Culture::Find("de-DE"));
     EXPECT_EQ(v.ToString(), ExpectedText<T>(LaneTexts(lanes, "", text::Culture::Find("de-DE"))));
-    EXPECT_EQ(T(S(1.5f)).ToString("F1", nullptr), ExpectedText<T>(std::vector<std::string>(kLanes<T>, "1,5f")));
+    EXPECT_EQ(T(S(1.5f)).ToString("F1", nullptr),
+              ExpectedText<T>(std::vector<std::string>(kLanes<T>, "1,5f")));
 }
 
-// --- the documented examples --------------------------------------------------------------------------------
+// --- the documented examples
+// --------------------------------------------------------------------------------
 
 struct HashConstants {
-    std::function<uint32_t(std::size_t)> unitHash;  // hash of the value with raw bits 1 in lane e, 0 elsewhere
+    std::function<uint32_t(std::size_t)>
+        unitHash;  // hash of the value with raw bits 1 in lane e, 0 elsewhere
     uint32_t base;
     std::vector<uint32_t> k;
     const char* name;
@@ -199,7 +212,8 @@ template <class T>
 std::function<uint32_t(std::size_t)> UnitHash() {
     return [](std::size_t e) {
         LaneArray<T> lanes{};
-        if (e < lanes.size()) lanes[e] = Raw(1u);
+        if (e < lanes.size())
+            lanes[e] = Raw(1u);
         return pm::Math::Hash(FromLanes<T>(lanes));
     };
 }
@@ -209,20 +223,27 @@ TEST(FloatHashConstants, MatchThePublishedTables) {
         {UnitHash<pm::Float2>(), 0xDCDD5341u, {0xFA3A3285u, 0xAD55999Du}, "Float2"},
         {UnitHash<pm::Float3>(), 0xD75513F9u, {0x9B13B92Du, 0x4ABF0813u, 0x86068063u}, "Float3"},
         {UnitHash<pm::Float4>(), 0xAF836EE1u, {0xE69626FFu, 0xBD010EEBu, 0x9CEDE1D1u, 0x43BE0B51u}, "Float4"},
-        {UnitHash<pm::Float2X2>(), 0xCF6EBA1Du, {0x9C9F0823u, 0x5A9CA13Bu, 0xAFCDD5EFu, 0xA88D187Du}, "Float2X2"},
-        {UnitHash<pm::Float3x4>(), 0xE121E6ADu,
-         {0xF9EA92D5u, 0xC2FAFCB9u, 0x616E9CA1u, 0xC5C5394Bu, 0xCAE78587u, 0x7A1541C9u, 0xF83BD927u, 0x6A243BCBu,
-          0x509B84C9u, 0x91D13847u, 0x52F7230Fu, 0xCF286E83u},
+        {UnitHash<pm::Float2X2>(),
+         0xCF6EBA1Du,
+         {0x9C9F0823u, 0x5A9CA13Bu, 0xAFCDD5EFu, 0xA88D187Du},
+         "Float2X2"},
+        {UnitHash<pm::Float3x4>(),
+         0xE121E6ADu,
+         {0xF9EA92D5u, 0xC2FAFCB9u, 0x616E9CA1u, 0xC5C5394Bu, 0xCAE78587u, 0x7A1541C9u, 0xF83BD927u,
+          0x6A243BCBu, 0x509B84C9u, 0x91D13847u, 0x52F7230Fu, 0xCF286E83u},
          "Float3x4"},
-        {UnitHash<pm::Float4X4>(), 0x52F7230Fu,
-         {0xC4B1493Fu, 0xBA0966D3u, 0xAFBEE253u, 0x5B419C01u, 0x515D90F5u, 0xEC9F68F3u, 0xF9EA92D5u, 0xC2FAFCB9u,
-          0x616E9CA1u, 0xC5C5394Bu, 0xCAE78587u, 0x7A1541C9u, 0xF83BD927u, 0x6A243BCBu, 0x509B84C9u, 0x91D13847u},
+        {UnitHash<pm::Float4X4>(),
+         0x52F7230Fu,
+         {0xC4B1493Fu, 0xBA0966D3u, 0xAFBEE253u, 0x5B419C01u, 0x515D90F5u, 0xEC9F68F3u, 0xF9EA92D5u,
+          0xC2FAFCB9u, 0x616E9CA1u, 0xC5C5394Bu, 0xCAE78587u, 0x7A1541C9u, 0xF83BD927u, 0x6A243BCBu,
+          0x509B84C9u, 0x91D13847u},
          "Float4X4"},
     };
     for (const HashConstants& t : tables) {
         SCOPED_TRACE(t.name);
         EXPECT_EQ(t.unitHash(99), t.base);
-        for (std::size_t e = 0; e < t.k.size(); ++e) EXPECT_EQ(t.unitHash(e) - t.base, t.k[e]) << "lane " << e;
+        for (std::size_t e = 0; e < t.k.size(); ++e)
+            EXPECT_EQ(t.unitHash(e) - t.base, t.k[e]) << "lane " << e;
     }
     EXPECT_EQ(pm::Math::Hash(pm::Float2(Raw(0u), Raw(0u))), 0xDCDD5341u);
     EXPECT_EQ(pm::Math::Hash(pm::Float2(Raw(0x80000000u), Raw(0u))), 0x5CDD5341u);
@@ -251,7 +272,8 @@ TEST(FloatHashConstants, ZeroIdentityAndNegatedZero) {
     pm::Float4X4 m = pm::Float4X4::zero;
     m.c0.x = Raw(0x80000000u);
     EXPECT_TRUE(m.Equals(pm::Float4X4::zero));
-    EXPECT_EQ(static_cast<uint32_t>(m.GetHashCode()), static_cast<uint32_t>(pm::Float4X4::zero.GetHashCode()) ^ 0x80000000u);
+    EXPECT_EQ(static_cast<uint32_t>(m.GetHashCode()),
+              static_cast<uint32_t>(pm::Float4X4::zero.GetHashCode()) ^ 0x80000000u);
 }
 
 TEST(FloatVectorExamples, ConstructorsSwizzlesAndIndexer) {
@@ -307,11 +329,13 @@ TEST(FloatVectorExamples, ConversionsFromTheIntegerVectors) {
     EXPECT_EQ(RawLanes(pm::Float3(pm::UInt3(0xFFFFFFFFu))), std::vector<uint32_t>(3, 0xBF800000u));
     EXPECT_EQ(RawLanes(pm::Float3(pm::Bool3(true, false, true))), (std::vector<uint32_t>{kOne, 0u, kOne}));
     EXPECT_EQ(RawLanes(pm::Float2(pm::Bool2(false, true))), (std::vector<uint32_t>{0u, kOne}));
-    EXPECT_EQ(RawLanes(pm::Float4(pm::Bool4(true, false, false, true))), (std::vector<uint32_t>{kOne, 0u, 0u, kOne}));
+    EXPECT_EQ(RawLanes(pm::Float4(pm::Bool4(true, false, false, true))),
+              (std::vector<uint32_t>{kOne, 0u, 0u, kOne}));
 }
 
 TEST(FloatVectorExamples, EqualsTheBoxAndText) {
-    EXPECT_TRUE(pm::Float4(S(1), S(2), S(3), S(4)).Equals(pm::Object::Box(pm::Float4(S(1), S(2), S(3), S(4)))));
+    EXPECT_TRUE(
+        pm::Float4(S(1), S(2), S(3), S(4)).Equals(pm::Object::Box(pm::Float4(S(1), S(2), S(3), S(4)))));
     EXPECT_THROW((void)pm::Float4::zero.Equals(pm::Object::Box(pm::Float3::zero)), pm::InvalidCastException);
     EXPECT_THROW((void)pm::Float4::zero.Equals(pm::Object::Box(pm::Int4::zero)), pm::InvalidCastException);
     EXPECT_THROW((void)pm::Float3::zero.Equals(pm::Object::Box(pm::Float2::zero)), pm::InvalidCastException);
@@ -337,19 +361,22 @@ TEST(FloatVectorExamples, EqualsTheBoxAndText) {
 
 TEST(FloatMatrixExamples, ElementOrderIndexerAndText) {
     std::array<SoftFloat, 16> n{};
-    for (int32_t k = 0; k < 16; ++k) n[static_cast<std::size_t>(k)] = SoftFloat(k);
-    const pm::Float4X4 m(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10], n[11], n[12], n[13], n[14],
-                         n[15]);
+    for (int32_t k = 0; k < 16; ++k)
+        n[static_cast<std::size_t>(k)] = SoftFloat(k);
+    const pm::Float4X4 m(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10], n[11], n[12],
+                         n[13], n[14], n[15]);
     EXPECT_TRUE(m.c0.Equals(pm::Float4(n[0], n[4], n[8], n[12])));
     EXPECT_TRUE(m.c3.Equals(pm::Float4(n[3], n[7], n[11], n[15])));
     EXPECT_TRUE(m[2].Equals(pm::Float4(n[2], n[6], n[10], n[14])));
     const text::ScopedCulture current(text::Culture::Invariant());
-    EXPECT_EQ(m.ToString(), "Float4x4(0f, 1f, 2f, 3f,  4f, 5f, 6f, 7f,  8f, 9f, 10f, 11f,  12f, 13f, 14f, 15f)");
+    EXPECT_EQ(m.ToString(),
+              "Float4x4(0f, 1f, 2f, 3f,  4f, 5f, 6f, 7f,  8f, 9f, 10f, 11f,  12f, 13f, 14f, 15f)");
     const pm::Float3X3 t(n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9]);
     EXPECT_TRUE(t.c1.Equals(pm::Float3(n[2], n[5], n[8])));
     EXPECT_EQ(t.ToString(), "Float3x3(1f, 2f, 3f,  4f, 5f, 6f,  7f, 8f, 9f)");
     EXPECT_EQ(pm::Float2X2::identity.ToString(), "Float2x2(1f, 0f,  0f, 1f)");
-    EXPECT_EQ(pm::Float2X2(pm::Float2(n[1], n[2]), pm::Float2(n[3], n[4])).ToString(), "Float2x2(1f, 3f,  2f, 4f)");
+    EXPECT_EQ(pm::Float2X2(pm::Float2(n[1], n[2]), pm::Float2(n[3], n[4])).ToString(),
+              "Float2x2(1f, 3f,  2f, 4f)");
     EXPECT_EQ(pm::Float2X2::identity.ToString("F2", nullptr), "Float2x2(1.00f, 0.00f,  0.00f, 1.00f)");
     const pm::Float4x2 f(pm::Float4(n[1], n[2], n[3], n[4]), pm::Float4(n[5], n[6], n[7], n[8]));
     EXPECT_EQ(f.ToString("F1", nullptr), "Float4x2(1.0f, 5.0f,  2.0f, 6.0f,  3.0f, 7.0f,  4.0f, 8.0f)");
@@ -397,13 +424,18 @@ TEST(FloatMatrixExamples, StaticsAndConversionsFromMasks) {
 TEST(FloatMatrixExamples, UntypedEqualsOfAnotherTypeFails) {
     EXPECT_TRUE(pm::Float4X4::identity.Equals(pm::Object::Box(pm::Float4X4::identity)));
     EXPECT_THROW((void)pm::Float4X4::identity.Equals(pm::Object()), pm::NullReferenceException);
-    EXPECT_THROW((void)pm::Float4X4::identity.Equals(pm::Object::Box(pm::Float4::zero)), pm::InvalidCastException);
-    EXPECT_THROW((void)pm::Float4X4::identity.Equals(pm::Object::Box(pm::Float3X3::zero)), pm::InvalidCastException);
-    EXPECT_THROW((void)pm::Float2x3::zero.Equals(pm::Object::Box(pm::Float3x2::zero)), pm::InvalidCastException);
+    EXPECT_THROW((void)pm::Float4X4::identity.Equals(pm::Object::Box(pm::Float4::zero)),
+                 pm::InvalidCastException);
+    EXPECT_THROW((void)pm::Float4X4::identity.Equals(pm::Object::Box(pm::Float3X3::zero)),
+                 pm::InvalidCastException);
+    EXPECT_THROW((void)pm::Float2x3::zero.Equals(pm::Object::Box(pm::Float3x2::zero)),
+                 pm::InvalidCastException);
     EXPECT_THROW((void)pm::Float2x3::zero.Equals(pm::Object()), pm::NullReferenceException);
     EXPECT_TRUE(pm::Float2x3::zero.Equals(pm::Object::Box(pm::Float2x3(SoftFloat::Zero()))));
-    EXPECT_THROW((void)pm::Float2X2::zero.Equals(pm::Object::Box(pm::Bool2x2(false))), pm::InvalidCastException);
-    EXPECT_THROW((void)pm::Float2X2::zero.Equals(pm::Object::Box(pm::Int2x2::zero)), pm::InvalidCastException);
+    EXPECT_THROW((void)pm::Float2X2::zero.Equals(pm::Object::Box(pm::Bool2x2(false))),
+                 pm::InvalidCastException);
+    EXPECT_THROW((void)pm::Float2X2::zero.Equals(pm::Object::Box(pm::Int2x2::zero)),
+                 pm::InvalidCastException);
 }
 
 }  // namespace

@@ -31,9 +31,13 @@ const std::vector<SwizzleCase>& Cases() {
     return cases;
 }
 
-std::size_t LaneOf(char letter) { return std::string("xyzw").find(letter); }
+std::size_t LaneOf(char letter) {
+    return std::string("xyzw").find(letter);
+}
 
-bool Distinct(const std::string& name) { return std::set<char>(name.begin(), name.end()).size() == name.size(); }
+bool Distinct(const std::string& name) {
+    return std::set<char>(name.begin(), name.end()).size() == name.size();
+}
 
 // Every source pattern a test runs: distinct values for the integer and real lanes (as real lanes: two
 // subnormals, a NaN with a payload and -0 among them), every combination for booleans.
@@ -47,7 +51,8 @@ std::vector<Lanes> Sources(const SwizzleCase& c) {
     }
     for (uint32_t pattern = 0; pattern < (1u << c.sourceLanes); ++pattern) {
         Lanes lanes(c.sourceLanes);
-        for (std::size_t e = 0; e < c.sourceLanes; ++e) lanes[e] = static_cast<int32_t>((pattern >> e) & 1u);
+        for (std::size_t e = 0; e < c.sourceLanes; ++e)
+            lanes[e] = static_cast<int32_t>((pattern >> e) & 1u);
         sources.push_back(lanes);
     }
     return sources;
@@ -64,7 +69,8 @@ std::vector<Lanes> Written(const SwizzleCase& c) {
     }
     for (uint32_t pattern = 0; pattern < (1u << n); ++pattern) {
         Lanes w(n);
-        for (std::size_t k = 0; k < n; ++k) w[k] = static_cast<int32_t>((pattern >> k) & 1u);
+        for (std::size_t k = 0; k < n; ++k)
+            w[k] = static_cast<int32_t>((pattern >> k) & 1u);
         written.push_back(w);
     }
     return written;
@@ -91,9 +97,11 @@ TEST(Swizzles, SettersExistExactlyForDistinctLettersAndWriteOnlyTheNamedLanes) {
             for (const Lanes& written : Written(c)) {
                 const std::optional<Lanes> after = c.set(source, written);
                 ASSERT_EQ(after.has_value(), Distinct(c.name));
-                if (!after) continue;
+                if (!after)
+                    continue;
                 Lanes expected = source;
-                for (std::size_t k = 0; k < c.name.size(); ++k) expected[LaneOf(c.name[k])] = written[k];
+                for (std::size_t k = 0; k < c.name.size(); ++k)
+                    expected[LaneOf(c.name[k])] = written[k];
                 EXPECT_EQ(*after, expected);
             }
         }
@@ -108,10 +116,11 @@ TEST(Swizzles, EveryNameOfTwoToFourLettersIsPresent) {
         EXPECT_TRUE(listed[c.type].insert(c.name).second) << c.type << "." << c.name << " listed twice";
         lanes[c.type] = c.sourceLanes;
     }
-    const std::set<std::string> expectedTypes = {"Bool2", "Bool3", "Bool4", "Int2", "Int3", "Int4",
+    const std::set<std::string> expectedTypes = {"Bool2", "Bool3", "Bool4", "Int2",   "Int3",   "Int4",
                                                  "UInt2", "UInt3", "UInt4", "Float2", "Float3", "Float4"};
     std::set<std::string> types;
-    for (const auto& [type, names] : listed) types.insert(type);
+    for (const auto& [type, names] : listed)
+        types.insert(type);
     EXPECT_EQ(types, expectedTypes);
     for (const auto& [type, names] : listed) {
         const std::string letters = std::string("xyzw").substr(0, lanes[type]);
@@ -120,9 +129,11 @@ TEST(Swizzles, EveryNameOfTwoToFourLettersIsPresent) {
         for (int length = 1; length <= 4; ++length) {
             std::vector<std::string> next;
             for (const std::string& prefix : frontier) {
-                for (char l : letters) next.push_back(prefix + l);
+                for (char l : letters)
+                    next.push_back(prefix + l);
             }
-            if (length >= 2) all.insert(next.begin(), next.end());
+            if (length >= 2)
+                all.insert(next.begin(), next.end());
             frontier = next;
         }
         EXPECT_EQ(names, all) << type;

@@ -13,12 +13,14 @@ namespace {
 
 using namespace mt;
 
-// --- signed vectors and matrices ----------------------------------------------------------------------------
+// --- signed vectors and matrices
+// ----------------------------------------------------------------------------
 
 template <class T>
 constexpr bool CheckIntType() {
     using Mask = typename Shape<T>::mask;
-    // implicit: int32 and the narrower integers that promote to it, as the documented implicit conversion from int
+    // implicit: int32 and the narrower integers that promote to it, as the documented implicit conversion
+    // from int
     static_assert(std::is_convertible_v<int32_t, T>);
     static_assert(std::is_convertible_v<int16_t, T>);
     static_assert(std::is_convertible_v<uint8_t, T>);
@@ -29,8 +31,10 @@ constexpr bool CheckIntType() {
     // explicit only: SoftFloat, and the unsigned and real types of the same shape
     using F = Family<T>;
     static_assert(!std::is_convertible_v<pm::SoftFloat, T> && std::is_constructible_v<T, pm::SoftFloat>);
-    static_assert(!std::is_convertible_v<typename F::UInt, T> && std::is_constructible_v<T, typename F::UInt>);
-    static_assert(!std::is_convertible_v<typename F::Float, T> && std::is_constructible_v<T, typename F::Float>);
+    static_assert(!std::is_convertible_v<typename F::UInt, T> &&
+                  std::is_constructible_v<T, typename F::UInt>);
+    static_assert(!std::is_convertible_v<typename F::Float, T> &&
+                  std::is_constructible_v<T, typename F::Float>);
     // nothing else
     static_assert(!std::is_constructible_v<T, int64_t>);
     static_assert(!std::is_constructible_v<T, uint64_t>);
@@ -41,14 +45,20 @@ constexpr bool CheckIntType() {
     static_assert(std::is_trivially_copyable_v<T> && std::is_standard_layout_v<T>);
     static_assert(sizeof(T) == kLanes<T> * sizeof(int32_t));
     // scalar operands: int32 (or narrower) only; shifts and the indexer likewise take an int32
-    static_assert(requires(T v) { v + 1; 1 - v; v * int16_t{2}; v << 3; v[0]; });
+    static_assert(requires(T v) {
+        v + 1;
+        1 - v;
+        v* int16_t{2};
+        v << 3;
+        v[0];
+    });
     static_assert(!requires(T v) { v + 1u; });
     static_assert(!requires(T v) { 1u - v; });
     static_assert(!requires(T v) { v + true; });
     static_assert(!requires(T v) { v * 1.5; });
     static_assert(!requires(T v) { v / int64_t{2}; });
     static_assert(!requires(T v) { v < 1.0f; });
-    static_assert(!requires(T v) { v * pm::SoftFloat::One(); });
+    static_assert(!requires(T v) { v* pm::SoftFloat::One(); });
     static_assert(!requires(T v) { v == true; });
     static_assert(!requires(T v) { v << 1u; });
     static_assert(!requires(T v) { v >> true; });
@@ -105,12 +115,15 @@ static_assert(!std::is_constructible_v<pm::Int3x4, pm::Int4, pm::Int4, pm::Int4>
 
 // identity exists on the square signed matrices only.
 template <class T>
-constexpr bool HasIdentity = requires { T::identity; };
+constexpr bool HasIdentity = requires {
+    T::identity;
+};
 static_assert(HasIdentity<pm::Int2x2> && HasIdentity<pm::Int3x3> && HasIdentity<pm::Int4x4>);
 static_assert(!HasIdentity<pm::Int2x3> && !HasIdentity<pm::Int3x4> && !HasIdentity<pm::Int4x2>);
 static_assert(!HasIdentity<pm::Int3> && !HasIdentity<pm::Bool3x3>);
 
-// --- boolean vectors and matrices ---------------------------------------------------------------------------
+// --- boolean vectors and matrices
+// ---------------------------------------------------------------------------
 
 template <class T>
 constexpr bool CheckBoolType() {
@@ -121,7 +134,14 @@ constexpr bool CheckBoolType() {
     static_assert(!std::is_constructible_v<T, const char*>);
     static_assert(std::is_trivially_copyable_v<T> && std::is_standard_layout_v<T>);
     static_assert(sizeof(T) == kLanes<T>);
-    static_assert(requires(T v) { v & true; false | v; v ^ v; !v; v == true; v[0]; });
+    static_assert(requires(T v) {
+        v & true;
+        false | v;
+        v ^ v;
+        !v;
+        v == true;
+        v[0];
+    });
     static_assert(!requires(T v) { v & 1; });
     static_assert(!requires(T v) { 0 | v; });
     static_assert(!requires(T v) { v == 1; });
@@ -154,7 +174,9 @@ static_assert(std::is_constructible_v<pm::Bool2x3, bool, bool, bool, bool, bool,
 static_assert(!std::is_constructible_v<pm::Bool2x3, bool, bool, bool, bool, bool, int>);
 // Boolean matrices carry no statics.
 template <class T>
-constexpr bool HasZero = requires { T::zero; };
+constexpr bool HasZero = requires {
+    T::zero;
+};
 static_assert(!HasZero<pm::Bool2x2> && !HasZero<pm::Bool4> && HasZero<pm::Int2x2> && HasZero<pm::Int4>);
 
 TEST(Conversions, TablesHoldAtCompileTime) {
@@ -174,19 +196,22 @@ TEST(Conversions, TablesHoldAtCompileTime) {
     const pm::Int4 fromMask4(pm::Bool4(true, false, false, true));
     EXPECT_EQ(LanesOf(fromMask4), (std::array<int32_t, 4>{1, 0, 0, 1}));
     EXPECT_TRUE(pm::Int4(false).Equals(pm::Int4::zero));
-    const pm::Int3x3 matrixFromMask(pm::Bool3x3(pm::Bool3(true, false, true), pm::Bool3(false), pm::Bool3(true)));
+    const pm::Int3x3 matrixFromMask(
+        pm::Bool3x3(pm::Bool3(true, false, true), pm::Bool3(false), pm::Bool3(true)));
     EXPECT_EQ(LanesOf(matrixFromMask), (std::array<int32_t, 9>{1, 0, 1, 0, 0, 0, 1, 1, 1}));
     EXPECT_TRUE(pm::Int4x4(0xFFFFFFFFu).Equals(pm::Int4x4(-1)));
     EXPECT_TRUE(pm::Int4x4(true).Equals(pm::Int4x4(1)));
     EXPECT_TRUE(pm::Int4x4(false).Equals(pm::Int4x4::zero));
     // from the unsigned and real types (the real lane rules are swept in conv_lanes_test)
-    EXPECT_EQ(LanesOf(pm::Int4(pm::UInt4(0xFFFFFFFFu, 0x80000000u, 7u, 0u))), (std::array<int32_t, 4>{-1, kMin, 7, 0}));
+    EXPECT_EQ(LanesOf(pm::Int4(pm::UInt4(0xFFFFFFFFu, 0x80000000u, 7u, 0u))),
+              (std::array<int32_t, 4>{-1, kMin, 7, 0}));
     EXPECT_TRUE(pm::Int2x3(pm::UInt2x3(0xFFFFFFFEu)).Equals(pm::Int2x3(-2)));
     const pm::SoftFloat minus275 = pm::SoftFloat::FromRaw(0xC0300000u);
     EXPECT_TRUE(pm::Int4x4(minus275).Equals(pm::Int4x4(-2)));
     EXPECT_TRUE(pm::Int4x4(pm::SoftFloat::NaN()).Equals(pm::Int4x4::zero));
-    EXPECT_EQ(LanesOf(pm::Int3(pm::Float3(minus275, pm::SoftFloat::One(), pm::SoftFloat::FromRaw(0x4F000000u)))),
-              (std::array<int32_t, 3>{-2, 1, kMin}));
+    EXPECT_EQ(
+        LanesOf(pm::Int3(pm::Float3(minus275, pm::SoftFloat::One(), pm::SoftFloat::FromRaw(0x4F000000u)))),
+        (std::array<int32_t, 3>{-2, 1, kMin}));
 }
 
 }  // namespace

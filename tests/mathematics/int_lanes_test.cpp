@@ -26,10 +26,18 @@ struct LaneCase {
     int32_t expected;
 };
 
-constexpr int32_t Neg(int32_t a, int32_t) { return IntLanes::Neg(a); }
-constexpr int32_t Inc(int32_t a, int32_t) { return IntLanes::Inc(a); }
-constexpr int32_t Dec(int32_t a, int32_t) { return IntLanes::Dec(a); }
-constexpr int32_t Not(int32_t a, int32_t) { return IntLanes::Not(a); }
+constexpr int32_t Neg(int32_t a, int32_t) {
+    return IntLanes::Neg(a);
+}
+constexpr int32_t Inc(int32_t a, int32_t) {
+    return IntLanes::Inc(a);
+}
+constexpr int32_t Dec(int32_t a, int32_t) {
+    return IntLanes::Dec(a);
+}
+constexpr int32_t Not(int32_t a, int32_t) {
+    return IntLanes::Not(a);
+}
 
 const LaneCase kCases[] = {
     // wrapping arithmetic
@@ -142,7 +150,9 @@ TEST(IntLanes, MatchWideArithmeticOnRandomOperands) {
     std::mt19937 rng(20240611u);
     std::uniform_int_distribution<int32_t> any(kMin, kMax);
     std::uniform_int_distribution<int32_t> small(-40, 40);
-    auto wrap = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); };
+    auto wrap = [](int64_t v) {
+        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
+    };
     for (int i = 0; i < 20000; ++i) {
         const int32_t a = any(rng);
         const int32_t b = (i % 3 == 0) ? small(rng) : any(rng);

@@ -17,14 +17,16 @@ namespace IntLanes = pm::IntLanes;
 
 // Left and right operands: lane e of the left meets lane e of the right, so the first lanes pair
 // INT_MIN with -1 and a value with a zero divisor.
-constexpr std::array<int32_t, 16> kLeft = {kMin, -7, 7, kMax, 65536, -8, 0, 1, -1, 12345678, kMin, 33, -33, 2, 100, -100};
+constexpr std::array<int32_t, 16> kLeft = {kMin, -7,       7,    kMax, 65536, -8, 0,   1,
+                                           -1,   12345678, kMin, 33,   -33,   2,  100, -100};
 constexpr std::array<int32_t, 16> kRight = {-1, 0, -2, 1, 65536, 3, kMin, 33, 40, -7, 0, -1, 7, kMax, -3, 31};
 constexpr int32_t kScalars[] = {0, -1, 3, kMin, kMax, 33};
 
 template <class T>
 T Make(const std::array<int32_t, 16>& source, std::size_t offset = 0) {
     LaneArray<T> lanes{};
-    for (std::size_t e = 0; e < lanes.size(); ++e) lanes[e] = source[(e + offset) % source.size()];
+    for (std::size_t e = 0; e < lanes.size(); ++e)
+        lanes[e] = source[(e + offset) % source.size()];
     return FromLanes<T>(lanes);
 }
 
@@ -42,7 +44,8 @@ void CheckBinary(const char* what, Op op, Rule rule) {
         const auto l = LanesOf(lhs);
         const auto r = LanesOf(rhs);
         const auto both = LanesOf(op(lhs, rhs));
-        for (std::size_t e = 0; e < l.size(); ++e) EXPECT_EQ(both[e], rule(l[e], r[e])) << "lane " << e;
+        for (std::size_t e = 0; e < l.size(); ++e)
+            EXPECT_EQ(both[e], rule(l[e], r[e])) << "lane " << e;
         for (int32_t s : kScalars) {
             const auto right = LanesOf(op(lhs, s));
             const auto left = LanesOf(op(s, rhs));
@@ -56,14 +59,22 @@ void CheckBinary(const char* what, Op op, Rule rule) {
 
 TYPED_TEST(IntOperators, ArithmeticAndBitOperators) {
     using T = TypeParam;
-    CheckBinary<T>("*", [](auto a, auto b) { return a * b; }, IntLanes::Mul);
-    CheckBinary<T>("+", [](auto a, auto b) { return a + b; }, IntLanes::Add);
-    CheckBinary<T>("-", [](auto a, auto b) { return a - b; }, IntLanes::Sub);
-    CheckBinary<T>("/", [](auto a, auto b) { return a / b; }, IntLanes::Div);
-    CheckBinary<T>("%", [](auto a, auto b) { return a % b; }, IntLanes::Rem);
-    CheckBinary<T>("&", [](auto a, auto b) { return a & b; }, IntLanes::And);
-    CheckBinary<T>("|", [](auto a, auto b) { return a | b; }, IntLanes::Or);
-    CheckBinary<T>("^", [](auto a, auto b) { return a ^ b; }, IntLanes::Xor);
+    CheckBinary<T>(
+        "*", [](auto a, auto b) { return a * b; }, IntLanes::Mul);
+    CheckBinary<T>(
+        "+", [](auto a, auto b) { return a + b; }, IntLanes::Add);
+    CheckBinary<T>(
+        "-", [](auto a, auto b) { return a - b; }, IntLanes::Sub);
+    CheckBinary<T>(
+        "/", [](auto a, auto b) { return a / b; }, IntLanes::Div);
+    CheckBinary<T>(
+        "%", [](auto a, auto b) { return a % b; }, IntLanes::Rem);
+    CheckBinary<T>(
+        "&", [](auto a, auto b) { return a & b; }, IntLanes::And);
+    CheckBinary<T>(
+        "|", [](auto a, auto b) { return a | b; }, IntLanes::Or);
+    CheckBinary<T>(
+        "^", [](auto a, auto b) { return a ^ b; }, IntLanes::Xor);
 }
 
 TYPED_TEST(IntOperators, ComparisonsGiveTheMaskOfTheSameShape) {
@@ -72,12 +83,18 @@ TYPED_TEST(IntOperators, ComparisonsGiveTheMaskOfTheSameShape) {
     static_assert(std::is_same_v<decltype(T{} < T{}), Mask>);
     static_assert(std::is_same_v<decltype(T{} == 0), Mask>);
     static_assert(std::is_same_v<decltype(0 != T{}), Mask>);
-    CheckBinary<T>("<", [](auto a, auto b) { return a < b; }, IntLanes::Lt);
-    CheckBinary<T>("<=", [](auto a, auto b) { return a <= b; }, IntLanes::Le);
-    CheckBinary<T>(">", [](auto a, auto b) { return a > b; }, IntLanes::Gt);
-    CheckBinary<T>(">=", [](auto a, auto b) { return a >= b; }, IntLanes::Ge);
-    CheckBinary<T>("==", [](auto a, auto b) { return a == b; }, IntLanes::Eq);
-    CheckBinary<T>("!=", [](auto a, auto b) { return a != b; }, IntLanes::Ne);
+    CheckBinary<T>(
+        "<", [](auto a, auto b) { return a < b; }, IntLanes::Lt);
+    CheckBinary<T>(
+        "<=", [](auto a, auto b) { return a <= b; }, IntLanes::Le);
+    CheckBinary<T>(
+        ">", [](auto a, auto b) { return a > b; }, IntLanes::Gt);
+    CheckBinary<T>(
+        ">=", [](auto a, auto b) { return a >= b; }, IntLanes::Ge);
+    CheckBinary<T>(
+        "==", [](auto a, auto b) { return a == b; }, IntLanes::Eq);
+    CheckBinary<T>(
+        "!=", [](auto a, auto b) { return a != b; }, IntLanes::Ne);
 }
 
 TYPED_TEST(IntOperators, UnaryOperatorsAndSteps) {

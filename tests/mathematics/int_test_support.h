@@ -15,18 +15,6 @@
 #include <Pellum/Mathematics/Bool4x2.h>
 #include <Pellum/Mathematics/Bool4x3.h>
 #include <Pellum/Mathematics/Bool4x4.h>
-#include <Pellum/Mathematics/Int2.h>
-#include <Pellum/Mathematics/Int2x2.h>
-#include <Pellum/Mathematics/Int2x3.h>
-#include <Pellum/Mathematics/Int2x4.h>
-#include <Pellum/Mathematics/Int3.h>
-#include <Pellum/Mathematics/Int3x2.h>
-#include <Pellum/Mathematics/Int3x3.h>
-#include <Pellum/Mathematics/Int3x4.h>
-#include <Pellum/Mathematics/Int4.h>
-#include <Pellum/Mathematics/Int4x2.h>
-#include <Pellum/Mathematics/Int4x3.h>
-#include <Pellum/Mathematics/Int4x4.h>
 #include <Pellum/Mathematics/Float2.h>
 #include <Pellum/Mathematics/Float2x2.h>
 #include <Pellum/Mathematics/Float2x3.h>
@@ -39,6 +27,18 @@
 #include <Pellum/Mathematics/Float4x2.h>
 #include <Pellum/Mathematics/Float4x3.h>
 #include <Pellum/Mathematics/Float4x4.h>
+#include <Pellum/Mathematics/Int2.h>
+#include <Pellum/Mathematics/Int2x2.h>
+#include <Pellum/Mathematics/Int2x3.h>
+#include <Pellum/Mathematics/Int2x4.h>
+#include <Pellum/Mathematics/Int3.h>
+#include <Pellum/Mathematics/Int3x2.h>
+#include <Pellum/Mathematics/Int3x3.h>
+#include <Pellum/Mathematics/Int3x4.h>
+#include <Pellum/Mathematics/Int4.h>
+#include <Pellum/Mathematics/Int4x2.h>
+#include <Pellum/Mathematics/Int4x3.h>
+#include <Pellum/Mathematics/Int4x4.h>
 #include <Pellum/Mathematics/SoftFloat.h>
 #include <Pellum/Mathematics/UInt2.h>
 #include <Pellum/Mathematics/UInt2x2.h>
@@ -78,15 +78,15 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 template <class T>
 struct Shape;  // rows, columns (a vector is one column), lane type, mask type
 
-#define MT_SHAPE(T, R, C, Lane, Mask)                 \
-    template <>                                       \
-    struct Shape<pm::T> {                             \
-        static constexpr std::size_t rows = R;        \
-        static constexpr std::size_t columns = C;     \
-        static constexpr bool vector = (C == 1);      \
-        static constexpr const char* name = #T;       \
-        using lane = Lane;                            \
-        using mask = pm::Mask;                        \
+#define MT_SHAPE(T, R, C, Lane, Mask)             \
+    template <>                                   \
+    struct Shape<pm::T> {                         \
+        static constexpr std::size_t rows = R;    \
+        static constexpr std::size_t columns = C; \
+        static constexpr bool vector = (C == 1);  \
+        static constexpr const char* name = #T;   \
+        using lane = Lane;                        \
+        using mask = pm::Mask;                    \
     };
 
 MT_SHAPE(Bool2, 2, 1, bool, Bool2)
@@ -143,19 +143,19 @@ MT_SHAPE(Float4X4, 4, 4, pm::SoftFloat, Bool4x4)
 template <class T>
 struct Family;
 
-#define MT_FAMILY(B, I, U, F)                                       \
-    template <>                                                     \
-    struct Family<pm::B> {                                          \
-        using Bool = pm::B;                                         \
-        using Int = pm::I;                                          \
-        using UInt = pm::U;                                         \
-        using Float = pm::F;                                        \
-    };                                                              \
-    template <>                                                     \
-    struct Family<pm::I> : Family<pm::B> {};                        \
-    template <>                                                     \
-    struct Family<pm::U> : Family<pm::B> {};                        \
-    template <>                                                     \
+#define MT_FAMILY(B, I, U, F)                \
+    template <>                              \
+    struct Family<pm::B> {                   \
+        using Bool = pm::B;                  \
+        using Int = pm::I;                   \
+        using UInt = pm::U;                  \
+        using Float = pm::F;                 \
+    };                                       \
+    template <>                              \
+    struct Family<pm::I> : Family<pm::B> {}; \
+    template <>                              \
+    struct Family<pm::U> : Family<pm::B> {}; \
+    template <>                              \
     struct Family<pm::F> : Family<pm::B> {};
 
 MT_FAMILY(Bool2, Int2, UInt2, Float2)
@@ -173,7 +173,7 @@ MT_FAMILY(Bool4x4, Int4x4, UInt4x4, Float4X4)
 #undef MT_FAMILY
 
 template <class T>
-constexpr std::size_t kLanes = Shape<T>::rows * Shape<T>::columns;
+constexpr std::size_t kLanes = Shape<T>::rows* Shape<T>::columns;
 
 template <class T>
 using LaneArray = std::array<typename Shape<T>::lane, kLanes<T>>;
@@ -195,22 +195,32 @@ constexpr std::size_t At(std::size_t row, std::size_t column) {
     return column * Shape<T>::rows + row;
 }
 
-using BoolTypes = ::testing::Types<pm::Bool2, pm::Bool3, pm::Bool4, pm::Bool2x2, pm::Bool2x3, pm::Bool2x4, pm::Bool3x2,
-                                   pm::Bool3x3, pm::Bool3x4, pm::Bool4x2, pm::Bool4x3, pm::Bool4x4>;
-using IntTypes = ::testing::Types<pm::Int2, pm::Int3, pm::Int4, pm::Int2x2, pm::Int2x3, pm::Int2x4, pm::Int3x2,
-                                  pm::Int3x3, pm::Int3x4, pm::Int4x2, pm::Int4x3, pm::Int4x4>;
-using UIntTypes = ::testing::Types<pm::UInt2, pm::UInt3, pm::UInt4, pm::UInt2x2, pm::UInt2x3, pm::UInt2x4,
-                                   pm::UInt3x2, pm::UInt3x3, pm::UInt3x4, pm::UInt4x2, pm::UInt4x3, pm::UInt4x4>;
-using FloatTypes = ::testing::Types<pm::Float2, pm::Float3, pm::Float4, pm::Float2X2, pm::Float2x3, pm::Float2x4,
-                                    pm::Float3x2, pm::Float3X3, pm::Float3x4, pm::Float4x2, pm::Float4x3,
-                                    pm::Float4X4>;
+using BoolTypes =
+    ::testing::Types<pm::Bool2, pm::Bool3, pm::Bool4, pm::Bool2x2, pm::Bool2x3, pm::Bool2x4, pm::Bool3x2,
+                     pm::Bool3x3, pm::Bool3x4, pm::Bool4x2, pm::Bool4x3, pm::Bool4x4>;
+using IntTypes = ::testing::Types<pm::Int2, pm::Int3, pm::Int4, pm::Int2x2, pm::Int2x3, pm::Int2x4,
+                                  pm::Int3x2, pm::Int3x3, pm::Int3x4, pm::Int4x2, pm::Int4x3, pm::Int4x4>;
+using UIntTypes =
+    ::testing::Types<pm::UInt2, pm::UInt3, pm::UInt4, pm::UInt2x2, pm::UInt2x3, pm::UInt2x4, pm::UInt3x2,
+                     pm::UInt3x3, pm::UInt3x4, pm::UInt4x2, pm::UInt4x3, pm::UInt4x4>;
+using FloatTypes =
+    ::testing::Types<pm::Float2, pm::Float3, pm::Float4, pm::Float2X2, pm::Float2x3, pm::Float2x4,
+                     pm::Float3x2, pm::Float3X3, pm::Float3x4, pm::Float4x2, pm::Float4x3, pm::Float4X4>;
 
 // A lane as 32 plain bits for the tests that only move lanes: an integer lane's two's-complement pattern, a
 // real lane's raw bits, a boolean lane 0 or 1; and back.
-constexpr int32_t LaneBits(bool lane) { return lane ? 1 : 0; }
-constexpr int32_t LaneBits(int32_t lane) { return lane; }
-constexpr int32_t LaneBits(uint32_t lane) { return static_cast<int32_t>(lane); }
-constexpr int32_t LaneBits(pm::SoftFloat lane) { return static_cast<int32_t>(lane.RawValue()); }
+constexpr int32_t LaneBits(bool lane) {
+    return lane ? 1 : 0;
+}
+constexpr int32_t LaneBits(int32_t lane) {
+    return lane;
+}
+constexpr int32_t LaneBits(uint32_t lane) {
+    return static_cast<int32_t>(lane);
+}
+constexpr int32_t LaneBits(pm::SoftFloat lane) {
+    return static_cast<int32_t>(lane.RawValue());
+}
 
 template <class Lane>
 constexpr Lane LaneFromBits(int32_t bits) {
@@ -224,12 +234,15 @@ constexpr Lane LaneFromBits(int32_t bits) {
 }
 
 // The real value with these raw bits.
-constexpr pm::SoftFloat Raw(uint32_t bits) { return pm::SoftFloat::FromRaw(bits); }
+constexpr pm::SoftFloat Raw(uint32_t bits) {
+    return pm::SoftFloat::FromRaw(bits);
+}
 // The raw bits of every lane, in memory order.
 template <class T>
 std::vector<uint32_t> RawLanes(const T& value) {
     std::vector<uint32_t> raw;
-    for (const auto& lane : LanesOf(value)) raw.push_back(static_cast<uint32_t>(LaneBits(lane)));
+    for (const auto& lane : LanesOf(value))
+        raw.push_back(static_cast<uint32_t>(LaneBits(lane)));
     return raw;
 }
 
@@ -245,14 +258,18 @@ struct TypeNames {
 template <class T>
 std::string ExpectedText(const std::vector<std::string>& laneTexts) {
     std::string name = Shape<T>::name;
-    for (char& c : name) c = c == 'X' ? 'x' : c;  // the square real matrices write their name with a lower-case x
+    for (char& c : name)
+        c = c == 'X' ? 'x' : c;  // the square real matrices write their name with a lower-case x
     std::string text = name + "(";
     if (Shape<T>::vector) {
-        for (std::size_t e = 0; e < laneTexts.size(); ++e) text += (e ? ", " : "") + laneTexts[e];
+        for (std::size_t e = 0; e < laneTexts.size(); ++e)
+            text += (e ? ", " : "") + laneTexts[e];
     } else {
         for (std::size_t r = 0; r < Shape<T>::rows; ++r) {
-            if (r) text += ",  ";
-            for (std::size_t c = 0; c < Shape<T>::columns; ++c) text += (c ? ", " : "") + laneTexts[At<T>(r, c)];
+            if (r)
+                text += ",  ";
+            for (std::size_t c = 0; c < Shape<T>::columns; ++c)
+                text += (c ? ", " : "") + laneTexts[At<T>(r, c)];
         }
     }
     return text + ")";
@@ -292,7 +309,8 @@ void CheckIndexer(const T& start) {
     } else {
         for (int32_t j = 0; j < count; ++j) {
             const auto column = LanesOf(view[j]);
-            for (std::size_t i = 0; i < Shape<T>::rows; ++i) EXPECT_EQ(column[i], lanes[At<T>(i, static_cast<std::size_t>(j))]);
+            for (std::size_t i = 0; i < Shape<T>::rows; ++i)
+                EXPECT_EQ(column[i], lanes[At<T>(i, static_cast<std::size_t>(j))]);
             T m = start;
             auto& ref = m[j];
             ref[1] = lanes[0];
@@ -309,9 +327,11 @@ void CheckIndexer(const T& start) {
 }
 
 constexpr bool IsOddPrime(uint32_t n) {
-    if (n < 3 || n % 2 == 0) return false;
+    if (n < 3 || n % 2 == 0)
+        return false;
     for (uint32_t d = 3; d <= n / d; d += 2) {
-        if (n % d == 0) return false;
+        if (n % d == 0)
+            return false;
     }
     return true;
 }

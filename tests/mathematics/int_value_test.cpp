@@ -44,16 +44,19 @@ TYPED_TEST(IntValues, ElementConstructorTakesRowsAndStoresColumns) {
     using T = TypeParam;
     if constexpr (!Shape<T>::vector) {
         std::array<int32_t, kLanes<T>> args{};
-        for (std::size_t k = 0; k < args.size(); ++k) args[k] = static_cast<int32_t>(k + 1);
+        for (std::size_t k = 0; k < args.size(); ++k)
+            args[k] = static_cast<int32_t>(k + 1);
         const T m = FromElements<T>(args, std::make_index_sequence<kLanes<T>>{});
         const auto lanes = LanesOf(m);
         // argument k is row k / M, column k % M
         for (std::size_t k = 0; k < args.size(); ++k) {
-            EXPECT_EQ(lanes[At<T>(k / Shape<T>::columns, k % Shape<T>::columns)], args[k]) << "argument " << k;
+            EXPECT_EQ(lanes[At<T>(k / Shape<T>::columns, k % Shape<T>::columns)], args[k])
+                << "argument " << k;
         }
     } else {
         std::array<int32_t, kLanes<T>> args{};
-        for (std::size_t k = 0; k < args.size(); ++k) args[k] = static_cast<int32_t>(k + 1) * -3;
+        for (std::size_t k = 0; k < args.size(); ++k)
+            args[k] = static_cast<int32_t>(k + 1) * -3;
         EXPECT_EQ(LanesOf(FromElements<T>(args, std::make_index_sequence<kLanes<T>>{})), args);
     }
 }
@@ -96,13 +99,15 @@ TYPED_TEST(IntValues, HashIsLinearInTheLaneBits) {
         unit[e] = 1;
         k.push_back(Math::Hash(FromLanes<T>(unit)) - base);
         EXPECT_TRUE(IsOddPrime(k.back())) << "K(" << e << ")";
-        for (std::size_t f = 0; f < e; ++f) EXPECT_NE(k[f], k[e]) << "K(" << f << ") and K(" << e << ")";
+        for (std::size_t f = 0; f < e; ++f)
+            EXPECT_NE(k[f], k[e]) << "K(" << f << ") and K(" << e << ")";
         EXPECT_NE(k[e], base);
     }
     const T v = Distinct<T>();
     const auto lanes = LanesOf(v);
     uint32_t expected = base;
-    for (std::size_t e = 0; e < lanes.size(); ++e) expected += k[e] * static_cast<uint32_t>(lanes[e]);
+    for (std::size_t e = 0; e < lanes.size(); ++e)
+        expected += k[e] * static_cast<uint32_t>(lanes[e]);
     EXPECT_EQ(Math::Hash(v), expected);
     EXPECT_EQ(v.GetHashCode(), static_cast<int32_t>(expected));
     static_assert(T::zero.GetHashCode() == static_cast<int32_t>(Math::Hash(T::zero)));
@@ -110,7 +115,8 @@ TYPED_TEST(IntValues, HashIsLinearInTheLaneBits) {
 
 std::string D3(int32_t v) {
     std::string digits = std::to_string(std::abs(v));
-    while (digits.size() < 3) digits = "0" + digits;
+    while (digits.size() < 3)
+        digits = "0" + digits;
     return (v < 0 ? "-" : "") + digits;
 }
 
@@ -141,7 +147,8 @@ TYPED_TEST(IntValues, TextFormsFillTheTemplateRowByRow) {
     EXPECT_EQ(T(-5).ToString(), ExpectedText<T>(std::vector<std::string>(kLanes<T>, "-5")));
 }
 
-// --- the documented examples --------------------------------------------------------------------------------
+// --- the documented examples
+// --------------------------------------------------------------------------------
 
 TEST(IntVectorExamples, ArithmeticEdges) {
     EXPECT_EQ(LanesOf(pm::Int2(kMax, 0) + 1), (std::array<int32_t, 2>{kMin, 1}));
@@ -155,10 +162,14 @@ TEST(IntVectorExamples, ArithmeticEdges) {
     EXPECT_EQ(LanesOf(pm::Int2(1, -8) << 33), (std::array<int32_t, 2>{2, -16}));
     EXPECT_EQ(LanesOf(pm::Int2(1, -8) >> 1), (std::array<int32_t, 2>{0, -4}));
     EXPECT_EQ(LanesOf(pm::Int2(1, -8) << -1), (std::array<int32_t, 2>{kMin, 0}));
-    EXPECT_EQ(LanesOf(pm::Int4(7, -7, 7, -7) / pm::Int4(2, 2, -2, -2)), (std::array<int32_t, 4>{3, -3, -3, 3}));
-    EXPECT_EQ(LanesOf(pm::Int4(7, -7, 7, -7) % pm::Int4(2, 2, -2, -2)), (std::array<int32_t, 4>{1, -1, 1, -1}));
-    EXPECT_EQ(LanesOf(pm::Int4(5, -5, kMin, kMin) / pm::Int4(0, 0, -1, 1)), (std::array<int32_t, 4>{0, 0, kMin, kMin}));
-    EXPECT_EQ(LanesOf(pm::Int4(5, -5, kMin, kMin) % pm::Int4(0, 0, -1, 1)), (std::array<int32_t, 4>{5, -5, 0, 0}));
+    EXPECT_EQ(LanesOf(pm::Int4(7, -7, 7, -7) / pm::Int4(2, 2, -2, -2)),
+              (std::array<int32_t, 4>{3, -3, -3, 3}));
+    EXPECT_EQ(LanesOf(pm::Int4(7, -7, 7, -7) % pm::Int4(2, 2, -2, -2)),
+              (std::array<int32_t, 4>{1, -1, 1, -1}));
+    EXPECT_EQ(LanesOf(pm::Int4(5, -5, kMin, kMin) / pm::Int4(0, 0, -1, 1)),
+              (std::array<int32_t, 4>{0, 0, kMin, kMin}));
+    EXPECT_EQ(LanesOf(pm::Int4(5, -5, kMin, kMin) % pm::Int4(0, 0, -1, 1)),
+              (std::array<int32_t, 4>{5, -5, 0, 0}));
     EXPECT_EQ(LanesOf(10 / pm::Int4(0, 1, 2, 3)), (std::array<int32_t, 4>{0, 10, 5, 3}));
     EXPECT_EQ(LanesOf(10 % pm::Int4(0, 1, 2, 3)), (std::array<int32_t, 4>{10, 0, 0, 1}));
     pm::Int4 m(kMin);
@@ -208,8 +219,10 @@ TEST(IntVectorExamples, UntypedEqualsOfAnotherTypeFails) {
     EXPECT_THROW((void)pm::Int2(1, 2).Equals(pm::Object::Box(pm::Int3(1, 2, 0))), pm::InvalidCastException);
     EXPECT_THROW((void)pm::Int2(1, 2).Equals(pm::Object()), pm::NullReferenceException);
     EXPECT_TRUE(pm::Int4(1, 2, 3, 4).Equals(pm::Object::Box(pm::Int4(1, 2, 3, 4))));
-    EXPECT_THROW((void)pm::Int3x3::identity.Equals(pm::Object::Box(pm::Int3x2::zero)), pm::InvalidCastException);
-    EXPECT_THROW((void)pm::Int4x4::identity.Equals(pm::Object::Box(pm::Int4x3::zero)), pm::InvalidCastException);
+    EXPECT_THROW((void)pm::Int3x3::identity.Equals(pm::Object::Box(pm::Int3x2::zero)),
+                 pm::InvalidCastException);
+    EXPECT_THROW((void)pm::Int4x4::identity.Equals(pm::Object::Box(pm::Int4x3::zero)),
+                 pm::InvalidCastException);
 }
 
 // The documented base and multipliers, one unit lane at a time.
@@ -224,7 +237,8 @@ template <class T>
 std::function<uint32_t(std::size_t)> UnitHash() {
     return [](std::size_t e) {
         LaneArray<T> lanes{};
-        if (e < lanes.size()) lanes[e] = 1;
+        if (e < lanes.size())
+            lanes[e] = 1;
         return pm::Math::Hash(FromLanes<T>(lanes));
     };
 }
@@ -235,22 +249,30 @@ TEST(IntHashConstants, MatchThePublishedTables) {
         {UnitHash<pm::Int3>(), 0xD21D0945u, {0x4C7F6DD1u, 0x4822A3E9u, 0xAAC3C25Du}, "Int3"},
         {UnitHash<pm::Int4>(), 0x4599C793u, {0x6E050B01u, 0x750FDBF5u, 0x7F3DD499u, 0x52EAAEBBu}, "Int4"},
         {UnitHash<pm::Int2x2>(), 0x9B13B92Du, {0xE191B035u, 0x68586FAFu, 0xD4DFF6D3u, 0xCB634F4Du}, "Int2x2"},
-        {UnitHash<pm::Int2x3>(), 0x52F7230Fu,
-         {0xCAE78587u, 0x7A1541C9u, 0xF83BD927u, 0x6A243BCBu, 0x509B84C9u, 0x91D13847u}, "Int2x3"},
-        {UnitHash<pm::Int2x4>(), 0x9CEDE1D1u,
-         {0x7AA07CD3u, 0xAF642BA9u, 0xA8F2213Bu, 0x9F3FDC37u, 0xAC60D0C3u, 0x9263662Fu, 0xE69626FFu, 0xBD010EEBu},
+        {UnitHash<pm::Int2x3>(),
+         0x52F7230Fu,
+         {0xCAE78587u, 0x7A1541C9u, 0xF83BD927u, 0x6A243BCBu, 0x509B84C9u, 0x91D13847u},
+         "Int2x3"},
+        {UnitHash<pm::Int2x4>(),
+         0x9CEDE1D1u,
+         {0x7AA07CD3u, 0xAF642BA9u, 0xA8F2213Bu, 0x9F3FDC37u, 0xAC60D0C3u, 0x9263662Fu, 0xE69626FFu,
+          0xBD010EEBu},
          "Int2x4"},
-        {UnitHash<pm::Int3x2>(), 0x9D1B1D9Bu,
-         {0xDB3DE101u, 0x7B6D1B4Bu, 0x58399E77u, 0x5EAC29C9u, 0xFC6014F9u, 0x6BF6693Fu}, "Int3x2"},
-        {UnitHash<pm::Int3x3>(), 0x67BC9149u,
-         {0x93C30C2Bu, 0xDCAF0351u, 0x6E050B01u, 0x750FDBF5u, 0x7F3DD499u, 0x52EAAEBBu, 0x4599C793u, 0x83B5E729u,
-          0xC267163Fu},
+        {UnitHash<pm::Int3x2>(),
+         0x9D1B1D9Bu,
+         {0xDB3DE101u, 0x7B6D1B4Bu, 0x58399E77u, 0x5EAC29C9u, 0xFC6014F9u, 0x6BF6693Fu},
+         "Int3x2"},
+        {UnitHash<pm::Int3x3>(),
+         0x67BC9149u,
+         {0x93C30C2Bu, 0xDCAF0351u, 0x6E050B01u, 0x750FDBF5u, 0x7F3DD499u, 0x52EAAEBBu, 0x4599C793u,
+          0x83B5E729u, 0xC267163Fu},
          "Int3x3"},
     };
     for (const HashConstants& t : tables) {
         SCOPED_TRACE(t.name);
         EXPECT_EQ(t.unitHash(99), t.base);
-        for (std::size_t e = 0; e < t.k.size(); ++e) EXPECT_EQ(t.unitHash(e) - t.base, t.k[e]) << "lane " << e;
+        for (std::size_t e = 0; e < t.k.size(); ++e)
+            EXPECT_EQ(t.unitHash(e) - t.base, t.k[e]) << "lane " << e;
     }
     EXPECT_EQ(pm::Int2::zero.GetHashCode(), -1445389889);
     EXPECT_EQ(pm::Int2(1, 0).GetHashCode(), static_cast<int32_t>(0x2D8E9BF6u));
@@ -278,8 +300,7 @@ TEST(IntMatrixExamples, ElementOrderAndText) {
     EXPECT_EQ(LanesOf(d.c3), (std::array<int32_t, 3>{3, 7, 11}));
     EXPECT_EQ(pm::Int3x3::identity.ToString(), "Int3x3(1, 0, 0,  0, 1, 0,  0, 0, 1)");
     EXPECT_EQ(pm::Int2x2::zero.ToString(), "Int2x2(0, 0,  0, 0)");
-    EXPECT_EQ(pm::Int4x4::identity.ToString(),
-              "Int4x4(1, 0, 0, 0,  0, 1, 0, 0,  0, 0, 1, 0,  0, 0, 0, 1)");
+    EXPECT_EQ(pm::Int4x4::identity.ToString(), "Int4x4(1, 0, 0, 0,  0, 1, 0, 0,  0, 0, 1, 0,  0, 0, 0, 1)");
     EXPECT_EQ(pm::Int2x2::identity.ToString(), "Int2x2(1, 0,  0, 1)");
 }
 

@@ -25,7 +25,7 @@ TEST(MathMinMax, PassOverNaNAndReturnTheSecondOnATie) {
     } cases[] = {
         {kNaN, kOne, kOne, kOne},
         {kOne, kNaN, kOne, kOne},
-        {kNaN, kOtherNaN, kNaN, kNaN},           // two NaNs: the first one, payload and sign included
+        {kNaN, kOtherNaN, kNaN, kNaN},  // two NaNs: the first one, payload and sign included
         {kOtherNaN, kNaN, kOtherNaN, kOtherNaN},
         {kPlusZero, kMinusZero, kMinusZero, kMinusZero},
         {kMinusZero, kPlusZero, kPlusZero, kPlusZero},
@@ -63,16 +63,17 @@ TEST(MathClamp, LowerBoundAppliedLastAndNaNRules) {
     EXPECT_EQ(Math::Clamp(5, 10, 0), 10);
     EXPECT_EQ(Math::Clamp(5u, 10u, 0u), 10u);
     EXPECT_EQ(Math::Clamp(F(5), F(10), F(0)).RawValue(), F(10).RawValue());
-    EXPECT_EQ(Math::Clamp(R(kNaN), F(0), F(1)).RawValue(), kOne);            // Max(a, b)
+    EXPECT_EQ(Math::Clamp(R(kNaN), F(0), F(1)).RawValue(), kOne);             // Max(a, b)
     EXPECT_EQ(Math::Clamp(F(3), F(0), R(kNaN)).RawValue(), F(3).RawValue());  // Max(a, x)
     EXPECT_EQ(Math::Clamp(F(3), R(kNaN), F(2)).RawValue(), F(2).RawValue());  // Min(b, x)
     EXPECT_EQ(Math::Clamp(int64_t{-7}, int64_t{-5}, int64_t{5}), -5);
 
     const struct {
         uint32_t x, saturated;
-    } saturate[] = {{kNaN, kOne}, {kMinusZero, kMinusZero}, {kPlusZero, kPlusZero}, {0x40000000u, kOne},
-                    {0xC0400000u, kPlusZero}, {0x3F000000u, 0x3F000000u}};
-    for (const auto& c : saturate) EXPECT_EQ(Math::Saturate(R(c.x)).RawValue(), c.saturated) << std::hex << c.x;
+    } saturate[] = {{kNaN, kOne},        {kMinusZero, kMinusZero}, {kPlusZero, kPlusZero},
+                    {0x40000000u, kOne}, {0xC0400000u, kPlusZero}, {0x3F000000u, 0x3F000000u}};
+    for (const auto& c : saturate)
+        EXPECT_EQ(Math::Saturate(R(c.x)).RawValue(), c.saturated) << std::hex << c.x;
     const PM::Float2 v = Math::Saturate(PM::Float2(R(kNaN), R(kMinusZero)));
     EXPECT_EQ(v.x.RawValue(), kOne);
     EXPECT_EQ(v.y.RawValue(), kMinusZero);
@@ -115,8 +116,8 @@ TEST(MathLerp, FollowsTheRecipeStepByStep) {
 TEST(MathMad, HardwareSinglePrecisionIsNeverFused) {
     const float a = std::bit_cast<float>(0x3F800800u);
     const float c = std::bit_cast<float>(0xBF801000u);
-    // (1 + 2^-12)^2 rounds to 1 + 2^-11 before the add, so the sum is exactly 0; a fused multiply-add keeps the
-    // 2^-24 and gives 0x33800000.
+    // (1 + 2^-12)^2 rounds to 1 + 2^-11 before the add, so the sum is exactly 0; a fused multiply-add keeps
+    // the 2^-24 and gives 0x33800000.
     EXPECT_EQ(std::bit_cast<uint32_t>(Math::Mad(a, a, c)), 0u);
     EXPECT_EQ(Math::Mad(2.0f, 3.0f, 1.0f), 7.0f);
 }

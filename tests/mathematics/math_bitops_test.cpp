@@ -17,11 +17,11 @@ namespace Tables = PM::MathTables;
 
 TEST(MathBitTables, HoldTheDocumentedSlotOrder) {
     EXPECT_EQ(Tables::s_debruijn32,
-              (std::array<int32_t, 32>{0, 31, 9, 30, 3, 8, 13, 29, 2, 5, 7, 21, 12, 24, 28, 19,
+              (std::array<int32_t, 32>{0, 31, 9, 30, 3, 8,  13, 29, 2,  5,  7,  21, 12, 24, 28, 19,
                                        1, 10, 4, 14, 6, 22, 25, 20, 11, 15, 23, 26, 16, 27, 17, 18}));
     EXPECT_EQ(Tables::s_debruijnCtz32,
-              (std::array<int32_t, 32>{31, 0, 27, 1, 28, 13, 23, 2, 29, 21, 19, 14, 24, 16, 3, 7,
-                                       30, 26, 12, 22, 20, 18, 15, 6, 25, 11, 17, 5, 10, 4, 9, 8}));
+              (std::array<int32_t, 32>{31, 0,  27, 1,  28, 13, 23, 2, 29, 21, 19, 14, 24, 16, 3, 7,
+                                       30, 26, 12, 22, 20, 18, 15, 6, 25, 11, 17, 5,  10, 4,  9, 8}));
     const int32_t lzc64[] = {63, 0, 58, 1, 59, 47, 53, 2};
     const int32_t ctz64[] = {63, 0, 1, 52, 2, 6, 53, 26};
     for (int i = 0; i < 8; ++i) {
@@ -30,27 +30,32 @@ TEST(MathBitTables, HoldTheDocumentedSlotOrder) {
     }
     // Every slot is hit exactly once.
     std::array<int, 64> seen{};
-    for (int32_t v : Tables::s_debruijn64) ++seen[v];
-    for (int count : seen) EXPECT_EQ(count, 1);
+    for (int32_t v : Tables::s_debruijn64)
+        ++seen[v];
+    for (int count : seen)
+        EXPECT_EQ(count, 1);
 }
 
 // --- plain references, one bit at a time ---
 template <class U>
 int RefCountBits(U v) {
     int n = 0;
-    for (; v != 0; v >>= 1) n += static_cast<int>(v & 1u);
+    for (; v != 0; v >>= 1)
+        n += static_cast<int>(v & 1u);
     return n;
 }
 template <class U>
 int RefLeadingZeroes(U v) {
     int n = 0;
-    for (int bit = sizeof(U) * 8 - 1; bit >= 0 && ((v >> bit) & 1u) == 0; --bit) ++n;
+    for (int bit = sizeof(U) * 8 - 1; bit >= 0 && ((v >> bit) & 1u) == 0; --bit)
+        ++n;
     return n;
 }
 template <class U>
 int RefTrailingZeroes(U v) {
     int n = 0;
-    for (unsigned bit = 0; bit < sizeof(U) * 8 && ((v >> bit) & 1u) == 0; ++bit) ++n;
+    for (unsigned bit = 0; bit < sizeof(U) * 8 && ((v >> bit) & 1u) == 0; ++bit)
+        ++n;
     return n;
 }
 template <class U>
@@ -63,19 +68,27 @@ U RefReverse(U v) {
 template <class U>
 U RefRotateLeft(U v, int n) {
     const unsigned width = sizeof(U) * 8;
-    const unsigned k = static_cast<unsigned>(((n % static_cast<int>(width)) + static_cast<int>(width)) % width);
-    for (unsigned i = 0; i < k; ++i) v = static_cast<U>(v << 1 | v >> (width - 1));
+    const unsigned k =
+        static_cast<unsigned>(((n % static_cast<int>(width)) + static_cast<int>(width)) % width);
+    for (unsigned i = 0; i < k; ++i)
+        v = static_cast<U>(v << 1 | v >> (width - 1));
     return v;
 }
 template <class U>
 U RefCeilPow2(U v) {  // the smallest power of two >= v, wrapping to 0 beyond the top bit; 0 stays 0
-    if (v == 0) return 0;
+    if (v == 0)
+        return 0;
     U p = 1;
-    while (p != 0 && p < v) p = static_cast<U>(p << 1);
+    while (p != 0 && p < v)
+        p = static_cast<U>(p << 1);
     return p;
 }
-int RefFloorLog2(uint32_t v) { return v == 0 ? -1 : 31 - RefLeadingZeroes(v); }
-int RefCeilLog2(uint32_t v) { return v == 1 ? 0 : 32 - RefLeadingZeroes(static_cast<uint32_t>(v - 1u)); }
+int RefFloorLog2(uint32_t v) {
+    return v == 0 ? -1 : 31 - RefLeadingZeroes(v);
+}
+int RefCeilLog2(uint32_t v) {
+    return v == 1 ? 0 : 32 - RefLeadingZeroes(static_cast<uint32_t>(v - 1u));
+}
 
 template <class T>
 void CheckAgainstReference(T x, int n) {
@@ -97,10 +110,17 @@ void CheckAgainstReference(T x, int n) {
 template <class T>
 void CheckType(uint32_t seed) {
     using U = std::make_unsigned_t<T>;
-    const U edges[] = {U{0}, U{1}, static_cast<U>(~U{0}), static_cast<U>(U{1} << (sizeof(U) * 8 - 1)), U{2}, U{3},
-                       U{12}, static_cast<U>((U{1} << (sizeof(U) * 8 - 2)) + 1u)};
+    const U edges[] = {U{0},
+                       U{1},
+                       static_cast<U>(~U{0}),
+                       static_cast<U>(U{1} << (sizeof(U) * 8 - 1)),
+                       U{2},
+                       U{3},
+                       U{12},
+                       static_cast<U>((U{1} << (sizeof(U) * 8 - 2)) + 1u)};
     for (U e : edges)
-        for (int n : {0, 1, -1, 3, -3, 31, 32, 33, 63, 64, -64}) CheckAgainstReference(static_cast<T>(e), n);
+        for (int n : {0, 1, -1, 3, -3, 31, 32, 33, 63, 64, -64})
+            CheckAgainstReference(static_cast<T>(e), n);
     std::mt19937_64 random(seed);
     for (int i = 0; i < 3000; ++i) {
         U v = static_cast<U>(random());
@@ -149,8 +169,8 @@ TEST(MathBitOps, DocumentedEdgeValues) {
     const struct {
         uint32_t x;
         int32_t ceil_log2, floor_log2;
-    } logs[] = {{0u, 32, -1}, {1u, 0, 0}, {2u, 1, 1}, {3u, 2, 1}, {4u, 2, 2}, {5u, 3, 2}, {0x80000000u, 31, 31},
-                {0xFFFFFFFFu, 32, 31}};
+    } logs[] = {{0u, 32, -1},          {1u, 0, 0},           {2u, 1, 1}, {3u, 2, 1}, {4u, 2, 2}, {5u, 3, 2},
+                {0x80000000u, 31, 31}, {0xFFFFFFFFu, 32, 31}};
     for (const auto& c : logs) {
         EXPECT_EQ(Math::CeilLog2(c.x), c.ceil_log2) << c.x;
         EXPECT_EQ(Math::FloorLog2(c.x), c.floor_log2) << c.x;

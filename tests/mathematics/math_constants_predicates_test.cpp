@@ -17,15 +17,23 @@ TEST(MathConstants, AreTheirFixedBitPatterns) {
         SoftFloat value;
         uint32_t raw;
     } cases[] = {
-        {"FloatMinNormal", Math::FloatMinNormal, 0x00800000u}, {"E", Math::E, 0x402DF854u},
-        {"Log2E", Math::Log2E, 0x3FB8AA3Bu},   {"Log10E", Math::Log10E, 0x3EDE5BD9u},
-        {"Ln2", Math::Ln2, 0x3F317218u},       {"Ln10", Math::Ln10, 0x40135D8Eu},
-        {"PI", Math::PI, 0x40490FDBu},         {"PIHalf", Math::PIHalf, 0x3FC90FDBu},
-        {"PIOver4", Math::PIOver4, 0x3F490FDBu}, {"TwoPI", Math::TwoPI, 0x40C90FDBu},
-        {"Sqrt2", Math::Sqrt2, 0x3FB504F3u},   {"Epsilon", Math::Epsilon, 0x34000000u},
-        {"Infinity", Math::Infinity, 0x7F800000u}, {"NaN", Math::NaN, 0xFFC00000u},
+        {"FloatMinNormal", Math::FloatMinNormal, 0x00800000u},
+        {"E", Math::E, 0x402DF854u},
+        {"Log2E", Math::Log2E, 0x3FB8AA3Bu},
+        {"Log10E", Math::Log10E, 0x3EDE5BD9u},
+        {"Ln2", Math::Ln2, 0x3F317218u},
+        {"Ln10", Math::Ln10, 0x40135D8Eu},
+        {"PI", Math::PI, 0x40490FDBu},
+        {"PIHalf", Math::PIHalf, 0x3FC90FDBu},
+        {"PIOver4", Math::PIOver4, 0x3F490FDBu},
+        {"TwoPI", Math::TwoPI, 0x40C90FDBu},
+        {"Sqrt2", Math::Sqrt2, 0x3FB504F3u},
+        {"Epsilon", Math::Epsilon, 0x34000000u},
+        {"Infinity", Math::Infinity, 0x7F800000u},
+        {"NaN", Math::NaN, 0xFFC00000u},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.value.RawValue(), c.raw) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.RawValue(), c.raw) << c.name;
     EXPECT_NE(Math::Epsilon.RawValue(), SoftFloat::Epsilon().RawValue());
     EXPECT_EQ(Math::Deg2Rad, 1016003125u);
     EXPECT_EQ(Math::Rad2Deg, 1113927393u);
@@ -74,11 +82,11 @@ TEST(MathPredicates, RealClassesByExponentAndFraction) {
         uint32_t raw;
         bool finite, inf, nan;
     } cases[] = {
-        {0x00000000u, true, false, false},  {0x80000000u, true, false, false},  // both zeros
-        {0x00000001u, true, false, false},  {0x7F7FFFFFu, true, false, false},  // subnormal, largest finite
-        {0x7F800000u, false, true, false},  {0xFF800000u, false, true, false},  // infinities
-        {0xFFC00000u, false, true, true},   {0x7F800001u, false, true, true},   // NaNs: IsInf holds too
-        {0xFF800001u, false, true, true},   {0x7FFFFFFFu, false, true, true},
+        {0x00000000u, true, false, false}, {0x80000000u, true, false, false},  // both zeros
+        {0x00000001u, true, false, false}, {0x7F7FFFFFu, true, false, false},  // subnormal, largest finite
+        {0x7F800000u, false, true, false}, {0xFF800000u, false, true, false},  // infinities
+        {0xFFC00000u, false, true, true},  {0x7F800001u, false, true, true},   // NaNs: IsInf holds too
+        {0xFF800001u, false, true, true},  {0x7FFFFFFFu, false, true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Math::IsFinite(R(c.raw)), c.finite) << std::hex << c.raw;
@@ -96,14 +104,17 @@ TEST(MathPredicates, IsPow2OfSignedAndUnsigned) {
     const struct {
         int32_t value;
         bool pow2;
-    } signed_cases[] = {{0, false}, {-4, false}, {std::numeric_limits<int32_t>::min(), false}, {1, true},
-                        {2, true},  {6, false},  {0x40000000, true}, {std::numeric_limits<int32_t>::max(), false}};
-    for (const auto& c : signed_cases) EXPECT_EQ(Math::IsPow2(c.value), c.pow2) << c.value;
+    } signed_cases[] = {
+        {0, false}, {-4, false},        {std::numeric_limits<int32_t>::min(), false}, {1, true}, {2, true},
+        {6, false}, {0x40000000, true}, {std::numeric_limits<int32_t>::max(), false}};
+    for (const auto& c : signed_cases)
+        EXPECT_EQ(Math::IsPow2(c.value), c.pow2) << c.value;
     const struct {
         uint32_t value;
         bool pow2;
     } unsigned_cases[] = {{0u, false}, {1u, true}, {6u, false}, {0x80000000u, true}, {0xFFFFFFFFu, false}};
-    for (const auto& c : unsigned_cases) EXPECT_EQ(Math::IsPow2(c.value), c.pow2) << c.value;
+    for (const auto& c : unsigned_cases)
+        EXPECT_EQ(Math::IsPow2(c.value), c.pow2) << c.value;
     const PM::Bool4 lanes = Math::IsPow2(PM::Int4(0, 1, -4, 8));
     EXPECT_EQ(Math::Bitmask(lanes), 0b1010);
 }

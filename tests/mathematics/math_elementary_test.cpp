@@ -38,13 +38,14 @@ TEST(MathElementary, OwnFormulasOnTheDocumentedValues) {
         {"Rsqrt(4)", Math::Rsqrt(F(4)), 0x3F000000u},
         {"Log10(1)", Math::Log10(F(1)), 0x00000000u},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.result.RawValue(), c.raw) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.result.RawValue(), c.raw) << c.what;
 }
 
 TEST(MathElementary, ModfStoresTheTruncatedPart) {
     SoftFloat i;
     EXPECT_EQ(Math::Modf(R(0xC0200000u), i).RawValue(), 0xBF000000u);  // -2.5 -> -0.5
-    EXPECT_EQ(i.RawValue(), 0xC0000000u);                               // -2
+    EXPECT_EQ(i.RawValue(), 0xC0000000u);                              // -2
     EXPECT_EQ(Math::Modf(R(0x3F400000u), i).RawValue(), 0x3F400000u);  // 0.75
     EXPECT_EQ(i.RawValue(), 0x00000000u);
     PM::Float2 parts;

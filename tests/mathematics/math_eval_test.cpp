@@ -1,7 +1,7 @@
 // pellum-eval's Math operations: the scalar functions answer under "math." and their lower-case names, with
 // their operand counts checked like the SoftFloat operations.
-#include "pellum_eval_ops.h"
 #include "eval_test_support.h"
+#include "pellum_eval_ops.h"
 #include "pellum_eval_run.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +32,13 @@ TEST(PellumEvalMath, ScalarFunctionsAnswerUnderTheirNames) {
         {"math.lerp 00000000 40000000 3F000000", "3F800000"},
         {"math.unlerp 40000000 40000000 40400000", "7F800000"},
         {"math.remap 00000000 40000000 00000000 41200000 3F800000", "40A00000"},
-        {"math.mad 3F800800 3F800800 BF801000", "00000000"},     // unfused hardware floats
+        {"math.mad 3F800800 3F800800 BF801000", "00000000"},  // unfused hardware floats
         {"math.dot 40400000 40800000", "41400000"},
         {"math.sin 3F800000", "3F571888"},
-        {"math.atan2 3F800000 00000000", "3FC90FDB"},            // y first
+        {"math.atan2 3F800000 00000000", "3FC90FDB"},  // y first
         {"math.sqrt 41800000", "40800000"},
         {"math.frac BE800000", "3F400000"},
-        {"math.modf C0200000", "BF000000 C0000000"},             // fraction, integer part
+        {"math.modf C0200000", "BF000000 C0000000"},  // fraction, integer part
         {"math.rcp 80000000", "FF800000"},
         {"math.rsqrt 80000000", "FF800000"},
         {"math.sign C0A00000", "BF800000"},
@@ -53,9 +53,10 @@ TEST(PellumEvalMath, ScalarFunctionsAnswerUnderTheirNames) {
         {"math.step 00000000 80000000", "3F800000"},
         {"math.radians 43340000", "40490FDA"},
         {"math.degrees 40490FDB", "43340000"},
-        {"math.sincos 00000000", "00000000 3F800000"},           // sine, cosine
+        {"math.sincos 00000000", "00000000 3F800000"},  // sine, cosine
     };
-    for (const auto& c : cases) EXPECT_EQ(Evaluate(c.line), c.output) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(Evaluate(c.line), c.output) << c.line;
 }
 
 TEST(PellumEvalMath, OperandCountsAreChecked) {

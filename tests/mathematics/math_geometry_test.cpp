@@ -61,7 +61,8 @@ TEST(MathGeometry, CrossReflectRefractProjectFaceForward) {
     ExpectLanes(Math::Refract(Float3(F(1), F(-1), F(0)), Float3(F(0), F(1), F(0)), F(2)), 0x40000000u,
                 0xBF800000u, 0u);
     // Total internal reflection and a NaN k give the zero vector.
-    ExpectLanes(Math::Refract(Float3(F(1), R(0xBF000000u), F(0)), Float3(F(0), F(1), F(0)), F(2)), 0u, 0u, 0u);
+    ExpectLanes(Math::Refract(Float3(F(1), R(0xBF000000u), F(0)), Float3(F(0), F(1), F(0)), F(2)), 0u, 0u,
+                0u);
     ExpectLanes(Math::Refract(Float3(F(1)), Float3(F(1)), R(0xFFC00000u)), 0u, 0u, 0u);
 
     const Float3 p = Math::Project(Float3(F(2), F(3), F(4)), Float3(F(0), F(2), F(0)));

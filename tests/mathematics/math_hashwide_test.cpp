@@ -38,8 +38,9 @@ TEST(MathHashWide, ARowLaneIsTheBasePlusItsRowsProducts) {
     for (int round = 0; round < 100; ++round) {
         PM::Float3x4 m(bits.Vector<PM::Float3>(), bits.Vector<PM::Float3>(), bits.Vector<PM::Float3>(),
                        bits.Vector<PM::Float3>());
-        const uint32_t lane_y = 0xD6258E5Bu + 0x69B60C81u * m.c0.y.RawValue() + 0x6BDB2B07u * m.c1.y.RawValue() +
-                                0xA895B9CDu * m.c2.y.RawValue() + 0x7461CA0Du * m.c3.y.RawValue();
+        const uint32_t lane_y = 0xD6258E5Bu + 0x69B60C81u * m.c0.y.RawValue() +
+                                0x6BDB2B07u * m.c1.y.RawValue() + 0xA895B9CDu * m.c2.y.RawValue() +
+                                0x7461CA0Du * m.c3.y.RawValue();
         const PM::UInt3 wide = Math::HashWide(m);
         ASSERT_EQ(wide.y, lane_y);
         // Changing an element of row z changes lane z alone; a sign flip toggles exactly bit 31.

@@ -33,7 +33,8 @@ std::array<T, 16> ReferenceInverse4(const std::array<T, 16>& m) {
         d[l] = c(l, x) * m0[l];
     }
     const T e[4] = {d[0] + d[1], d[1] + d[0], d[2] + d[3], d[3] + d[2]};
-    // Lanes x and y carry the determinant, z and w its negation, which undoes the flipped lanes of the minors.
+    // Lanes x and y carry the determinant, z and w its negation, which undoes the flipped lanes of the
+    // minors.
     const T f[4] = {e[0] - e[2], e[1] - e[2], e[2] - e[0], e[3] - e[0]};
     std::array<T, 16> out{};
     for (std::size_t l = 0; l < 4; ++l) {

@@ -34,10 +34,13 @@ auto E(const M& m, std::size_t row, std::size_t column) {
 
 // --- the recipes, element by element --------------------------------------------------------------------
 
-SoftFloat RefDet2(const pm::Float2X2& m) { return E(m, 0, 0) * E(m, 1, 1) - E(m, 0, 1) * E(m, 1, 0); }
+SoftFloat RefDet2(const pm::Float2X2& m) {
+    return E(m, 0, 0) * E(m, 1, 1) - E(m, 0, 1) * E(m, 1, 0);
+}
 
 // Columns p, q, s: (p.x*(q.y*s.z - q.z*s.y) - q.x*(p.y*s.z - p.z*s.y)) + s.x*(p.y*q.z - p.z*q.y).
-SoftFloat RefDet3(const std::array<SoftFloat, 3>& p, const std::array<SoftFloat, 3>& q, const std::array<SoftFloat, 3>& s) {
+SoftFloat RefDet3(const std::array<SoftFloat, 3>& p, const std::array<SoftFloat, 3>& q,
+                  const std::array<SoftFloat, 3>& s) {
     const SoftFloat first = p[0] * (q[1] * s[2] - q[2] * s[1]);
     const SoftFloat second = q[0] * (p[1] * s[2] - p[2] * s[1]);
     const SoftFloat third = s[0] * (p[1] * q[2] - p[2] * q[1]);
@@ -51,7 +54,8 @@ std::array<SoftFloat, 3> ColumnRows(const M& m, std::size_t column, std::size_t 
 
 SoftFloat RefDet4(const pm::Float4X4& m) {
     std::array<std::array<SoftFloat, 3>, 4> low{};  // lanes y, z, w of each column
-    for (std::size_t j = 0; j < 4; ++j) low[j] = ColumnRows(m, j, 1);
+    for (std::size_t j = 0; j < 4; ++j)
+        low[j] = ColumnRows(m, j, 1);
     const SoftFloat h0 = RefDet3(low[1], low[2], low[3]);
     const SoftFloat h1 = RefDet3(low[0], low[2], low[3]);
     const SoftFloat h2 = RefDet3(low[0], low[1], low[3]);
@@ -61,7 +65,7 @@ SoftFloat RefDet4(const pm::Float4X4& m) {
 
 pm::Float2X2 RefInverse2(const pm::Float2X2& m) {
     const SoftFloat g = Raw(kOne) / (E(m, 0, 0) * E(m, 1, 1) - E(m, 0, 1) * E(m, 1, 0));
-    return pm::Float2X2(E(m, 1, 1) * g, (-E(m, 0, 1)) * g,  // row 0
+    return pm::Float2X2(E(m, 1, 1) * g, (-E(m, 0, 1)) * g,   // row 0
                         (-E(m, 1, 0)) * g, E(m, 0, 0) * g);  // row 1
 }
 
@@ -85,17 +89,21 @@ pm::Float3X3 RefInverse3(const pm::Float3X3& m) {
     return FromLanes<pm::Float3X3>(out);
 }
 
-pm::Float4X4 RefInverse4(const pm::Float4X4& m) { return FromLanes<pm::Float4X4>(ReferenceInverse4(LanesOf(m))); }
+pm::Float4X4 RefInverse4(const pm::Float4X4& m) {
+    return FromLanes<pm::Float4X4>(ReferenceInverse4(LanesOf(m)));
+}
 
 // Rotation part transposed; translation -(sum over k of element (k, i) * element (k, 3)), left to right.
 template <class M>
 M RefFastInverse(const M& m) {
     LaneArray<M> out{};
     for (std::size_t i = 0; i < 3; ++i) {
-        for (std::size_t j = 0; j < 3; ++j) out[At<M>(i, j)] = E(m, j, i);
+        for (std::size_t j = 0; j < 3; ++j)
+            out[At<M>(i, j)] = E(m, j, i);
         out[At<M>(i, 3)] = -((E(m, 0, i) * E(m, 0, 3) + E(m, 1, i) * E(m, 1, 3)) + E(m, 2, i) * E(m, 2, 3));
     }
-    if constexpr (Shape<M>::rows == 4) out[At<M>(3, 3)] = Raw(kOne);  // the rest of row 3 stays +0
+    if constexpr (Shape<M>::rows == 4)
+        out[At<M>(3, 3)] = Raw(kOne);  // the rest of row 3 stays +0
     return FromLanes<M>(out);
 }
 
@@ -104,7 +112,8 @@ pm::Float3 RefRotate(const pm::Float4X4& a, const pm::Float3& b, bool translate)
     LaneArray<pm::Float3> out{};
     for (std::size_t l = 0; l < 3; ++l) {
         out[l] = (E(a, l, 0) * v[0] + E(a, l, 1) * v[1]) + E(a, l, 2) * v[2];
-        if (translate) out[l] = out[l] + E(a, l, 3);
+        if (translate)
+            out[l] = out[l] + E(a, l, 3);
     }
     return FromLanes<pm::Float3>(out);
 }
@@ -164,8 +173,8 @@ TEST(MathInverse, MatricesWithExactInversesComeOutExact) {
     EXPECT_EQ(Math::Determinant(m3).RawValue(), kOne);
     ExpectValues(Math::Inverse(m3), {-24, 18, 5, 20, -15, -4, -5, 4, 1}, "3x3");
 
-    const pm::Float4X4 m4(S(1), S(2), S(0), S(-1), S(2), S(5), S(1), S(0), S(-1), S(1), S(4), S(10), S(0), S(1),
-                          S(-1), S(-3));
+    const pm::Float4X4 m4(S(1), S(2), S(0), S(-1), S(2), S(5), S(1), S(0), S(-1), S(1), S(4), S(10), S(0),
+                          S(1), S(-1), S(-3));
     EXPECT_EQ(Math::Determinant(m4).RawValue(), kOne);
     ExpectValues(Math::Inverse(m4), {3, -1, 0, -1, 7, -3, 1, 1, -41, 18, -5, -3, 16, -7, 2, 1}, "4x4");
 }
@@ -210,36 +219,42 @@ TEST(MathInverse, InverseOfAWellConditionedMatrixTimesTheMatrixIsCloseToTheIdent
         ExpectNearIdentity(Math::Mul(m3, Math::Inverse(m3)), "3x3 right");
         ExpectNearIdentity(Math::Mul(Math::Inverse(m4), m4), "4x4 left");
         ExpectNearIdentity(Math::Mul(m4, Math::Inverse(m4)), "4x4 right");
-        if (::testing::Test::HasFailure()) FAIL() << "round " << round;
+        if (::testing::Test::HasFailure())
+            FAIL() << "round " << round;
     }
 }
 
 TEST(MathInverse, FastInverseOfARigidMatrixUndoesIt) {
     // A rotation about z by the 3-4-5 angle, then about x by the 5-12-13 angle, and a translation.
-    const SoftFloat c1 = SoftFloat(0.6f), s1 = SoftFloat(0.8f), c2 = SoftFloat(5.0f / 13.0f), s2 = SoftFloat(12.0f / 13.0f);
-    const pm::Float4X4 rz(c1, -s1, Raw(0u), Raw(0u), s1, c1, Raw(0u), Raw(0u), Raw(0u), Raw(0u), Raw(kOne), Raw(0u),
-                          Raw(0u), Raw(0u), Raw(0u), Raw(kOne));
-    const pm::Float4X4 rx(Raw(kOne), Raw(0u), Raw(0u), SoftFloat(7.5f), Raw(0u), c2, -s2, SoftFloat(-2.25f), Raw(0u), s2,
-                          c2, SoftFloat(100.0f), Raw(0u), Raw(0u), Raw(0u), Raw(kOne));
+    const SoftFloat c1 = SoftFloat(0.6f), s1 = SoftFloat(0.8f), c2 = SoftFloat(5.0f / 13.0f),
+                    s2 = SoftFloat(12.0f / 13.0f);
+    const pm::Float4X4 rz(c1, -s1, Raw(0u), Raw(0u), s1, c1, Raw(0u), Raw(0u), Raw(0u), Raw(0u), Raw(kOne),
+                          Raw(0u), Raw(0u), Raw(0u), Raw(0u), Raw(kOne));
+    const pm::Float4X4 rx(Raw(kOne), Raw(0u), Raw(0u), SoftFloat(7.5f), Raw(0u), c2, -s2, SoftFloat(-2.25f),
+                          Raw(0u), s2, c2, SoftFloat(100.0f), Raw(0u), Raw(0u), Raw(0u), Raw(kOne));
     const pm::Float4X4 rigid = Math::Mul(rx, rz);
     ExpectNearIdentity(Math::Mul(Math::FastInverse(rigid), rigid), "4x4");
     const pm::Float3x4 rigid34(rigid.c0.xyz(), rigid.c1.xyz(), rigid.c2.xyz(), rigid.c3.xyz());
     const pm::Float3x4 inverse34 = Math::FastInverse(rigid34);
     const pm::Float4X4 inverse4 = Math::FastInverse(rigid);
-    EXPECT_EQ(RawLanes(inverse34), RawLanes(pm::Float3x4(inverse4.c0.xyz(), inverse4.c1.xyz(), inverse4.c2.xyz(),
-                                                          inverse4.c3.xyz())));
+    EXPECT_EQ(RawLanes(inverse34), RawLanes(pm::Float3x4(inverse4.c0.xyz(), inverse4.c1.xyz(),
+                                                         inverse4.c2.xyz(), inverse4.c3.xyz())));
     // Transform and the fast inverse undo each other on a point.
     const pm::Float3 point(SoftFloat(3.0f), SoftFloat(-4.0f), SoftFloat(0.5f));
     const pm::Float3 back = Math::Transform(inverse4, Math::Transform(rigid, point));
-    for (std::size_t l = 0; l < 3; ++l) EXPECT_NEAR(static_cast<float>(LanesOf(back)[l]), static_cast<float>(LanesOf(point)[l]), 3e-5f);
+    for (std::size_t l = 0; l < 3; ++l)
+        EXPECT_NEAR(static_cast<float>(LanesOf(back)[l]), static_cast<float>(LanesOf(point)[l]), 3e-5f);
 }
 
-// --- singular matrices --------------------------------------------------------------------------------------
+// --- singular matrices
+// --------------------------------------------------------------------------------------
 
 TEST(MathInverse, SingularMatricesGiveTheInfinitiesAndNaNsOfTheArithmetic) {
     // Determinant +0: the elements become infinities with the cofactor's sign.
-    const pm::Float2X2 rankOne(pm::Float2(SoftFloat(1), SoftFloat(2)), pm::Float2(SoftFloat(2), SoftFloat(4)));
-    EXPECT_EQ(RawLanes(Math::Inverse(rankOne)), (std::vector<uint32_t>{kInfinity, kMinusInfinity, kMinusInfinity, kInfinity}));
+    const pm::Float2X2 rankOne(pm::Float2(SoftFloat(1), SoftFloat(2)),
+                               pm::Float2(SoftFloat(2), SoftFloat(4)));
+    EXPECT_EQ(RawLanes(Math::Inverse(rankOne)),
+              (std::vector<uint32_t>{kInfinity, kMinusInfinity, kMinusInfinity, kInfinity}));
 
     // The zero matrix of each size: every element 0 * infinity.
     EXPECT_EQ(RawLanes(Math::Inverse(pm::Float2X2::zero)), std::vector<uint32_t>(4, kNaN));
@@ -248,29 +263,33 @@ TEST(MathInverse, SingularMatricesGiveTheInfinitiesAndNaNsOfTheArithmetic) {
 
     // Integer-valued singular matrices, whose determinants come out exactly +0: each element is the
     // infinity signed like its cofactor, or the NaN where the cofactor is zero.
-    const pm::Float3X3 singular3(SoftFloat(1), SoftFloat(4), SoftFloat(7), SoftFloat(2), SoftFloat(5), SoftFloat(8),
-                                 SoftFloat(3), SoftFloat(6), SoftFloat(9));
-    const pm::Float3X3 lastRowZero(SoftFloat(1), SoftFloat(0), SoftFloat(1), SoftFloat(0), SoftFloat(1), SoftFloat(1),
-                                   SoftFloat(0), SoftFloat(0), SoftFloat(0));
+    const pm::Float3X3 singular3(SoftFloat(1), SoftFloat(4), SoftFloat(7), SoftFloat(2), SoftFloat(5),
+                                 SoftFloat(8), SoftFloat(3), SoftFloat(6), SoftFloat(9));
+    const pm::Float3X3 lastRowZero(SoftFloat(1), SoftFloat(0), SoftFloat(1), SoftFloat(0), SoftFloat(1),
+                                   SoftFloat(1), SoftFloat(0), SoftFloat(0), SoftFloat(0));
     constexpr uint32_t P = kInfinity, N = kMinusInfinity;
     // cofactor columns (-3, 6, -3), (6, -12, 6), (-3, 6, -3)
     EXPECT_EQ(RawLanes(Math::Inverse(singular3)), (std::vector<uint32_t>{N, P, N, P, N, P, N, P, N}));
     // cofactor columns +0, +0 and (-1, -1, 1)
-    EXPECT_EQ(RawLanes(Math::Inverse(lastRowZero)), (std::vector<uint32_t>{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, N, N, P}));
+    EXPECT_EQ(RawLanes(Math::Inverse(lastRowZero)),
+              (std::vector<uint32_t>{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, N, N, P}));
     EXPECT_EQ(RawLanes(Math::Inverse(singular3)), RawLanes(RefInverse3(singular3)));
 
     // A 4x4 whose last column is the sum of the first two: every lane of F is +0.
-    pm::Float4X4 singular4(SoftFloat(2), SoftFloat(-1), SoftFloat(3), SoftFloat(0), SoftFloat(5), SoftFloat(7),
-                           SoftFloat(-2), SoftFloat(1), SoftFloat(-3), SoftFloat(4), SoftFloat(6), SoftFloat(2),
-                           SoftFloat(1), SoftFloat(1), SoftFloat(1), SoftFloat(9));
+    pm::Float4X4 singular4(SoftFloat(2), SoftFloat(-1), SoftFloat(3), SoftFloat(0), SoftFloat(5),
+                           SoftFloat(7), SoftFloat(-2), SoftFloat(1), SoftFloat(-3), SoftFloat(4),
+                           SoftFloat(6), SoftFloat(2), SoftFloat(1), SoftFloat(1), SoftFloat(1),
+                           SoftFloat(9));
     singular4.c3 = singular4.c0 + singular4.c1;
     EXPECT_EQ(Math::Determinant(singular4).RawValue(), 0u);
     const auto inverse4 = RawLanes(Math::Inverse(singular4));
     EXPECT_EQ(inverse4, RawLanes(RefInverse4(singular4)));
-    for (uint32_t bits : inverse4) EXPECT_TRUE(bits == kNaN || bits == kInfinity || bits == kMinusInfinity) << std::hex << bits;
+    for (uint32_t bits : inverse4)
+        EXPECT_TRUE(bits == kNaN || bits == kInfinity || bits == kMinusInfinity) << std::hex << bits;
 }
 
-// --- integer determinants ------------------------------------------------------------------------------------
+// --- integer determinants
+// ------------------------------------------------------------------------------------
 
 // The exact determinant by the permutation expansion in 64-bit unsigned arithmetic, which wraps like the
 // 32-bit one below it; its low 32 bits as a signed value.
@@ -278,15 +297,18 @@ template <class M>
 int32_t ExactDeterminant(const M& m) {
     constexpr std::size_t n = Shape<M>::rows;
     std::array<std::size_t, n> perm{};
-    for (std::size_t i = 0; i < n; ++i) perm[i] = i;
+    for (std::size_t i = 0; i < n; ++i)
+        perm[i] = i;
     uint64_t sum = 0;
     do {
         int inversions = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            for (std::size_t k = i + 1; k < n; ++k) inversions += perm[i] > perm[k] ? 1 : 0;
+            for (std::size_t k = i + 1; k < n; ++k)
+                inversions += perm[i] > perm[k] ? 1 : 0;
         }
         uint64_t term = 1;
-        for (std::size_t i = 0; i < n; ++i) term *= static_cast<uint64_t>(static_cast<int64_t>(E(m, i, perm[i])));
+        for (std::size_t i = 0; i < n; ++i)
+            term *= static_cast<uint64_t>(static_cast<int64_t>(E(m, i, perm[i])));
         sum += inversions % 2 ? 0 - term : term;
     } while (std::next_permutation(perm.begin(), perm.end()));
     return static_cast<int32_t>(static_cast<uint32_t>(sum));
@@ -307,11 +329,13 @@ TEST(MathInverse, IntegerDeterminantsWrap) {
     EXPECT_EQ(Math::Determinant(pm::Int4x4(0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)), -1);
 }
 
-// --- documented examples --------------------------------------------------------------------------------------
+// --- documented examples
+// --------------------------------------------------------------------------------------
 
 TEST(MathInverse, DocumentedExamples) {
     // 2x2 identity: the flipped zeros times g give -0 off the diagonal.
-    EXPECT_EQ(RawLanes(Math::Inverse(pm::Float2X2::identity)), (std::vector<uint32_t>{kOne, kMinusZero, kMinusZero, kOne}));
+    EXPECT_EQ(RawLanes(Math::Inverse(pm::Float2X2::identity)),
+              (std::vector<uint32_t>{kOne, kMinusZero, kMinusZero, kOne}));
     // 3x3 identity: exactly the identity.
     EXPECT_EQ(RawLanes(Math::Inverse(pm::Float3X3::identity)), RawLanes(pm::Float3X3::identity));
     // 4x4 identity: -0 off the diagonal in rows 2 and 3, +0 in rows 0 and 1.
@@ -336,7 +360,8 @@ TEST(MathInverse, DocumentedExamples) {
     // A pure translation by t comes back as the translation by -t, a zero lane of t giving -0.
     pm::Float4X4 translation = pm::Float4X4::identity;
     translation.c3 = pm::Float4(SoftFloat(3), SoftFloat(0), SoftFloat(-2.5f), Raw(kOne));
-    EXPECT_EQ(RawLanes(Math::FastInverse(translation).c3), (std::vector<uint32_t>{0xC0400000u, kMinusZero, 0x40200000u, kOne}));
+    EXPECT_EQ(RawLanes(Math::FastInverse(translation).c3),
+              (std::vector<uint32_t>{0xC0400000u, kMinusZero, 0x40200000u, kOne}));
 
     // The last row is not read.
     LaneSource source(9u, 0u);

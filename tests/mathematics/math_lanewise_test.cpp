@@ -34,16 +34,20 @@ void CheckFamily(const Family<Arity, Call>& family, uint32_t seed) {
     Bits bits(seed);
     for (int round = 0; round < kRounds; ++round) {
         std::array<V, Arity> args;
-        for (V& a : args) a = bits.Vector<V>();
+        for (V& a : args)
+            a = bits.Vector<V>();
         const auto result = std::apply([&](const auto&... a) { return family.call(a...); }, args);
         const auto result_lanes = ML::ToArray(result);
         std::array<std::array<ML::LaneOf<V>, ML::LaneCount<V>>, Arity> lanes;
-        for (int k = 0; k < Arity; ++k) lanes[k] = ML::ToArray(args[k]);
+        for (int k = 0; k < Arity; ++k)
+            lanes[k] = ML::ToArray(args[k]);
         for (int l = 0; l < ML::LaneCount<V>; ++l) {
             const auto scalar = [&]<int... K>(std::integer_sequence<int, K...>) {
                 return family.call(lanes[K][l]...);
-            }(std::make_integer_sequence<int, Arity>{});
-            ASSERT_EQ(BitsOf(result_lanes[l]), BitsOf(scalar)) << family.name << " lane " << l << " round " << round;
+            }
+            (std::make_integer_sequence<int, Arity>{});
+            ASSERT_EQ(BitsOf(result_lanes[l]), BitsOf(scalar))
+                << family.name << " lane " << l << " round " << round;
         }
     }
 }
@@ -67,19 +71,24 @@ const auto kRealFamilies = std::make_tuple(
     Fn<1>("Log", MATH_CALL(Log)), Fn<1>("Log2", MATH_CALL(Log2)), Fn<2>("Pow", MATH_CALL(Pow)),
     Fn<2>("Fmod", MATH_CALL(Fmod)), Fn<1>("Frac", MATH_CALL(Frac)), Fn<1>("Rcp", MATH_CALL(Rcp)),
     Fn<1>("Rsqrt", MATH_CALL(Rsqrt)), Fn<1>("Sign", MATH_CALL(Sign)), Fn<1>("Exp2", MATH_CALL(Exp2)),
-    Fn<1>("Exp10", MATH_CALL(Exp10)), Fn<1>("Log10", MATH_CALL(Log10)), Fn<3>("Smoothstep", MATH_CALL(Smoothstep)),
-    Fn<2>("Step", MATH_CALL(Step)), Fn<1>("Radians", MATH_CALL(Radians)), Fn<1>("Degrees", MATH_CALL(Degrees)),
-    Fn<1>("IsFinite", MATH_CALL(IsFinite)), Fn<1>("IsInf", MATH_CALL(IsInf)), Fn<1>("IsNaN", MATH_CALL(IsNaN)),
-    Fn<1>("AsInt", MATH_CALL(AsInt)), Fn<1>("AsUInt", MATH_CALL(AsUInt)),
-    Fn<1>("Modf", [](const auto& x) {
-        auto i = x;
-        const auto f = Math::Modf(x, i);
-        return Math::Lerp(f, i, f);  // both outputs enter the compared lanes
-    }),
-    Fn<3>("Mad", [](const auto& a, const auto& b, const auto& c) {
-        if constexpr (std::same_as<std::decay_t<decltype(a)>, SoftFloat>) return a * b + c;  // no SoftFloat Mad
-        else return Math::Mad(a, b, c);
-    }),
+    Fn<1>("Exp10", MATH_CALL(Exp10)), Fn<1>("Log10", MATH_CALL(Log10)),
+    Fn<3>("Smoothstep", MATH_CALL(Smoothstep)), Fn<2>("Step", MATH_CALL(Step)),
+    Fn<1>("Radians", MATH_CALL(Radians)), Fn<1>("Degrees", MATH_CALL(Degrees)),
+    Fn<1>("IsFinite", MATH_CALL(IsFinite)), Fn<1>("IsInf", MATH_CALL(IsInf)),
+    Fn<1>("IsNaN", MATH_CALL(IsNaN)), Fn<1>("AsInt", MATH_CALL(AsInt)), Fn<1>("AsUInt", MATH_CALL(AsUInt)),
+    Fn<1>("Modf",
+          [](const auto& x) {
+              auto i = x;
+              const auto f = Math::Modf(x, i);
+              return Math::Lerp(f, i, f);  // both outputs enter the compared lanes
+          }),
+    Fn<3>("Mad",
+          [](const auto& a, const auto& b, const auto& c) {
+              if constexpr (std::same_as<std::decay_t<decltype(a)>, SoftFloat>)
+                  return a * b + c;  // no SoftFloat Mad
+              else
+                  return Math::Mad(a, b, c);
+          }),
     Fn<3>("Select", [](const auto& a, const auto& b, const auto& c) {
         return Math::Select(a, b, Math::IsNaN(c));  // a mask for vectors, a bool for scalars
     }));
@@ -87,11 +96,12 @@ const auto kRealFamilies = std::make_tuple(
 auto IntegerFamilies() {
     return std::make_tuple(
         Fn<2>("Min", MATH_CALL(Min)), Fn<2>("Max", MATH_CALL(Max)), Fn<3>("Clamp", MATH_CALL(Clamp)),
-        Fn<3>("Mad", MATH_CALL(Mad)), Fn<1>("IsPow2", MATH_CALL(IsPow2)), Fn<1>("AsFloat", MATH_CALL(AsFloat)),
-        Fn<1>("CountBits", MATH_CALL(CountBits)), Fn<1>("LeadingZeroesCount", MATH_CALL(LeadingZeroesCount)),
-        Fn<1>("TrailingZeroesCount", MATH_CALL(TrailingZeroesCount)), Fn<1>("ReverseBits", MATH_CALL(ReverseBits)),
-        Fn<1>("CeilPow2", MATH_CALL(CeilPow2)), Fn<1>("CeilLog2", MATH_CALL(CeilLog2)),
-        Fn<1>("FloorLog2", MATH_CALL(FloorLog2)),
+        Fn<3>("Mad", MATH_CALL(Mad)), Fn<1>("IsPow2", MATH_CALL(IsPow2)),
+        Fn<1>("AsFloat", MATH_CALL(AsFloat)), Fn<1>("CountBits", MATH_CALL(CountBits)),
+        Fn<1>("LeadingZeroesCount", MATH_CALL(LeadingZeroesCount)),
+        Fn<1>("TrailingZeroesCount", MATH_CALL(TrailingZeroesCount)),
+        Fn<1>("ReverseBits", MATH_CALL(ReverseBits)), Fn<1>("CeilPow2", MATH_CALL(CeilPow2)),
+        Fn<1>("CeilLog2", MATH_CALL(CeilLog2)), Fn<1>("FloorLog2", MATH_CALL(FloorLog2)),
         Fn<1>("RotateBitsLeft", [](const auto& x) { return Math::RotateBitsLeft(x, 13); }),
         Fn<1>("RotateBitsRight", [](const auto& x) { return Math::RotateBitsRight(x, -7); }),
         Fn<2>("Select", [](const auto& a, const auto& b) { return Math::Select(a, b, Math::IsPow2(b)); }));
@@ -104,13 +114,13 @@ TEST(MathLanewise, RealVectorsApplyTheScalarRulePerLane) {
 }
 
 TEST(MathLanewise, IntegerVectorsApplyTheScalarRulePerLane) {
-    const auto signed_table = std::tuple_cat(IntegerFamilies(), std::make_tuple(
-        Fn<1>("Abs", MATH_CALL(Abs)), Fn<1>("AsUInt", MATH_CALL(AsUInt))));
+    const auto signed_table = std::tuple_cat(
+        IntegerFamilies(), std::make_tuple(Fn<1>("Abs", MATH_CALL(Abs)), Fn<1>("AsUInt", MATH_CALL(AsUInt))));
     CheckEvery<PM::Int2>(signed_table);
     CheckEvery<PM::Int3>(signed_table);
     CheckEvery<PM::Int4>(signed_table);
-    const auto unsigned_table = std::tuple_cat(IntegerFamilies(), std::make_tuple(
-        Fn<1>("AsInt", MATH_CALL(AsInt))));
+    const auto unsigned_table =
+        std::tuple_cat(IntegerFamilies(), std::make_tuple(Fn<1>("AsInt", MATH_CALL(AsInt))));
     CheckEvery<PM::UInt2>(unsigned_table);
     CheckEvery<PM::UInt3>(unsigned_table);
     CheckEvery<PM::UInt4>(unsigned_table);

@@ -27,14 +27,27 @@ namespace Math = pm::Math;
 
 // The lane types' arithmetic for the reference: SoftFloat's operators, and wrapping uint32 arithmetic for the
 // integers (the signed lanes through their bits).
-SoftFloat RefMul(SoftFloat a, SoftFloat b) { return a * b; }
-SoftFloat RefAdd(SoftFloat a, SoftFloat b) { return a + b; }
-uint32_t RefMul(uint32_t a, uint32_t b) { return a * b; }
-uint32_t RefAdd(uint32_t a, uint32_t b) { return a + b; }
-int32_t RefMul(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
-int32_t RefAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+SoftFloat RefMul(SoftFloat a, SoftFloat b) {
+    return a * b;
+}
+SoftFloat RefAdd(SoftFloat a, SoftFloat b) {
+    return a + b;
+}
+uint32_t RefMul(uint32_t a, uint32_t b) {
+    return a * b;
+}
+uint32_t RefAdd(uint32_t a, uint32_t b) {
+    return a + b;
+}
+int32_t RefMul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+int32_t RefAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
 
-// Element (i, k) of a left operand (a vector is one row) and (k, j) of a right operand (a vector is one column).
+// Element (i, k) of a left operand (a vector is one row) and (k, j) of a right operand (a vector is one
+// column).
 template <class T>
 auto LeftAt(const LaneArray<T>& lanes, std::size_t i, std::size_t k) {
     return Shape<T>::vector ? lanes[k] : lanes[At<T>(i, k)];
@@ -88,7 +101,8 @@ void CheckShape(LaneSource& source) {
         for (std::size_t j = 0; j < columns; ++j) {
             for (std::size_t i = 0; i < rows; ++i) {
                 Lane sum = RefMul(LeftAt<A>(la, i, 0), RightAt<B>(lb, 0, j));
-                for (std::size_t k = 1; k < inner; ++k) sum = RefAdd(sum, RefMul(LeftAt<A>(la, i, k), RightAt<B>(lb, k, j)));
+                for (std::size_t k = 1; k < inner; ++k)
+                    sum = RefAdd(sum, RefMul(LeftAt<A>(la, i, k), RightAt<B>(lb, k, j)));
                 expected.push_back(LaneBitsOf(sum));
             }
         }
@@ -99,7 +113,8 @@ void CheckShape(LaneSource& source) {
         if constexpr (std::is_same_v<Lane, int32_t>) {
             using UA = typename Family<A>::UInt;
             using UB = typename Family<B>::UInt;
-            EXPECT_EQ(ResultBits(Math::Mul(std::bit_cast<UA>(a), std::bit_cast<UB>(b))), actual) << "round " << round;
+            EXPECT_EQ(ResultBits(Math::Mul(std::bit_cast<UA>(a), std::bit_cast<UB>(b))), actual)
+                << "round " << round;
         }
     }
 }
@@ -138,13 +153,20 @@ using IntOf = typename Family<T>::Int;
 template <class T>
 using UIntOf = typename Family<T>::UInt;
 
-TEST(MathProducts, EveryRealShapeFollowsTheLeftToRightRule) { CheckFamily<RealOf>(109u); }
-TEST(MathProducts, EverySignedShapeWrapsAndMatchesItsUnsignedTwin) { CheckFamily<IntOf>(111u); }
-TEST(MathProducts, EveryUnsignedShapeWraps) { CheckFamily<UIntOf>(112u); }
+TEST(MathProducts, EveryRealShapeFollowsTheLeftToRightRule) {
+    CheckFamily<RealOf>(109u);
+}
+TEST(MathProducts, EverySignedShapeWrapsAndMatchesItsUnsignedTwin) {
+    CheckFamily<IntOf>(111u);
+}
+TEST(MathProducts, EveryUnsignedShapeWraps) {
+    CheckFamily<UIntOf>(112u);
+}
 
 TEST(MathProducts, Scalars) {
     EXPECT_EQ(Math::Mul(Raw(kMinusZero), Raw(kOne)).RawValue(), kMinusZero);
-    EXPECT_EQ(Math::Mul(Raw(0x7FC00001u), Raw(0xFF812345u)).RawValue(), 0x7FC00001u);  // the left NaN comes out
+    EXPECT_EQ(Math::Mul(Raw(0x7FC00001u), Raw(0xFF812345u)).RawValue(),
+              0x7FC00001u);  // the left NaN comes out
     EXPECT_EQ(Math::Mul(Raw(0xFF812345u), Raw(0x7FC00001u)).RawValue(), 0xFF812345u);
     EXPECT_EQ(Math::Mul(65536, 65536), 0);
     EXPECT_EQ(Math::Mul(kMin, -1), kMin);
@@ -166,7 +188,8 @@ TEST(MathProducts, DocumentedRealExamples) {
     // A sum of zero terms is +0, even when every term is -0.
     EXPECT_EQ(Math::Mul(pm::Float2(minusZero, minusZero), pm::Float2(one, one)).RawValue(), 0u);
 
-    // A zero factor does not shorten an element: infinity times zero is the NaN, and it passes through the sum.
+    // A zero factor does not shorten an element: infinity times zero is the NaN, and it passes through the
+    // sum.
     const pm::Float2X2 withInfinity(Raw(kInfinity), one, one, one);  // element (0, 0) infinite
     const pm::Float2X2 withZero(zero, one, one, one);                // element (0, 0) zero
     const auto product = Math::Mul(withInfinity, withZero);
@@ -184,7 +207,8 @@ TEST(MathProducts, DocumentedRealExamples) {
     const pm::Float3 a3(Raw(0x3F8CCCCDu), Raw(0xC0133333u), Raw(0x3E4CCCCDu));
     pm::Float3x4 b34(Raw(0x3DCCCCCDu));
     b34.c3 = pm::Float3(Raw(0x40490FDBu), Raw(0xBF000000u), Raw(0x41200000u));
-    EXPECT_EQ(Math::Mul(a3, b34).w.RawValue(), (((a3.x * b34.c3.x) + (a3.y * b34.c3.y)) + (a3.z * b34.c3.z)).RawValue());
+    EXPECT_EQ(Math::Mul(a3, b34).w.RawValue(),
+              (((a3.x * b34.c3.x) + (a3.y * b34.c3.y)) + (a3.z * b34.c3.z)).RawValue());
     pm::Float4X4 m4(Raw(0x3F8CCCCDu));
     m4.c1.y = Raw(0xC0133333u);
     m4.c3.y = Raw(0x3E4CCCCDu);
@@ -221,7 +245,9 @@ static_assert(Math::Mul(pm::Float2(SoftFloat(3)), pm::Float2X2::identity).x.RawV
 
 // Mul takes only pairs of one family whose inner sizes agree.
 template <class A, class B>
-concept CanMul = requires(A a, B b) { Math::Mul(a, b); };
+concept CanMul = requires(A a, B b) {
+    Math::Mul(a, b);
+};
 static_assert(CanMul<pm::Float3, pm::Float3x4>);
 static_assert(!CanMul<pm::Float3, pm::Float4x3>);
 static_assert(!CanMul<pm::Float2, pm::Float3>);
@@ -248,8 +274,8 @@ template <class List>
 struct ShapesAgree;
 template <class... T>
 struct ShapesAgree<::testing::Types<T...>> : std::bool_constant<(ShapeAgrees<T>() && ...)> {};
-static_assert(ShapesAgree<BoolTypes>::value && ShapesAgree<IntTypes>::value && ShapesAgree<UIntTypes>::value &&
-              ShapesAgree<FloatTypes>::value);
+static_assert(ShapesAgree<BoolTypes>::value && ShapesAgree<IntTypes>::value &&
+              ShapesAgree<UIntTypes>::value && ShapesAgree<FloatTypes>::value);
 static_assert(!pm::MathLanes::Shape<SoftFloat>::known && !pm::MathLanes::Shape<int32_t>::known);
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,9 +19,12 @@ using SC = Math::ShuffleComponent;
 
 template <class T>
 constexpr bool IsBoolean() {
-    if constexpr (requires(T t) { t.c0; }) return IsBoolean<decltype(T{}.c0)>();
-    else if constexpr (ML::Vector<T>) return ML::BoolVector<T>;
-    else return false;
+    if constexpr (requires(T t) { t.c0; })
+        return IsBoolean<decltype(T{}.c0)>();
+    else if constexpr (ML::Vector<T>)
+        return ML::BoolVector<T>;
+    else
+        return false;
 }
 
 // Every element of a vector or matrix in memory order as a 32-bit word (booleans, one byte each, as 0 or 1).
@@ -47,17 +50,20 @@ TEST(MathShortcuts, ReturnWhatTheConstructorsReturn) {
     } cases[] = {
         {"Float2x3 elements row by row",
          Words(Math::Float2x3(F(1), F(2), F(3), F(4), F(5), F(6))),
-         {F(1).RawValue(), F(4).RawValue(), F(2).RawValue(), F(5).RawValue(), F(3).RawValue(), F(6).RawValue()}},
+         {F(1).RawValue(), F(4).RawValue(), F(2).RawValue(), F(5).RawValue(), F(3).RawValue(),
+          F(6).RawValue()}},
         {"Int4x2 rows", Words(Math::Int4x2(1, 2, 3, 4, 5, 6, 7, 8)), {1, 3, 5, 7, 2, 4, 6, 8}},
         {"Float4 of true", Words(Math::Float4(true)), {one, one, one, one}},
         {"Float2x2 of false", Words(Math::Float2x2(false)), {0, 0, 0, 0}},
         {"Int3 of a Bool3", Words(Math::Int3(PM::Bool3(true, false, true))), {1, 0, 1}},
         {"UInt2x2 of true", Words(Math::UInt2x2(true)), {1, 1, 1, 1}},
-        {"Int2x2 of a UInt2x2", Words(Math::Int2x2(PM::UInt2x2(0xFFFFFFFFu))),
+        {"Int2x2 of a UInt2x2",
+         Words(Math::Int2x2(PM::UInt2x2(0xFFFFFFFFu))),
          {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}},
         {"UInt3 of -1", Words(Math::UInt3(-1)), {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}},
         {"Float2 of 0xFFFFFFFF", Words(Math::Float2(0xFFFFFFFFu)), {0xBF800000u, 0xBF800000u}},
-        {"Float3 of 2^24 + 3", Words(Math::Float3((1 << 24) + 3)),
+        {"Float3 of 2^24 + 3",
+         Words(Math::Float3((1 << 24) + 3)),
          {F((1 << 24) + 2).RawValue(), F((1 << 24) + 2).RawValue(), F((1 << 24) + 2).RawValue()}},
         {"Int2 of -2.9", Words(Math::Int2(R(0xC039999Au))), {0xFFFFFFFEu, 0xFFFFFFFEu}},
         {"Int2 of +inf", Words(Math::Int2(R(0x7F800000u))), {0, 0}},
@@ -72,16 +78,19 @@ TEST(MathShortcuts, ReturnWhatTheConstructorsReturn) {
         {"UInt2x4 of +inf", Words(Math::UInt2x4(R(0x7F800000u))), std::vector<uint32_t>(8, 0u)},
         {"UInt2x3 of 5 * 2^30", Words(Math::UInt2x3(R(0x4FA00000u))), std::vector<uint32_t>(6, 0xFFFFFFFFu)},
         {"UInt3x2 of +inf", Words(Math::UInt3x2(R(0x7F800000u))), std::vector<uint32_t>(6, 0xFFFFFFFFu)},
-        {"Float4 split (x, yz, w)", Words(Math::Float4(F(1), PM::Float2(F(2), F(3)), F(4))),
+        {"Float4 split (x, yz, w)",
+         Words(Math::Float4(F(1), PM::Float2(F(2), F(3)), F(4))),
          {F(1).RawValue(), F(2).RawValue(), F(3).RawValue(), F(4).RawValue()}},
         {"Int4 split (x, yzw)", Words(Math::Int4(1, PM::Int3(2, 3, 4))), {1, 2, 3, 4}},
         {"UInt3 split (xy, z)", Words(Math::UInt3(PM::UInt2(5u, 6u), 7u)), {5, 6, 7}},
-        {"Float3 copy keeps -0 and NaN", Words(Math::Float3(PM::Float3(R(0x80000000u), R(0x7FC00001u), F(1)))),
+        {"Float3 copy keeps -0 and NaN",
+         Words(Math::Float3(PM::Float3(R(0x80000000u), R(0x7FC00001u), F(1)))),
          {0x80000000u, 0x7FC00001u, one}},
         {"Int2x2 columns", Words(Math::Int2x2(PM::Int2(1, 2), PM::Int2(3, 4))), {1, 2, 3, 4}},
         {"Float4x4 broadcast", Words(Math::Float4x4(F(1))), std::vector<uint32_t>(16, one)},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what;
 
     const PM::Bool4 b = Math::Bool4(PM::Bool2(true, false), PM::Bool2(false, true));
     EXPECT_EQ(Math::Bitmask(b), 0b1001);
@@ -91,9 +100,9 @@ TEST(MathShortcuts, ReturnWhatTheConstructorsReturn) {
     EXPECT_TRUE(elements.c0.x && !elements.c0.y && elements.c0.z);
     EXPECT_TRUE(!elements.c1.x && elements.c1.y && !elements.c1.z);
     // UInt4x4 of a Float4X4 converts element by element with saturation.
-    const PM::UInt4x4 u = Math::UInt4x4(PM::Float4X4(R(0xBFC00000u), R(0x4F800000u), R(0xFFC00000u), R(0x40FCCCCDu),
-                                                     F(0), F(0), F(0), F(0), F(0), F(0), F(0), F(0), F(0), F(0),
-                                                     F(0), F(0)));
+    const PM::UInt4x4 u =
+        Math::UInt4x4(PM::Float4X4(R(0xBFC00000u), R(0x4F800000u), R(0xFFC00000u), R(0x40FCCCCDu), F(0), F(0),
+                                   F(0), F(0), F(0), F(0), F(0), F(0), F(0), F(0), F(0), F(0)));
     EXPECT_EQ(u.c0.x, 0xFFFFFFFFu);
     EXPECT_EQ(u.c1.x, 0xFFFFFFFFu);
     EXPECT_EQ(u.c2.x, 0u);
@@ -105,11 +114,11 @@ TEST(MathShuffle, PicksLanesOfEitherOperand) {
     EXPECT_EQ(Words(Math::Shuffle(a, b, SC::RightY, SC::LeftX, SC::LeftX, SC::RightX)),
               (std::vector<uint32_t>{F(4).RawValue(), F(1).RawValue(), F(1).RawValue(), F(3).RawValue()}));
     EXPECT_EQ(Math::Shuffle(PM::Int4(1, 2, 3, 4), PM::Int4(5, 6, 7, 8), SC::RightW), 8);
-    const PM::UInt3 u = Math::Shuffle(PM::UInt4(1u, 2u, 3u, 4u), PM::UInt4(5u, 6u, 7u, 8u), SC::LeftW, SC::RightZ,
-                                      SC::LeftW);
+    const PM::UInt3 u =
+        Math::Shuffle(PM::UInt4(1u, 2u, 3u, 4u), PM::UInt4(5u, 6u, 7u, 8u), SC::LeftW, SC::RightZ, SC::LeftW);
     EXPECT_EQ(Words(u), (std::vector<uint32_t>{4, 7, 4}));
-    const PM::Bool2 bools = Math::Shuffle(PM::Bool3(true, false, false), PM::Bool3(false, false, true), SC::RightZ,
-                                          SC::LeftY);
+    const PM::Bool2 bools =
+        Math::Shuffle(PM::Bool3(true, false, false), PM::Bool3(false, false, true), SC::RightZ, SC::LeftY);
     EXPECT_TRUE(bools.X);
     EXPECT_FALSE(bools.Y);
     // Bits survive: -0 and a NaN payload.
@@ -138,27 +147,29 @@ TEST(MathShuffle, ALaneTheOperandsLackRaisesWithItsName) {
     } cases[] = {
         {"Float3 (LeftX, LeftW)", ShuffleError([&] { (void)Math::Shuffle(f3, f3, SC::LeftX, SC::LeftW); }),
          "Invalid shuffle component: LeftW"},
-        {"Int3 9, 10, 11, 12",
-         ShuffleError([&] {
+        {"Int3 9, 10, 11, 12", ShuffleError([&] {
              (void)Math::Shuffle(i3, i3, bad9, static_cast<SC>(10), static_cast<SC>(11), static_cast<SC>(12));
          }),
          "Invalid shuffle component: 9"},
-        {"Int3 (LeftX, 10, 11, 12)",
-         ShuffleError([&] {
-             (void)Math::Shuffle(i3, i3, SC::LeftX, static_cast<SC>(10), static_cast<SC>(11), static_cast<SC>(12));
+        {"Int3 (LeftX, 10, 11, 12)", ShuffleError([&] {
+             (void)Math::Shuffle(i3, i3, SC::LeftX, static_cast<SC>(10), static_cast<SC>(11),
+                                 static_cast<SC>(12));
          }),
          "Invalid shuffle component: 10"},
-        {"Bool2 RightZ", ShuffleError([] { (void)Math::Shuffle(PM::Bool2(true), PM::Bool2(false), SC::RightZ); }),
+        {"Bool2 RightZ",
+         ShuffleError([] { (void)Math::Shuffle(PM::Bool2(true), PM::Bool2(false), SC::RightZ); }),
          "Invalid shuffle component: RightZ"},
         {"Float4 8",
          ShuffleError([] { (void)Math::Shuffle(PM::Float4(F(1)), PM::Float4(F(2)), static_cast<SC>(8)); }),
          "Invalid shuffle component"},
         {"Int4 8", ShuffleError([] { (void)Math::Shuffle(PM::Int4(1), PM::Int4(2), static_cast<SC>(8)); }),
          "Invalid shuffle component: 8"},
-        {"UInt2 LeftZ", ShuffleError([] { (void)Math::Shuffle(PM::UInt2(1u), PM::UInt2(2u), SC::LeftZ, SC::LeftX); }),
+        {"UInt2 LeftZ",
+         ShuffleError([] { (void)Math::Shuffle(PM::UInt2(1u), PM::UInt2(2u), SC::LeftZ, SC::LeftX); }),
          "Invalid shuffle component: LeftZ"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.message, c.expected) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.message, c.expected) << c.what;
     EXPECT_THROW((void)Math::Shuffle(f3, f3, SC::RightW), std::invalid_argument);
 }
 

@@ -13,14 +13,26 @@ namespace MathTest {
 namespace PM = Pellum::Mathematics;
 using PM::SoftFloat;
 
-inline constexpr SoftFloat R(uint32_t raw) { return SoftFloat::FromRaw(raw); }
-inline constexpr SoftFloat F(int32_t value) { return SoftFloat(value); }
+inline constexpr SoftFloat R(uint32_t raw) {
+    return SoftFloat::FromRaw(raw);
+}
+inline constexpr SoftFloat F(int32_t value) {
+    return SoftFloat(value);
+}
 
 // The 32 bits of one lane value (a bool as 0 or 1).
-inline constexpr uint32_t BitsOf(bool v) { return v ? 1u : 0u; }
-inline constexpr uint32_t BitsOf(int32_t v) { return static_cast<uint32_t>(v); }
-inline constexpr uint32_t BitsOf(uint32_t v) { return v; }
-inline constexpr uint32_t BitsOf(SoftFloat v) { return v.RawValue(); }
+inline constexpr uint32_t BitsOf(bool v) {
+    return v ? 1u : 0u;
+}
+inline constexpr uint32_t BitsOf(int32_t v) {
+    return static_cast<uint32_t>(v);
+}
+inline constexpr uint32_t BitsOf(uint32_t v) {
+    return v;
+}
+inline constexpr uint32_t BitsOf(SoftFloat v) {
+    return v.RawValue();
+}
 
 // Values that probe the special cases, then random bit patterns.
 inline constexpr uint32_t kSpecialBits[] = {
@@ -34,9 +46,11 @@ public:
     // A special value one time in four, else random bits (real lanes: half of them of moderate magnitude).
     uint32_t Next() {
         const uint32_t pick = engine_();
-        if (pick % 4 == 0) return kSpecialBits[(pick >> 8) % std::size(kSpecialBits)];
+        if (pick % 4 == 0)
+            return kSpecialBits[(pick >> 8) % std::size(kSpecialBits)];
         const uint32_t bits = engine_();
-        if (pick % 4 == 1) return (bits & 0x807FFFFFu) | ((0x70u + (bits >> 24) % 32u) << 23);
+        if (pick % 4 == 1)
+            return (bits & 0x807FFFFFu) | ((0x70u + (bits >> 24) % 32u) << 23);
         return bits;
     }
     SoftFloat Real() { return R(Next()); }
@@ -45,17 +59,23 @@ public:
     bool Bool() { return (engine_() & 1u) != 0; }
     template <class L>
     L Lane() {
-        if constexpr (std::same_as<L, SoftFloat>) return Real();
-        else if constexpr (std::same_as<L, int32_t>) return Int();
-        else if constexpr (std::same_as<L, uint32_t>) return UInt();
-        else return Bool();
+        if constexpr (std::same_as<L, SoftFloat>)
+            return Real();
+        else if constexpr (std::same_as<L, int32_t>)
+            return Int();
+        else if constexpr (std::same_as<L, uint32_t>)
+            return UInt();
+        else
+            return Bool();
     }
     template <class V>
     V Vector() {
         return [&]<int... I>(std::integer_sequence<int, I...>) {
-            typename PM::MathLanes::LaneOf<V> lanes[] = {(static_cast<void>(I), Lane<PM::MathLanes::LaneOf<V>>())...};
+            typename PM::MathLanes::LaneOf<V> lanes[] = {
+                (static_cast<void>(I), Lane<PM::MathLanes::LaneOf<V>>())...};
             return V{lanes[I]...};
-        }(std::make_integer_sequence<int, PM::MathLanes::LaneCount<V>>{});
+        }
+        (std::make_integer_sequence<int, PM::MathLanes::LaneCount<V>>{});
     }
 
 private:

@@ -31,11 +31,13 @@ uint32_t ReferenceAdd(uint32_t a, uint32_t b) {
     const int32_t eA = static_cast<int32_t>((bitsA >> 23) & 0xFFu);
     const int32_t eB = static_cast<int32_t>((bitsB >> 23) & 0xFFu);
     if (eA == 255) {
-        if (bitsA != bitsB && eB == 255) return SoftFloat::RawNaN;
+        if (bitsA != bitsB && eB == 255)
+            return SoftFloat::RawNaN;
         return bitsA;
     }
     const int32_t d = eA - eB;
-    if (d > 25) return bitsA;
+    if (d > 25)
+        return bitsA;
 
     int32_t magnitudeA = 0;
     int32_t magnitudeB = 0;
@@ -56,19 +58,24 @@ uint32_t ReferenceAdd(uint32_t a, uint32_t b) {
     const int32_t mB = (bitsB & SoftFloat::SignMask) != 0 ? -magnitudeB : magnitudeB;
 
     const int32_t sum = ((mB * 64) >> shift) + mA * 64;
-    if (sum == 0) return SoftFloat::RawZero;
+    if (sum == 0)
+        return SoftFloat::RawZero;
 
     const uint32_t sign = static_cast<uint32_t>(sum) & SoftFloat::SignMask;
     uint32_t v = static_cast<uint32_t>(sum < 0 ? -sum : sum);
-    const int32_t n = SoftFloat::s_normalizeAmounts[static_cast<size_t>(ReferenceClz(static_cast<int32_t>(v)))];
+    const int32_t n =
+        SoftFloat::s_normalizeAmounts[static_cast<size_t>(ReferenceClz(static_cast<int32_t>(v)))];
     v <<= n;
     const int32_t k = SoftFloat::s_msb[v >> 23];
     const int32_t r = exponent + k - n - 6;
     v >>= k;
 
-    if (r >= 255) return sign | SoftFloat::RawPositiveInfinity;
-    if (r >= 1) return sign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu);
-    if (r >= -24) return sign | (v >> (1 - r));
+    if (r >= 255)
+        return sign | SoftFloat::RawPositiveInfinity;
+    if (r >= 1)
+        return sign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu);
+    if (r >= -24)
+        return sign | (v >> (1 - r));
     return SoftFloat::RawZero;
 }
 
@@ -85,8 +92,8 @@ void ExpectSameSums(const char* what, int samples, uint32_t seed, Pair pair) {
         const bool same = got == ReferenceAdd(a, b) && gotSwapped == ReferenceAdd(b, a) &&
                           gotDifference == ReferenceAdd(a, b ^ SoftFloat::SignMask);
         if (!same && mismatches++ < 5) {
-            ADD_FAILURE() << what << ": 0x" << std::hex << a << " + 0x" << b << " = 0x" << got << ", expected 0x"
-                          << ReferenceAdd(a, b);
+            ADD_FAILURE() << what << ": 0x" << std::hex << a << " + 0x" << b << " = 0x" << got
+                          << ", expected 0x" << ReferenceAdd(a, b);
         }
     }
     EXPECT_EQ(mismatches, 0) << what;
@@ -97,9 +104,15 @@ struct Pair {
     uint32_t b;
 };
 
-uint32_t Bits(std::mt19937& e) { return static_cast<uint32_t>(e()); }
-uint32_t Sign(std::mt19937& e) { return (e() & 1u) != 0 ? SoftFloat::SignMask : 0u; }
-uint32_t Fraction(std::mt19937& e) { return static_cast<uint32_t>(e()) & 0x7FFFFFu; }
+uint32_t Bits(std::mt19937& e) {
+    return static_cast<uint32_t>(e());
+}
+uint32_t Sign(std::mt19937& e) {
+    return (e() & 1u) != 0 ? SoftFloat::SignMask : 0u;
+}
+uint32_t Fraction(std::mt19937& e) {
+    return static_cast<uint32_t>(e()) & 0x7FFFFFu;
+}
 
 TEST(SoftFloatAddReference, UniformBitPatterns) {
     ExpectSameSums("uniform bits", 4'000'000, 1u, [](std::mt19937& e) { return Pair{Bits(e), Bits(e)}; });
@@ -177,12 +190,16 @@ uint32_t ReferenceMultiply(uint32_t a, uint32_t b) {
     const SoftFloat y = SoftFloat::FromRaw(b);
     const uint32_t sign = (a ^ b) & SoftFloat::SignMask;
     if (x.RawExponent() == 255) {
-        if (x.IsNaN()) return a;
+        if (x.IsNaN())
+            return a;
         return (y.IsZero() || y.IsNaN()) ? SoftFloat::RawNaN : sign | SoftFloat::RawPositiveInfinity;
     }
-    if (x.IsZero()) return y.RawExponent() == 255 ? SoftFloat::RawNaN : sign;
-    if (y.RawExponent() == 255) return y.IsNaN() ? b : sign | SoftFloat::RawPositiveInfinity;
-    if (y.IsZero()) return sign;
+    if (x.IsZero())
+        return y.RawExponent() == 255 ? SoftFloat::RawNaN : sign;
+    if (y.RawExponent() == 255)
+        return y.IsNaN() ? b : sign | SoftFloat::RawPositiveInfinity;
+    if (y.IsZero())
+        return sign;
     const auto [eA, mA] = SignedSignificand(a);
     const auto [eB, mB] = SignedSignificand(b);
     const int64_t q = (mA * mB) >> 23;
@@ -190,10 +207,13 @@ uint32_t ReferenceMultiply(uint32_t a, uint32_t b) {
     uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
     const int32_t h = (v >> 24) & 1u ? 1 : 0;
     const int32_t r = eA + eB - 127 + h;
-    if (r >= 255) return resultSign | SoftFloat::RawPositiveInfinity;
+    if (r >= 255)
+        return resultSign | SoftFloat::RawPositiveInfinity;
     v >>= h;
-    if (r >= 1) return resultSign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu);
-    if (r >= -23) return resultSign | ((v >> (1 - r)) & 0x7FFFFFu);
+    if (r >= 1)
+        return resultSign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu);
+    if (r >= -23)
+        return resultSign | ((v >> (1 - r)) & 0x7FFFFFu);
     return resultSign;
 }
 
@@ -201,11 +221,16 @@ uint32_t ReferenceDivide(uint32_t a, uint32_t b) {
     const SoftFloat x = SoftFloat::FromRaw(a);
     const SoftFloat y = SoftFloat::FromRaw(b);
     const uint32_t sign = (a ^ b) & SoftFloat::SignMask;
-    if (x.IsNaN() || y.IsNaN()) return SoftFloat::RawNaN;
-    if (x.IsInfinity()) return y.IsInfinity() ? SoftFloat::RawNaN : sign | SoftFloat::RawPositiveInfinity;
-    if (x.IsZero()) return y.IsZero() ? SoftFloat::RawNaN : sign;
-    if (y.IsInfinity()) return sign;
-    if (y.IsZero()) return sign | SoftFloat::RawPositiveInfinity;
+    if (x.IsNaN() || y.IsNaN())
+        return SoftFloat::RawNaN;
+    if (x.IsInfinity())
+        return y.IsInfinity() ? SoftFloat::RawNaN : sign | SoftFloat::RawPositiveInfinity;
+    if (x.IsZero())
+        return y.IsZero() ? SoftFloat::RawNaN : sign;
+    if (y.IsInfinity())
+        return sign;
+    if (y.IsZero())
+        return sign | SoftFloat::RawPositiveInfinity;
     const auto [eA, mA] = SignedSignificand(a);
     const auto [eB, mB] = SignedSignificand(b);
     const int64_t q = (mA * (int64_t{1} << 23)) / mB;
@@ -213,10 +238,14 @@ uint32_t ReferenceDivide(uint32_t a, uint32_t b) {
     uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
     const int32_t h = (v >> 23) & 1u ? 1 : 0;
     const int32_t r = 126 + h + eA - eB;
-    if (r >= 255) return resultSign | SoftFloat::RawPositiveInfinity;
-    if (h == 0) v <<= 1;
-    if (r >= 1) return resultSign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu);
-    if (r >= -23) return resultSign | ((v >> (1 - r)) & 0x7FFFFFu);
+    if (r >= 255)
+        return resultSign | SoftFloat::RawPositiveInfinity;
+    if (h == 0)
+        v <<= 1;
+    if (r >= 1)
+        return resultSign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu);
+    if (r >= -23)
+        return resultSign | ((v >> (1 - r)) & 0x7FFFFFu);
     return resultSign;
 }
 

@@ -18,7 +18,9 @@ namespace {
 using Pellum::Mathematics::IndexOutOfRangeException;
 using Pellum::Mathematics::SoftFloat;
 
-constexpr SoftFloat R(uint32_t raw) { return SoftFloat::FromRaw(raw); }
+constexpr SoftFloat R(uint32_t raw) {
+    return SoftFloat::FromRaw(raw);
+}
 
 // Hardware arithmetic in round-toward-zero mode, through volatile so nothing is folded at compile time.
 class TowardZero {
@@ -32,8 +34,12 @@ private:
     int saved_;
 };
 
-uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
-float Float(uint32_t raw) { return std::bit_cast<float>(raw); }
+uint32_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
+float Float(uint32_t raw) {
+    return std::bit_cast<float>(raw);
+}
 
 uint32_t HardwareAdd(uint32_t a, uint32_t b) {
     volatile float x = Float(a);
@@ -59,8 +65,12 @@ uint32_t HardwareFromInt(int32_t v) {
     return Bits(r);
 }
 
-uint32_t Field(uint32_t raw) { return (raw >> 23) & 0xFFu; }
-bool IsNormalRaw(uint32_t raw) { return Field(raw) != 0 && Field(raw) != 255; }
+uint32_t Field(uint32_t raw) {
+    return (raw >> 23) & 0xFFu;
+}
+bool IsNormalRaw(uint32_t raw) {
+    return Field(raw) != 0 && Field(raw) != 255;
+}
 
 // A random raw pattern spread over every exponent field (uniform bits would hardly ever give subnormals).
 class RawSource {
@@ -73,7 +83,8 @@ public:
     uint32_t Any() { return Positive() | (engine_() & 1u ? SoftFloat::SignMask : 0u); }
     // Exponent fields near a centre, so that sums and products neither underflow nor overflow wholesale.
     uint32_t Near(uint32_t centre, uint32_t spread) {
-        const int32_t offset = static_cast<int32_t>(engine_() % (2 * spread + 1)) - static_cast<int32_t>(spread);
+        const int32_t offset =
+            static_cast<int32_t>(engine_() % (2 * spread + 1)) - static_cast<int32_t>(spread);
         const int32_t field = std::clamp(static_cast<int32_t>(centre) + offset, 0, 254);
         return (static_cast<uint32_t>(field) << 23) | (static_cast<uint32_t>(engine_()) & 0x7FFFFFu);
     }
@@ -95,11 +106,16 @@ TEST(SoftFloatRepresentation, NamedConstantsAndStaticValues) {
         SoftFloat value;
         uint32_t raw;
     } cases[] = {
-        {SoftFloat::Zero(), 0x00000000u},      {SoftFloat::One(), 0x3F800000u},
-        {SoftFloat::MinusOne(), 0xBF800000u},  {SoftFloat::MaxValue(), 0x7F7FFFFFu},
-        {SoftFloat::MinValue(), 0xFF7FFFFFu},  {SoftFloat::Epsilon(), 0x00000001u},
-        {SoftFloat::NaN(), 0xFFC00000u},       {SoftFloat::PositiveInfinity(), 0x7F800000u},
-        {SoftFloat::NegativeInfinity(), 0xFF800000u}, {SoftFloat(), 0x00000000u},
+        {SoftFloat::Zero(), 0x00000000u},
+        {SoftFloat::One(), 0x3F800000u},
+        {SoftFloat::MinusOne(), 0xBF800000u},
+        {SoftFloat::MaxValue(), 0x7F7FFFFFu},
+        {SoftFloat::MinValue(), 0xFF7FFFFFu},
+        {SoftFloat::Epsilon(), 0x00000001u},
+        {SoftFloat::NaN(), 0xFFC00000u},
+        {SoftFloat::PositiveInfinity(), 0x7F800000u},
+        {SoftFloat::NegativeInfinity(), 0xFF800000u},
+        {SoftFloat(), 0x00000000u},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.value.RawValue(), c.raw);
@@ -116,7 +132,8 @@ TEST(SoftFloatRepresentation, DebruijnTableHoldsLeadingZeroCounts) {
         const uint32_t smeared = k == 32 ? 0xFFFFFFFFu : (1u << k) - 1u;
         EXPECT_EQ(table[(smeared * 0x8C0B2891u) >> 26], static_cast<int32_t>(32 - k)) << "k=" << k;
     }
-    for (int32_t slot : table) filled += slot != -1 ? 1 : 0;
+    for (int32_t slot : table)
+        filled += slot != -1 ? 1 : 0;
     EXPECT_EQ(filled, 33);  // the other 31 slots hold -1
 }
 
@@ -127,7 +144,9 @@ TEST(SoftFloatRepresentation, NormalizeAndMsbTables) {
     }
     EXPECT_EQ(SoftFloat::s_msb[0], -1);
     for (int i = 1; i < 256; ++i) {
-        EXPECT_EQ(SoftFloat::s_msb[static_cast<size_t>(i)], static_cast<int8_t>(std::bit_width(unsigned(i)) - 1)) << i;
+        EXPECT_EQ(SoftFloat::s_msb[static_cast<size_t>(i)],
+                  static_cast<int8_t>(std::bit_width(unsigned(i)) - 1))
+            << i;
     }
 }
 
@@ -167,9 +186,9 @@ TEST(SoftFloatRepresentation, PartsAndAccessors) {
     } cases[] = {
         {0x3F800000u, 0, 127, 0, 0x800000},
         {0xC0533334u, 0x533334, 128, 1, -0xD33334},
-        {0x00000001u, 1, 0, -127, 1},            // subnormal: no implicit bit
+        {0x00000001u, 1, 0, -127, 1},  // subnormal: no implicit bit
         {0x80400000u, 0x400000, 0, -127, -0x400000},
-        {0x7F800000u, 0, 255, -128, 0x800000},   // field 255 kept in 8 bits
+        {0x7F800000u, 0, 255, -128, 0x800000},  // field 255 kept in 8 bits
         {0x80000000u, 0, 0, -127, 0},
     };
     for (const auto& c : cases) {
@@ -181,18 +200,25 @@ TEST(SoftFloatRepresentation, PartsAndAccessors) {
     }
 }
 
-// --- operators: pinned results ------------------------------------------------------------------------------
+// --- operators: pinned results
+// ------------------------------------------------------------------------------
 
 enum class Op { Add, Sub, Mul, Div, Mod, Neg };
 
 SoftFloat Apply(Op op, SoftFloat a, SoftFloat b) {
     switch (op) {
-        case Op::Add: return a + b;
-        case Op::Sub: return a - b;
-        case Op::Mul: return a * b;
-        case Op::Div: return a / b;
-        case Op::Mod: return a % b;
-        case Op::Neg: return -a;
+        case Op::Add:
+            return a + b;
+        case Op::Sub:
+            return a - b;
+        case Op::Mul:
+            return a * b;
+        case Op::Div:
+            return a / b;
+        case Op::Mod:
+            return a % b;
+        case Op::Neg:
+            return -a;
     }
     return {};
 }
@@ -338,7 +364,8 @@ TEST(SoftFloatArithmetic, PositiveSumsTruncateTowardZero) {
         const uint32_t a = i % 2 ? source.Any() : source.Near(127, 30);
         const uint32_t b = i % 2 ? source.Any() : (source.Near(127, 30) | (i & 2 ? SoftFloat::SignMask : 0u));
         const uint32_t hardware = HardwareAdd(a, b);
-        if ((hardware & SoftFloat::SignMask) != 0 || hardware == 0 || hardware == 0x7F7FFFFFu) continue;
+        if ((hardware & SoftFloat::SignMask) != 0 || hardware == 0 || hardware == 0x7F7FFFFFu)
+            continue;
         const uint32_t negative = (a & SoftFloat::SignMask) ? a : (b & SoftFloat::SignMask) ? b : 0u;
         const uint32_t positive = negative == a ? b : a;
         if (negative != 0 && static_cast<int>(Field(positive)) - static_cast<int>(Field(negative)) > 25) {
@@ -369,7 +396,8 @@ TEST(SoftFloatArithmetic, AdditionIsCommutativeAndSubtractionAddsTheNegation) {
     RawSource source(13);
     for (int i = 0; i < kSamples; ++i) {
         const uint32_t a = source.Any();
-        const uint32_t b = i % 3 ? source.Any() : source.Near(Field(a), 2) ^ (a & SoftFloat::SignMask) ^ SoftFloat::SignMask;
+        const uint32_t b =
+            i % 3 ? source.Any() : source.Near(Field(a), 2) ^ (a & SoftFloat::SignMask) ^ SoftFloat::SignMask;
         ASSERT_EQ((R(a) + R(b)).RawValue(), (R(b) + R(a)).RawValue()) << std::hex << a << " " << b;
         ASSERT_EQ((R(a) - R(b)).RawValue(), (R(a) + (-R(b))).RawValue());
     }
@@ -382,7 +410,8 @@ TEST(SoftFloatArithmetic, PositiveProductsTruncateTowardZero) {
     for (int i = 0; i < kSamples; ++i) {
         const uint32_t a = i % 2 ? source.Positive() : source.Near(127, 70);
         const uint32_t b = i % 2 ? source.Positive() : source.Near(127, 70);
-        if (a == 0 || b == 0) continue;
+        if (a == 0 || b == 0)
+            continue;
         const uint32_t hardware = HardwareMul(a, b);
         const uint32_t soft = (R(a) * R(b)).RawValue();
         if (hardware == 0x7F7FFFFFu) {
@@ -401,7 +430,8 @@ TEST(SoftFloatArithmetic, NegativeProductsRoundTheirMagnitudeUp) {
         const uint32_t a = source.Near(127, 40);
         const uint32_t b = i % 4 ? source.Near(127, 40) : (source.Near(127, 40) & 0xFFFFF000u);
         const uint32_t positive = (R(a) * R(b)).RawValue();
-        if (!IsNormalRaw(positive)) continue;
+        if (!IsNormalRaw(positive))
+            continue;
         const uint32_t negative = (R(a | SoftFloat::SignMask) * R(b)).RawValue();
         ASSERT_EQ((R(a) * R(b | SoftFloat::SignMask)).RawValue(), negative);
         ASSERT_TRUE(negative & SoftFloat::SignMask);
@@ -426,9 +456,11 @@ TEST(SoftFloatArithmetic, QuotientsTruncateTowardZero) {
     for (int i = 0; i < kSamples; ++i) {
         const uint32_t a = i % 2 ? source.Positive() : source.Near(127, 60);
         const uint32_t b = i % 2 ? source.Positive() : source.Near(127, 60);
-        if (a == 0 || b == 0) continue;
+        if (a == 0 || b == 0)
+            continue;
         const uint32_t hardware = HardwareDiv(a, b);
-        if (!IsNormalRaw(hardware) || hardware == 0x7F7FFFFFu) continue;
+        if (!IsNormalRaw(hardware) || hardware == 0x7F7FFFFFu)
+            continue;
         int ea = 0;
         int eb = 0;
         const float fa = std::frexp(Float(a), &ea);
@@ -449,9 +481,11 @@ TEST(SoftFloatArithmetic, FiniteOperandsGiveNaNOnlyForZeroOverZero) {
     for (int i = 0; i < kSamples / 4; ++i) {
         const uint32_t a = source.Any();
         const uint32_t b = i % 100 ? source.Any() : (source.Any() & SoftFloat::SignMask);
-        const uint32_t results[] = {(R(a) + R(b)).RawValue(), (R(a) * R(b)).RawValue(), (R(a) / R(b)).RawValue()};
+        const uint32_t results[] = {(R(a) + R(b)).RawValue(), (R(a) * R(b)).RawValue(),
+                                    (R(a) / R(b)).RawValue()};
         for (const uint32_t r : results) {
-            if (Field(r) != 255) continue;
+            if (Field(r) != 255)
+                continue;
             const bool zeroOverZero = (a & 0x7FFFFFFFu) == 0 && (b & 0x7FFFFFFFu) == 0 && r == results[2];
             ASSERT_TRUE((r & 0x7FFFFFFFu) == 0x7F800000u || (zeroOverZero && r == SoftFloat::RawNaN))
                 << std::hex << a << " " << b << " -> " << r;
@@ -459,7 +493,8 @@ TEST(SoftFloatArithmetic, FiniteOperandsGiveNaNOnlyForZeroOverZero) {
     }
 }
 
-// --- conversions ----------------------------------------------------------------------------------------------
+// --- conversions
+// ----------------------------------------------------------------------------------------------
 
 TEST(SoftFloatConversion, FromInt32Pinned) {
     const struct {
@@ -521,13 +556,15 @@ TEST(SoftFloatConversion, ToInt32TruncatesTowardZeroInRange) {
     for (int i = 0; i < kSamples; ++i) {
         const uint32_t raw = source.Near(127, 40) | (i & 1 ? SoftFloat::SignMask : 0u);
         const float f = Float(raw);
-        if (!(std::fabs(f) < 2147483648.0f)) continue;
+        if (!(std::fabs(f) < 2147483648.0f))
+            continue;
         ASSERT_EQ(static_cast<int32_t>(R(raw)), static_cast<int32_t>(std::trunc(f))) << std::hex << raw;
     }
 }
 
 TEST(SoftFloatConversion, FloatBitCastsKeepEveryBit) {
-    for (const uint32_t raw : {0x00000000u, 0x80000000u, 0x7FC00001u, 0xFFC00000u, 0x00000001u, 0x3F8CCCCDu}) {
+    for (const uint32_t raw :
+         {0x00000000u, 0x80000000u, 0x7FC00001u, 0xFFC00000u, 0x00000001u, 0x3F8CCCCDu}) {
         EXPECT_EQ(SoftFloat::ReinterpretFloatToInt32(SoftFloat::ReinterpretIntToFloat32(raw)), raw);
         EXPECT_EQ(Bits(static_cast<float>(R(raw))), raw);
         EXPECT_EQ(SoftFloat(Float(raw)).RawValue(), raw);

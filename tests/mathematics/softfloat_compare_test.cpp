@@ -16,7 +16,9 @@ using Pellum::Mathematics::ArgumentException;
 using Pellum::Mathematics::Object;
 using Pellum::Mathematics::SoftFloat;
 
-constexpr SoftFloat R(uint32_t raw) { return SoftFloat::FromRaw(raw); }
+constexpr SoftFloat R(uint32_t raw) {
+    return SoftFloat::FromRaw(raw);
+}
 
 constexpr uint32_t kPosZero = 0x00000000u;
 constexpr uint32_t kNegZero = 0x80000000u;
@@ -49,7 +51,7 @@ TEST(SoftFloatCompare, NaNsCompareFalseButOrderByTheirKey) {
     EXPECT_FALSE(R(kOne) >= nan);
     EXPECT_EQ(nan.CompareTo(R(kNegInf)), -1);  // RawNaN's key is below -Inf
     EXPECT_EQ(R(kNegInf).CompareTo(nan), 1);
-    EXPECT_EQ(nan.CompareTo(R(kNaNPayload)), 0);  // any two NaNs
+    EXPECT_EQ(nan.CompareTo(R(kNaNPayload)), 0);         // any two NaNs
     EXPECT_EQ(R(kNaNPayload).CompareTo(R(kPosInf)), 1);  // a NaN without sign bit sits above +Inf
     EXPECT_EQ(R(kOne).CompareTo(R(kNaNPayload)), -1);
 }
@@ -71,11 +73,14 @@ TEST(SoftFloatCompare, OrderingMatchesTheHardwareForNonNaNs) {
     for (int i = 0; i < 1'000'000; ++i) {
         uint32_t a = static_cast<uint32_t>(engine());
         uint32_t b = i % 3 == 0 ? a ^ (1u << (engine() % 32)) : static_cast<uint32_t>(engine());
-        if (i % 7 == 0) a = specials[engine() % 7];
-        if (i % 11 == 0) b = specials[engine() % 7];
+        if (i % 7 == 0)
+            a = specials[engine() % 7];
+        if (i % 11 == 0)
+            b = specials[engine() % 7];
         const float fa = std::bit_cast<float>(a);
         const float fb = std::bit_cast<float>(b);
-        if (std::isnan(fa) || std::isnan(fb)) continue;
+        if (std::isnan(fa) || std::isnan(fb))
+            continue;
         const SoftFloat sa = R(a);
         const SoftFloat sb = R(b);
         ASSERT_EQ(sa < sb, fa < fb) << std::hex << a << " " << b;
@@ -160,16 +165,16 @@ TEST(SoftFloatPredicates, ClassifyEveryKindOfValue) {
     };
     const Case cases[] = {
         //  raw           NaN    Inf    +Inf   -Inf   finite zero   pos    neg    sign
-        {kPosZero,      false, false, false, false, true,  true,  true,  false, 0},
-        {kNegZero,      false, false, false, false, true,  true,  false, true,  0},
-        {kOne,          false, false, false, false, true,  false, true,  false, 1},
-        {0xC0400000u,   false, false, false, false, true,  false, false, true,  -1},
-        {0x00000001u,   false, false, false, false, true,  false, true,  false, 1},
-        {0x80000001u,   false, false, false, false, true,  false, false, true,  -1},
-        {kPosInf,       false, true,  true,  false, false, false, true,  false, 1},
-        {kNegInf,       false, true,  false, true,  false, false, false, true,  -1},
-        {kRawNaN,       true,  false, false, false, false, false, false, true,  0},
-        {kNaNPayload,   true,  false, false, false, false, false, true,  false, 0},
+        {kPosZero, false, false, false, false, true, true, true, false, 0},
+        {kNegZero, false, false, false, false, true, true, false, true, 0},
+        {kOne, false, false, false, false, true, false, true, false, 1},
+        {0xC0400000u, false, false, false, false, true, false, false, true, -1},
+        {0x00000001u, false, false, false, false, true, false, true, false, 1},
+        {0x80000001u, false, false, false, false, true, false, false, true, -1},
+        {kPosInf, false, true, true, false, false, false, true, false, 1},
+        {kNegInf, false, true, false, true, false, false, false, true, -1},
+        {kRawNaN, true, false, false, false, false, false, false, true, 0},
+        {kNaNPayload, true, false, false, false, false, false, true, false, 0},
     };
     for (const Case& c : cases) {
         const SoftFloat f = R(c.raw);

@@ -25,9 +25,12 @@ using Pellum::Mathematics::SoftFloat;
 namespace M = Pellum::Mathematics::SoftFloatMath;
 
 uint32_t Expected(uint32_t bits) {
-    if ((bits & 0x7FFFFFFFu) == 0) return bits;                       // +-0
-    if (bits == 0x7F800000u) return bits;                             // +Inf
-    if ((bits >> 31) != 0 || (bits & 0x7FFFFFFFu) > 0x7F800000u) return 0xFFC00000u;  // negative, NaN
+    if ((bits & 0x7FFFFFFFu) == 0)
+        return bits;  // +-0
+    if (bits == 0x7F800000u)
+        return bits;  // +Inf
+    if ((bits >> 31) != 0 || (bits & 0x7FFFFFFFu) > 0x7F800000u)
+        return 0xFFC00000u;  // negative, NaN
     return std::bit_cast<uint32_t>(std::sqrt(std::bit_cast<float>(bits)));
 }
 
@@ -55,13 +58,14 @@ TEST(SoftFloatSqrtSweep, EveryBitPattern) {
             mismatches += bad;
         });
     }
-    for (std::thread& worker : workers) worker.join();
+    for (std::thread& worker : workers)
+        worker.join();
     const uint64_t first = firstBad.load();
     EXPECT_EQ(mismatches.load(), 0u) << "first mismatch at 0x" << std::hex << first;
     if (first < kTotal) {
         const auto bits = static_cast<uint32_t>(first);
-        std::printf("Sqrt(0x%08X) = 0x%08X, expected 0x%08X\n", bits, M::Sqrt(SoftFloat::FromRaw(bits)).RawValue(),
-                    Expected(bits));
+        std::printf("Sqrt(0x%08X) = 0x%08X, expected 0x%08X\n", bits,
+                    M::Sqrt(SoftFloat::FromRaw(bits)).RawValue(), Expected(bits));
     }
 }
 

@@ -17,7 +17,9 @@ namespace {
 
 using Pellum::Mathematics::SoftFloat;
 
-constexpr SoftFloat R(uint32_t raw) { return SoftFloat::FromRaw(raw); }
+constexpr SoftFloat R(uint32_t raw) {
+    return SoftFloat::FromRaw(raw);
+}
 
 // Restores the current culture after a test that changes it.
 class CurrentCulture : public testing::Test {
@@ -39,11 +41,12 @@ TEST(SoftFloatText, InvariantTextsOfPinnedValues) {
         uint32_t raw;
         const char* text;
     } cases[] = {
-        {0x3F800000u, "1"},           {0x3FC00000u, "1.5"},        {0xC0533334u, "-3.3000002"},
-        {0x3E999999u, "0.29999998"},  {0x00000000u, "0"},          {0x49742400u, "1000000"},
+        {0x3F800000u, "1"},           {0x3FC00000u, "1.5"},   {0xC0533334u, "-3.3000002"},
+        {0x3E999999u, "0.29999998"},  {0x00000000u, "0"},     {0x49742400u, "1000000"},
         {0x3DCCCCCCu, "0.099999994"}, {0x60AD78ECu, "1E+20"},
     };
-    for (const auto& c : cases) EXPECT_EQ(R(c.raw).ToStringInv(), c.text) << std::hex << c.raw;
+    for (const auto& c : cases)
+        EXPECT_EQ(R(c.raw).ToStringInv(), c.text) << std::hex << c.raw;
 }
 
 TEST(SoftFloatText, SpecialValuesUseTheCulturesSymbols) {
@@ -57,7 +60,8 @@ TEST(SoftFloatText, SpecialValuesUseTheCulturesSymbols) {
 // Every overload hands the same bits, format and culture to the text library.
 TEST(SoftFloatText, OverloadsAgreeWithTheTextLibrary) {
     const text::Culture& german = German();
-    for (const uint32_t raw : {0x3F8CCCCDu, 0xC0533334u, 0x80000000u, 0x00000001u, 0x7F7FFFFFu, 0x47F12065u}) {
+    for (const uint32_t raw :
+         {0x3F8CCCCDu, 0xC0533334u, 0x80000000u, 0x00000001u, 0x7F7FFFFFu, 0x47F12065u}) {
         const float carrier = std::bit_cast<float>(raw);
         for (const char* format : {"", "G", "F2", "E3", "N1", "G3", "R", "P0"}) {
             EXPECT_EQ(R(raw).ToString(format, &german), text::ToString(carrier, format, &german)) << format;

@@ -31,26 +31,27 @@ TEST(SoftFloatMathConstants, HoldTheirBitPatterns) {
     EXPECT_EQ(M::PITimes3Over4.RawValue(), 0x4016CBE4u);
 }
 
-// --- Fmod ----------------------------------------------------------------------------------------------------
+// --- Fmod
+// ----------------------------------------------------------------------------------------------------
 
 TEST(SoftFloatMathFmod, PinnedCases) {
     const Binary cases[] = {
         {B(5.5f), B(2.0f), B(1.5f)},
         {B(-5.5f), B(2.0f), B(-1.5f)},
-        {B(-6.0f), B(3.0f), 0x00000000u},     // exact zero is +0 even for negative x
-        {B(-3.0f), B(-3.0f), 0x00000000u},    // |x| = |y|
-        {B(-7.0f), B(0.5f), 0x00000000u},     // exact zero inside the reduction loop
+        {B(-6.0f), B(3.0f), 0x00000000u},   // exact zero is +0 even for negative x
+        {B(-3.0f), B(-3.0f), 0x00000000u},  // |x| = |y|
+        {B(-7.0f), B(0.5f), 0x00000000u},   // exact zero inside the reduction loop
         {B(3.0f), kPosInf, B(3.0f)},
         {B(-3.0f), kNegInf, B(-3.0f)},
         {B(1.0f), 0x00000000u, kNaN},
         {B(1.0f), kNegZero, kNaN},
         {kPosInf, B(2.0f), kNaN},
         {kNegInf, kPosInf, kNaN},
-        {0x7FC00001u, B(2.0f), kNaN},         // the payload is not kept
+        {0x7FC00001u, B(2.0f), kNaN},  // the payload is not kept
         {B(2.0f), 0x7FC00001u, kNaN},
-        {kNegZero, B(2.0f), kNegZero},        // |x| < |y|: x unchanged
+        {kNegZero, B(2.0f), kNegZero},            // |x| < |y|: x unchanged
         {0x00000003u, 0x00000002u, 0x00000001u},  // subnormals on both sides
-        {B(1.0f), 0x00000003u, 0x00000002u},  // 2^149 mod 3 = 2, in units of the smallest subnormal
+        {B(1.0f), 0x00000003u, 0x00000002u},      // 2^149 mod 3 = 2, in units of the smallest subnormal
     };
     for (const Binary& c : cases) {
         EXPECT_EQ(M::Fmod(R(c.x), R(c.y)).RawValue(), c.expected) << Hex(c.x) << " fmod " << Hex(c.y);
@@ -66,7 +67,8 @@ TEST(SoftFloatMathFmod, IsThePercentOperator) {
 void ExpectFmodMatchesC(uint32_t x, uint32_t y) {
     const float reference = std::fmod(std::bit_cast<float>(x), std::bit_cast<float>(y));
     uint32_t expected = B(reference);
-    if (reference == 0.0f) expected = 0u;
+    if (reference == 0.0f)
+        expected = 0u;
     ASSERT_EQ(M::Fmod(R(x), R(y)).RawValue(), expected) << Hex(x) << " fmod " << Hex(y);
 }
 
@@ -75,26 +77,31 @@ TEST(SoftFloatMathFmod, MatchesTheCLibraryOnFiniteInputs) {
     for (int i = 0; i < 400000; ++i) {
         const uint32_t x = bits.Finite();
         uint32_t y = bits.Finite();
-        if ((y << 1) == 0) y = B(1.0f);
+        if ((y << 1) == 0)
+            y = B(1.0f);
         ExpectFmodMatchesC(x, y);
     }
     // Close exponents (short loops, many exact results) and subnormal divisors.
     for (int i = 0; i < 400000; ++i) {
         const uint32_t field = bits.Below(254);
         const uint32_t x = bits.WithField(field, field + 1 > 254 ? 254 : field + 1);
-        uint32_t y = i % 4 == 0 ? (bits.Next() & 0x807FFFFFu) : bits.WithField(field > 3 ? field - 3 : 0, field);
-        if ((y << 1) == 0) y = 0x00000001u;
+        uint32_t y =
+            i % 4 == 0 ? (bits.Next() & 0x807FFFFFu) : bits.WithField(field > 3 ? field - 3 : 0, field);
+        if ((y << 1) == 0)
+            y = 0x00000001u;
         ExpectFmodMatchesC(x, y);
     }
     // Small integers, where exact zeros are common.
     for (int a = -40; a <= 40; ++a) {
         for (int b = -12; b <= 12; ++b) {
-            if (b != 0) ExpectFmodMatchesC(B(static_cast<float>(a) * 0.25f), B(static_cast<float>(b) * 0.5f));
+            if (b != 0)
+                ExpectFmodMatchesC(B(static_cast<float>(a) * 0.25f), B(static_cast<float>(b) * 0.5f));
         }
     }
 }
 
-// --- Remquo / Remainder --------------------------------------------------------------------------------------
+// --- Remquo / Remainder
+// --------------------------------------------------------------------------------------
 
 TEST(SoftFloatMathRemquo, PinnedCases) {
     struct Case {
@@ -102,9 +109,9 @@ TEST(SoftFloatMathRemquo, PinnedCases) {
         int32_t quotient;
     };
     const Case cases[] = {
-        {5, 3, -1, 2}, {7, 2, -1, 4}, {5, 2, 1, 2}, {-7, 2, 1, -4}, {0.75f, 1, -0.25f, 1},
-        {1, 3, 1, 0},  {0, 3, 0, 0},  {-5, 3, 1, -2}, {5, -3, -1, -2}, {-5, -3, 1, 2},
-        {1.5f, 1, -0.5f, 2},  // tie: quotient rounds to even
+        {5, 3, -1, 2},         {7, 2, -1, 4},  {5, 2, 1, 2},        {-7, 2, 1, -4},
+        {0.75f, 1, -0.25f, 1}, {1, 3, 1, 0},   {0, 3, 0, 0},        {-5, 3, 1, -2},
+        {5, -3, -1, -2},       {-5, -3, 1, 2}, {1.5f, 1, -0.5f, 2},  // tie: quotient rounds to even
         {2.5f, 1, 0.5f, 2},
     };
     for (const Case& c : cases) {
@@ -118,7 +125,7 @@ TEST(SoftFloatMathRemquo, PinnedCases) {
 }
 
 TEST(SoftFloatMathRemquo, InvalidOperandsGiveTheNaNAndQuotientZero) {
-    const uint32_t cases[][2] = {{B(1.0f), 0u},       {B(1.0f), kNegZero}, {kPosInf, B(2.0f)},
+    const uint32_t cases[][2] = {{B(1.0f), 0u},          {B(1.0f), kNegZero},    {kPosInf, B(2.0f)},
                                  {0x7FC00001u, B(2.0f)}, {B(2.0f), 0x7FA00000u}, {kNegInf, kNegInf}};
     for (const auto& c : cases) {
         SoftFloat remainder;
@@ -166,20 +173,24 @@ TEST(SoftFloatMathRemquo, RemainderMatchesTheCLibraryOnFiniteInputs) {
     for (int i = 0; i < 400000; ++i) {
         const uint32_t x = bits.Finite();
         uint32_t y = bits.Finite();
-        if ((y << 1) == 0) y = B(1.0f);
+        if ((y << 1) == 0)
+            y = B(1.0f);
         ExpectRemainderMatchesC(x, y);
     }
     for (int i = 0; i < 400000; ++i) {
         const uint32_t field = bits.Below(254);
         const uint32_t x = bits.WithField(field, field + 2 > 254 ? 254 : field + 2);
-        uint32_t y = i % 4 == 0 ? (bits.Next() & 0x807FFFFFu) : bits.WithField(field > 2 ? field - 2 : 0, field + 1);
-        if ((y << 1) == 0) y = 0x80000001u;
+        uint32_t y =
+            i % 4 == 0 ? (bits.Next() & 0x807FFFFFu) : bits.WithField(field > 2 ? field - 2 : 0, field + 1);
+        if ((y << 1) == 0)
+            y = 0x80000001u;
         ExpectRemainderMatchesC(x, y);
     }
     // Halfway cases between small integers exercise the ties-to-even choice.
     for (int a = -64; a <= 64; ++a) {
         for (int b = -8; b <= 8; ++b) {
-            if (b != 0) ExpectRemainderMatchesC(B(static_cast<float>(a) * 0.5f), B(static_cast<float>(b)));
+            if (b != 0)
+                ExpectRemainderMatchesC(B(static_cast<float>(a) * 0.5f), B(static_cast<float>(b)));
         }
     }
 }
@@ -205,34 +216,54 @@ TEST(SoftFloatMathRemquo, QuotientAgreesWithTheCLibraryInItsLowBits) {
     }
 }
 
-// --- Round, Floor, Ceil, Trunc -------------------------------------------------------------------------------
+// --- Round, Floor, Ceil, Trunc
+// -------------------------------------------------------------------------------
 
 TEST(SoftFloatMathRounding, PinnedCases) {
     const Unary round[] = {
-        {B(2.5f), B(3.0f)},       {B(-2.5f), B(-3.0f)},     {B(0.5f), B(1.0f)},   {B(-0.5f), B(-1.0f)},
-        {B(-0.4f), 0u},           {B(0.49999997f), 0u},     {kNegZero, 0u},       {0x80000001u, 0u},
-        {B(1.4999999f), B(1.0f)}, {B(-1.5f), B(-2.0f)},     {B(8388607.5f), B(8388608.0f)},
-        {B(8388608.0f), B(8388608.0f)}, {kNegInf, kNegInf}, {0x7FC00001u, 0x7FC00001u}, {0xFFC00005u, 0xFFC00005u},
+        {B(2.5f), B(3.0f)},
+        {B(-2.5f), B(-3.0f)},
+        {B(0.5f), B(1.0f)},
+        {B(-0.5f), B(-1.0f)},
+        {B(-0.4f), 0u},
+        {B(0.49999997f), 0u},
+        {kNegZero, 0u},
+        {0x80000001u, 0u},
+        {B(1.4999999f), B(1.0f)},
+        {B(-1.5f), B(-2.0f)},
+        {B(8388607.5f), B(8388608.0f)},
+        {B(8388608.0f), B(8388608.0f)},
+        {kNegInf, kNegInf},
+        {0x7FC00001u, 0x7FC00001u},
+        {0xFFC00005u, 0xFFC00005u},
     };
-    for (const Unary& c : round) EXPECT_EQ(M::Round(R(c.x)).RawValue(), c.expected) << "Round " << Hex(c.x);
+    for (const Unary& c : round)
+        EXPECT_EQ(M::Round(R(c.x)).RawValue(), c.expected) << "Round " << Hex(c.x);
 
     const Unary floor[] = {
-        {B(-0.5f), B(-1.0f)}, {kNegZero, kNegZero}, {0u, 0u},          {0x80000001u, B(-1.0f)}, {0x00000001u, 0u},
-        {B(2.7f), B(2.0f)},   {B(-2.7f), B(-3.0f)}, {B(-2.0f), B(-2.0f)}, {kPosInf, kPosInf}, {0x7FC00001u, 0x7FC00001u},
+        {B(-0.5f), B(-1.0f)},       {kNegZero, kNegZero}, {0u, 0u},
+        {0x80000001u, B(-1.0f)},    {0x00000001u, 0u},    {B(2.7f), B(2.0f)},
+        {B(-2.7f), B(-3.0f)},       {B(-2.0f), B(-2.0f)}, {kPosInf, kPosInf},
+        {0x7FC00001u, 0x7FC00001u},
     };
-    for (const Unary& c : floor) EXPECT_EQ(M::Floor(R(c.x)).RawValue(), c.expected) << "Floor " << Hex(c.x);
+    for (const Unary& c : floor)
+        EXPECT_EQ(M::Floor(R(c.x)).RawValue(), c.expected) << "Floor " << Hex(c.x);
 
     const Unary ceil[] = {
-        {B(-0.5f), kNegZero}, {B(0.2f), B(1.0f)}, {kNegZero, kNegZero}, {0u, 0u},           {0x00000001u, B(1.0f)},
-        {B(2.2f), B(3.0f)},   {B(-2.7f), B(-2.0f)}, {kNegInf, kNegInf}, {0xFFC00000u, 0xFFC00000u},
+        {B(-0.5f), kNegZero},       {B(0.2f), B(1.0f)}, {kNegZero, kNegZero}, {0u, 0u},
+        {0x00000001u, B(1.0f)},     {B(2.2f), B(3.0f)}, {B(-2.7f), B(-2.0f)}, {kNegInf, kNegInf},
+        {0xFFC00000u, 0xFFC00000u},
     };
-    for (const Unary& c : ceil) EXPECT_EQ(M::Ceil(R(c.x)).RawValue(), c.expected) << "Ceil " << Hex(c.x);
+    for (const Unary& c : ceil)
+        EXPECT_EQ(M::Ceil(R(c.x)).RawValue(), c.expected) << "Ceil " << Hex(c.x);
 
     const Unary trunc[] = {
-        {B(-1.7f), B(-1.0f)}, {B(1.7f), B(1.0f)}, {B(-0.7f), kNegZero}, {B(0.7f), 0u}, {kNegZero, kNegZero},
-        {B(-123456.75f), B(-123456.0f)}, {kPosInf, kPosInf}, {0x7F800001u, 0x7F800001u},
+        {B(-1.7f), B(-1.0f)}, {B(1.7f), B(1.0f)},         {B(-0.7f), kNegZero},
+        {B(0.7f), 0u},        {kNegZero, kNegZero},       {B(-123456.75f), B(-123456.0f)},
+        {kPosInf, kPosInf},   {0x7F800001u, 0x7F800001u},
     };
-    for (const Unary& c : trunc) EXPECT_EQ(M::Trunc(R(c.x)).RawValue(), c.expected) << "Trunc " << Hex(c.x);
+    for (const Unary& c : trunc)
+        EXPECT_EQ(M::Trunc(R(c.x)).RawValue(), c.expected) << "Trunc " << Hex(c.x);
 }
 
 // Floor, Ceil and Trunc equal the C library bit for bit (signed zeros included); Round equals it except that
@@ -254,27 +285,31 @@ TEST(SoftFloatMathRounding, MatchesTheCLibraryOnFiniteInputs) {
         ExpectRoundingsMatchC(bits | 0x80000000u);
     }
     Bits random(0x5EED);
-    for (int i = 0; i < 1000000; ++i) ExpectRoundingsMatchC(random.Finite());
+    for (int i = 0; i < 1000000; ++i)
+        ExpectRoundingsMatchC(random.Finite());
     for (int k = 0; k < 128; ++k) {
         const uint32_t centre = B(static_cast<float>(k) * 0.5f);
         for (uint32_t d = 0; d < 64; ++d) {
             ExpectRoundingsMatchC(centre + d);
             ExpectRoundingsMatchC((centre - d) | 0x80000000u);
-            if (centre >= d) ExpectRoundingsMatchC(centre - d);
+            if (centre >= d)
+                ExpectRoundingsMatchC(centre - d);
         }
     }
 }
 
-// --- Sqrt ----------------------------------------------------------------------------------------------------
+// --- Sqrt
+// ----------------------------------------------------------------------------------------------------
 
 TEST(SoftFloatMathSqrt, PinnedCases) {
     const Unary cases[] = {
-        {B(2.0f), 0x3FB504F3u}, {B(4.0f), B(2.0f)},   {kNegZero, kNegZero},  {0u, 0u},
-        {B(-1.0f), kNaN},       {kPosInf, kPosInf},   {kNegInf, kNaN},       {0x7FC00001u, kNaN},
-        {0x80000001u, kNaN},    {0x00000001u, 0x1A3504F3u},  // sqrt(2^-149) = 2^-74.5
+        {B(2.0f), 0x3FB504F3u},     {B(4.0f), B(2.0f)},         {kNegZero, kNegZero}, {0u, 0u},
+        {B(-1.0f), kNaN},           {kPosInf, kPosInf},         {kNegInf, kNaN},      {0x7FC00001u, kNaN},
+        {0x80000001u, kNaN},        {0x00000001u, 0x1A3504F3u},  // sqrt(2^-149) = 2^-74.5
         {0x7F7FFFFFu, 0x5F7FFFFFu},
     };
-    for (const Unary& c : cases) EXPECT_EQ(M::Sqrt(R(c.x)).RawValue(), c.expected) << "Sqrt " << Hex(c.x);
+    for (const Unary& c : cases)
+        EXPECT_EQ(M::Sqrt(R(c.x)).RawValue(), c.expected) << "Sqrt " << Hex(c.x);
 }
 
 TEST(SoftFloatMathSqrt, EqualsTheCorrectlyRoundedHardwareRootOnMillionsOfInputs) {
@@ -285,7 +320,8 @@ TEST(SoftFloatMathSqrt, EqualsTheCorrectlyRoundedHardwareRootOnMillionsOfInputs)
     Bits random(0x50A7);
     for (int i = 0; i < 2000000; ++i) {
         const uint32_t bits = random.Next() % 0x7F800000u;
-        if (bits == 0) continue;
+        if (bits == 0)
+            continue;
         ASSERT_EQ(M::Sqrt(R(bits)).RawValue(), B(std::sqrt(std::bit_cast<float>(bits)))) << Hex(bits);
     }
     // Every subnormal near the low end and the region just below each power of four.
@@ -295,13 +331,14 @@ TEST(SoftFloatMathSqrt, EqualsTheCorrectlyRoundedHardwareRootOnMillionsOfInputs)
 }
 
 TEST(SoftFloatMathArithmetic, RunTimeResultsEqualConstantEvaluation) {
-    // The optimizer must not change a bit: results evaluated by the compiler's constant evaluator are compared
-    // with the same calls compiled and run.
+    // The optimizer must not change a bit: results evaluated by the compiler's constant evaluator are
+    // compared with the same calls compiled and run.
     constexpr int kCount = 256;
     constexpr auto inputs = [] {
         std::array<uint32_t, 2 * kCount> values{};
         Bits bits(0xABCD);
-        for (auto& v : values) v = bits.Next();
+        for (auto& v : values)
+            v = bits.Next();
         return values;
     }();
     constexpr auto expected = [inputs] {

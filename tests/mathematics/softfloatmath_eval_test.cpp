@@ -1,7 +1,7 @@
 // pellum-eval's SoftFloatMath operations: every function is in the table under its lower-case name, with
 // the operand kinds and output forms of the tool (remquo prints the remainder and the quotient).
-#include "pellum_eval_ops.h"
 #include "eval_test_support.h"
+#include "pellum_eval_ops.h"
 #include "pellum_eval_run.h"
 
 #include <Pellum/Mathematics/SoftFloatMath.h>
@@ -28,7 +28,7 @@ TEST(PellumEvalSoftFloatMath, EveryFunctionAnswersUnderItsLowerCaseName) {
         {"remquo 40A00000 40400000", "BF800000 2"},
         {"remquo C0E00000 40000000", "3F800000 -4"},  // -7 remquo 2
         {"remquo 3F800000 00000000", "FFC00000 0"},
-        {"round C0200000", "C0400000"},               // -2.5 -> -3
+        {"round C0200000", "C0400000"},  // -2.5 -> -3
         {"floor BF000000", "BF800000"},
         {"ceil BF000000", "80000000"},
         {"trunc BFD9999A", "BF800000"},
@@ -38,18 +38,19 @@ TEST(PellumEvalSoftFloatMath, EveryFunctionAnswersUnderItsLowerCaseName) {
         {"scalbn 40400000 +0", "40400000"},
         {"log 3F800000", "00000000"},
         {"log2 41000000", "40400000"},
-        {"pow C0000000 40400000", "C1000000"},       // (-2)^3
+        {"pow C0000000 40400000", "C1000000"},  // (-2)^3
         {"sin 3F800000", "3F571888"},
         {"cos 00000000", "3F800000"},
         {"tan 00000000", "00000000"},
         {"hypot 40400000 40800000", "40A00000"},
         {"atan 7F800000", "3FC90FDA"},
-        {"atan2 3F800000 00000000", "3FC90FDB"},     // y first
+        {"atan2 3F800000 00000000", "3FC90FDB"},  // y first
         {"atan2 80000000 BF800000", "C0490FDB"},
         {"acos BF800000", "40490FDA"},
         {"asin 3F800000", "3FC90FDB"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Evaluate(c.line), c.output) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(Evaluate(c.line), c.output) << c.line;
 }
 
 TEST(PellumEvalSoftFloatMath, OperandKindsAreChecked) {

@@ -26,7 +26,8 @@ TEST(SoftFloatMathFolding, IntegralPowersOfConstantBases) {
         }
     }
     const float expected[10] = {-8.0f, -32.0f, 4.0f, 16.0f, -0.125f, 8.0f, 32.0f, 4.0f, 16.0f, 0.125f};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(results[i], std::bit_cast<uint32_t>(expected[i])) << "case " << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(results[i], std::bit_cast<uint32_t>(expected[i])) << "case " << i;
 }
 
 }  // namespace

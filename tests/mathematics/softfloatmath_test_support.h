@@ -16,10 +16,18 @@ namespace sfm_test {
 
 using Pellum::Mathematics::SoftFloat;
 
-inline constexpr SoftFloat R(uint32_t bits) { return SoftFloat::FromRaw(bits); }
-inline SoftFloat F(float value) { return SoftFloat::FromRaw(std::bit_cast<uint32_t>(value)); }
-inline float H(SoftFloat value) { return std::bit_cast<float>(value.RawValue()); }
-inline uint32_t B(float value) { return std::bit_cast<uint32_t>(value); }
+inline constexpr SoftFloat R(uint32_t bits) {
+    return SoftFloat::FromRaw(bits);
+}
+inline SoftFloat F(float value) {
+    return SoftFloat::FromRaw(std::bit_cast<uint32_t>(value));
+}
+inline float H(SoftFloat value) {
+    return std::bit_cast<float>(value.RawValue());
+}
+inline uint32_t B(float value) {
+    return std::bit_cast<uint32_t>(value);
+}
 
 inline std::string Hex(uint32_t bits) {
     char buffer[16];
@@ -51,7 +59,8 @@ public:
     constexpr uint32_t Finite() {
         for (;;) {
             const uint32_t bits = Next();
-            if (((bits >> 23) & 0xFFu) != 255) return bits;
+            if (((bits >> 23) & 0xFFu) != 255)
+                return bits;
         }
     }
     // A finite value with its exponent field drawn from [lo, hi] and a random fraction and sign.
@@ -64,6 +73,8 @@ private:
     uint64_t state_;
 };
 
-inline bool IsNaNBits(uint32_t bits) { return (bits & 0x7F800000u) == 0x7F800000u && (bits & 0x7FFFFFu) != 0; }
+inline bool IsNaNBits(uint32_t bits) {
+    return (bits & 0x7F800000u) == 0x7F800000u && (bits & 0x7FFFFFu) != 0;
+}
 
 }  // namespace sfm_test

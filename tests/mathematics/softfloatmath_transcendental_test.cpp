@@ -28,7 +28,8 @@ double Error(SoftFloat value, double reference, double floor) {
     return std::fabs(v - reference) / std::fmax(std::fabs(reference), floor);
 }
 
-// --- Exp and Scalbn ------------------------------------------------------------------------------------------
+// --- Exp and Scalbn
+// ------------------------------------------------------------------------------------------
 
 TEST(SoftFloatMathExp, PinnedCases) {
     const Unary cases[] = {
@@ -43,7 +44,8 @@ TEST(SoftFloatMathExp, PinnedCases) {
         {0x35800000u, 0x3F800008u},  // 2^-20: 1 + 2^-20 as one addition
         {0xB5800000u, 0x3F7FFFF0u},  // -2^-20: 1 - 2^-20
     };
-    for (const Unary& c : cases) EXPECT_EQ(M::Exp(R(c.x)).RawValue(), c.expected) << "Exp " << Hex(c.x);
+    for (const Unary& c : cases)
+        EXPECT_EQ(M::Exp(R(c.x)).RawValue(), c.expected) << "Exp " << Hex(c.x);
 }
 
 TEST(SoftFloatMathExp, StaysWithinItsRelativeErrorOverTheFiniteRange) {
@@ -65,12 +67,21 @@ TEST(SoftFloatMathScalbn, PinnedCases) {
         uint32_t expected;
     };
     const Case cases[] = {
-        {B(1.0f), 300, kPosInf},       {B(1.0f), -149, 0x00000001u},  {B(1.0f), -150, 0u},
-        {B(3.0f), 0, B(3.0f)},         {B(1.0f), 127, 0x7F000000u},   {B(1.0f), 128, kPosInf},
+        {B(1.0f), 300, kPosInf},
+        {B(1.0f), -149, 0x00000001u},
+        {B(1.0f), -150, 0u},
+        {B(3.0f), 0, B(3.0f)},
+        {B(1.0f), 127, 0x7F000000u},
+        {B(1.0f), 128, kPosInf},
         {0x00000001u, 276, 0x7F000000u},  // 2^-149 * 2^276 = 2^127 through two steps
-        {0x00000001u, 400, kPosInf},   {B(-1.0f), -126, 0x80800000u}, {B(-1.0f), -127, 0x80400000u},
-        {B(1.0f), -2147483647 - 1, 0u},  {B(1.0f), 2147483647, kPosInf},
-        {0x7F7FFFFFu, -380, 0x00000000u},  {0x7F7FFFFFu, -276, 0x00000001u},  {0x7F7FFFFFu, -150, 0x347FFFFFu},
+        {0x00000001u, 400, kPosInf},
+        {B(-1.0f), -126, 0x80800000u},
+        {B(-1.0f), -127, 0x80400000u},
+        {B(1.0f), -2147483647 - 1, 0u},
+        {B(1.0f), 2147483647, kPosInf},
+        {0x7F7FFFFFu, -380, 0x00000000u},
+        {0x7F7FFFFFu, -276, 0x00000001u},
+        {0x7F7FFFFFu, -150, 0x347FFFFFu},
         {0x7FC00001u, 5, 0x7FC00001u},
     };
     for (const Case& c : cases) {
@@ -84,21 +95,25 @@ TEST(SoftFloatMathScalbn, IsExactWhereTheResultIsNormal) {
         const uint32_t x = bits.WithField(1, 254);
         const int32_t field = static_cast<int32_t>((x >> 23) & 0xFF);
         const int32_t n = static_cast<int32_t>(bits.Below(300)) - 150;
-        if (field + n < 1 || field + n > 254) continue;
+        if (field + n < 1 || field + n > 254)
+            continue;
         ASSERT_EQ(M::Scalbn(R(x), n).RawValue(), x + (static_cast<uint32_t>(n) << 23)) << Hex(x) << ", " << n;
     }
 }
 
-// --- Log and Log2 --------------------------------------------------------------------------------------------
+// --- Log and Log2
+// --------------------------------------------------------------------------------------------
 
 TEST(SoftFloatMathLog, PinnedCases) {
     const Unary log[] = {
-        {B(1.0f), 0u},       {0u, kNegInf},        {kNegZero, kNegInf},      {B(-1.0f), kNaN},
-        {kPosInf, kPosInf},  {kNegInf, kNaN},      {0x7FC00001u, 0x7FC00001u}, {kNaN, kNaN},
+        {B(1.0f), 0u},       {0u, kNegInf},       {kNegZero, kNegInf},        {B(-1.0f), kNaN},
+        {kPosInf, kPosInf},  {kNegInf, kNaN},     {0x7FC00001u, 0x7FC00001u}, {kNaN, kNaN},
         {0xFFC00005u, kNaN}, {0x80000001u, kNaN},
     };
-    for (const Unary& c : log) EXPECT_EQ(M::Log(R(c.x)).RawValue(), c.expected) << "Log " << Hex(c.x);
-    for (const Unary& c : log) EXPECT_EQ(M::Log2(R(c.x)).RawValue(), c.expected) << "Log2 " << Hex(c.x);
+    for (const Unary& c : log)
+        EXPECT_EQ(M::Log(R(c.x)).RawValue(), c.expected) << "Log " << Hex(c.x);
+    for (const Unary& c : log)
+        EXPECT_EQ(M::Log2(R(c.x)).RawValue(), c.expected) << "Log2 " << Hex(c.x);
 
     EXPECT_EQ(M::Log2(F(8.0f)).RawValue(), B(3.0f));
     // Every power of two, subnormals included, has an exact base-2 logarithm.
@@ -118,7 +133,8 @@ TEST(SoftFloatMathLog, StaysCloseToTheReferenceOverPositiveFiniteInputs) {
     }
 }
 
-// --- Pow -----------------------------------------------------------------------------------------------------
+// --- Pow
+// -----------------------------------------------------------------------------------------------------
 
 TEST(SoftFloatMathPow, PinnedCases) {
     const Binary cases[] = {
@@ -136,7 +152,7 @@ TEST(SoftFloatMathPow, PinnedCases) {
         {0x7FC00001u, B(2.0f), kNaN},  // not propagated: the canonical NaN
         {B(2.0f), kPosInf, kPosInf},
         {B(0.5f), kNegInf, kPosInf},
-        {B(-3.0f), B(-1.0f), 0xBEAAAAAAu},   // 1 / x, truncated
+        {B(-3.0f), B(-1.0f), 0xBEAAAAAAu},  // 1 / x, truncated
         {B(-3.0f), B(1.0f), B(-3.0f)},
         {B(-3.0f), B(2.0f), B(9.0f)},
         {kNegZero, B(3.0f), kNegZero},
@@ -150,7 +166,7 @@ TEST(SoftFloatMathPow, PinnedCases) {
         {B(-2.0f), B(16777216.0f), kPosInf},  // even (|y| >= 2^24), overflows
         {B(-2.0f), B(0.5f), kNaN},
         {B(-4.0f), B(-0.5f), kNaN},
-        {B(2.0f), B(3.0e8f), kPosInf},        // |y| > 2^27, x far from 1
+        {B(2.0f), B(3.0e8f), kPosInf},  // |y| > 2^27, x far from 1
         {B(2.0f), B(-3.0e8f), 0u},
         {B(0.5f), B(3.0e8f), 0u},
         {B(-2.0f), B(3.0e8f), kPosInf},
@@ -188,8 +204,10 @@ TEST(SoftFloatMathPow, IntegerPowersOfTwoAreExact) {
     for (int e = -20; e <= 20; ++e) {
         for (int k = -6; k <= 6; ++k) {
             const int p = e * k;
-            if (p < -126 || p > 127) continue;
-            EXPECT_EQ(M::Pow(F(std::ldexp(1.0f, e)), F(static_cast<float>(k))).RawValue(), B(std::ldexp(1.0f, p)))
+            if (p < -126 || p > 127)
+                continue;
+            EXPECT_EQ(M::Pow(F(std::ldexp(1.0f, e)), F(static_cast<float>(k))).RawValue(),
+                      B(std::ldexp(1.0f, p)))
                 << "2^" << e << " ^ " << k;
         }
     }
@@ -202,19 +220,24 @@ TEST(SoftFloatMathPow, StaysCloseToTheReference) {
                                    static_cast<int>(bits.Below(60)) - 30);
         const float y = -12.0f + static_cast<float>(bits.Below(1u << 24)) * (24.0f / 16777216.0f);
         const double reference = std::pow(static_cast<double>(x), static_cast<double>(y));
-        if (reference > 1e37 || reference < 1e-37) continue;
+        if (reference > 1e37 || reference < 1e-37)
+            continue;
         ASSERT_LT(Error(M::Pow(F(x), F(y)), reference, 0), 1e-5) << "Pow(" << x << ", " << y << ")";
         // Odd integral exponents of negative bases keep the sign.
         const float odd = static_cast<float>(2 * static_cast<int>(bits.Below(9)) - 9);
         const double signedReference = std::pow(-static_cast<double>(x), static_cast<double>(odd));
-        if (std::fabs(signedReference) > 1e37 || std::fabs(signedReference) < 1e-37) continue;
-        ASSERT_LT(Error(M::Pow(F(-x), F(odd)), signedReference, 0), 1e-5) << "Pow(" << -x << ", " << odd << ")";
+        if (std::fabs(signedReference) > 1e37 || std::fabs(signedReference) < 1e-37)
+            continue;
+        ASSERT_LT(Error(M::Pow(F(-x), F(odd)), signedReference, 0), 1e-5)
+            << "Pow(" << -x << ", " << odd << ")";
     }
     // Bases within a few ulps of 1 with huge exponents take the short logarithm.
     for (uint32_t x = 0x3F7FFFF8u; x <= 0x3F800007u; ++x) {
         for (const float y : {2.0e8f, -2.0e8f, 5.0e8f}) {
-            const double reference = std::pow(static_cast<double>(std::bit_cast<float>(x)), static_cast<double>(y));
-            if (reference > 1e37 || reference < 1e-37) continue;
+            const double reference =
+                std::pow(static_cast<double>(std::bit_cast<float>(x)), static_cast<double>(y));
+            if (reference > 1e37 || reference < 1e-37)
+                continue;
             ASSERT_LT(Error(M::Pow(R(x), F(y)), reference, 0), 1e-3) << "Pow(" << Hex(x) << ", " << y << ")";
         }
     }
@@ -253,7 +276,8 @@ TEST(SoftFloatMathTranscendental, RunTimeResultsEqualConstantEvaluation) {
         EXPECT_EQ(M::Log(SoftFloat::Abs(x)).RawValue(), expected[6 * i + 1]) << Hex(x.RawValue());
         EXPECT_EQ(M::Log2(SoftFloat::Abs(x)).RawValue(), expected[6 * i + 2]) << Hex(x.RawValue());
         EXPECT_EQ(M::Pow(SoftFloat::Abs(x), y).RawValue(), expected[6 * i + 3]) << Hex(x.RawValue());
-        EXPECT_EQ(M::Pow(-SoftFloat::Abs(y), M::Round(x)).RawValue(), expected[6 * i + 4]) << Hex(y.RawValue());
+        EXPECT_EQ(M::Pow(-SoftFloat::Abs(y), M::Round(x)).RawValue(), expected[6 * i + 4])
+            << Hex(y.RawValue());
         const int32_t n = static_cast<int32_t>(Opaque(inputs[2 * i + 1]) % 301) - 150;
         EXPECT_EQ(M::Scalbn(x, n).RawValue(), expected[6 * i + 5]);
     }

@@ -32,13 +32,27 @@ struct LaneCase {
     uint32_t expected;
 };
 
-constexpr uint32_t Neg(uint32_t a, uint32_t) { return UIntLanes::Neg(a); }
-constexpr uint32_t Inc(uint32_t a, uint32_t) { return UIntLanes::Inc(a); }
-constexpr uint32_t Dec(uint32_t a, uint32_t) { return UIntLanes::Dec(a); }
-constexpr uint32_t Shl(uint32_t a, uint32_t n) { return UIntLanes::Shl(a, static_cast<int32_t>(n)); }
-constexpr uint32_t Shr(uint32_t a, uint32_t n) { return UIntLanes::Shr(a, static_cast<int32_t>(n)); }
-constexpr uint32_t Lt(uint32_t a, uint32_t b) { return UIntLanes::Lt(a, b); }
-constexpr uint32_t Ge(uint32_t a, uint32_t b) { return UIntLanes::Ge(a, b); }
+constexpr uint32_t Neg(uint32_t a, uint32_t) {
+    return UIntLanes::Neg(a);
+}
+constexpr uint32_t Inc(uint32_t a, uint32_t) {
+    return UIntLanes::Inc(a);
+}
+constexpr uint32_t Dec(uint32_t a, uint32_t) {
+    return UIntLanes::Dec(a);
+}
+constexpr uint32_t Shl(uint32_t a, uint32_t n) {
+    return UIntLanes::Shl(a, static_cast<int32_t>(n));
+}
+constexpr uint32_t Shr(uint32_t a, uint32_t n) {
+    return UIntLanes::Shr(a, static_cast<int32_t>(n));
+}
+constexpr uint32_t Lt(uint32_t a, uint32_t b) {
+    return UIntLanes::Lt(a, b);
+}
+constexpr uint32_t Ge(uint32_t a, uint32_t b) {
+    return UIntLanes::Ge(a, b);
+}
 
 const LaneCase kCases[] = {
     // wrapping arithmetic
@@ -110,16 +124,17 @@ TEST(UIntLanes, SweepAgainstSixtyFourBitArithmetic) {
 
 // Left and right operands: lane e of the left meets lane e of the right, among them zero divisors, the
 // largest lane and 2^31.
-constexpr std::array<uint32_t, 16> kLeft = {kAll, 7u, 5u, kTop, 65536u, 0u, 1u, 12345678u,
-                                            kTop, 33u, 4000000000u, 2u, 100u, kAll, 9u, 0x7FFFFFFFu};
-constexpr std::array<uint32_t, 16> kRight = {2u, 0u, 3u, kAll, 65536u, 7u, kTop, 0u,
-                                             0x7FFFFFFFu, 33u, 3u, kAll, 7u, 10u, 0u, kTop};
+constexpr std::array<uint32_t, 16> kLeft = {kAll, 7u,  5u,          kTop, 65536u, 0u,   1u, 12345678u,
+                                            kTop, 33u, 4000000000u, 2u,   100u,   kAll, 9u, 0x7FFFFFFFu};
+constexpr std::array<uint32_t, 16> kRight = {2u,          0u,  3u, kAll, 65536u, 7u,  kTop, 0u,
+                                             0x7FFFFFFFu, 33u, 3u, kAll, 7u,     10u, 0u,   kTop};
 constexpr uint32_t kScalars[] = {0u, 1u, 3u, kTop, kAll, 33u};
 
 template <class T>
 T Make(const std::array<uint32_t, 16>& source, std::size_t offset = 0) {
     LaneArray<T> lanes{};
-    for (std::size_t e = 0; e < lanes.size(); ++e) lanes[e] = source[(e + offset) % source.size()];
+    for (std::size_t e = 0; e < lanes.size(); ++e)
+        lanes[e] = source[(e + offset) % source.size()];
     return FromLanes<T>(lanes);
 }
 
@@ -137,7 +152,8 @@ void CheckBinary(const char* what, Op op, LaneRule rule) {
         const auto l = LanesOf(lhs);
         const auto r = LanesOf(rhs);
         const auto both = LanesOf(op(lhs, rhs));
-        for (std::size_t e = 0; e < l.size(); ++e) EXPECT_EQ(both[e], rule(l[e], r[e])) << "lane " << e;
+        for (std::size_t e = 0; e < l.size(); ++e)
+            EXPECT_EQ(both[e], rule(l[e], r[e])) << "lane " << e;
         for (uint32_t s : kScalars) {
             const auto right = LanesOf(op(lhs, s));
             const auto left = LanesOf(op(s, rhs));
@@ -151,14 +167,22 @@ void CheckBinary(const char* what, Op op, LaneRule rule) {
 
 TYPED_TEST(UIntOperators, ArithmeticAndBitOperators) {
     using T = TypeParam;
-    CheckBinary<T>("*", [](auto a, auto b) { return a * b; }, UIntLanes::Mul);
-    CheckBinary<T>("+", [](auto a, auto b) { return a + b; }, UIntLanes::Add);
-    CheckBinary<T>("-", [](auto a, auto b) { return a - b; }, UIntLanes::Sub);
-    CheckBinary<T>("/", [](auto a, auto b) { return a / b; }, UIntLanes::Div);
-    CheckBinary<T>("%", [](auto a, auto b) { return a % b; }, UIntLanes::Rem);
-    CheckBinary<T>("&", [](auto a, auto b) { return a & b; }, UIntLanes::And);
-    CheckBinary<T>("|", [](auto a, auto b) { return a | b; }, UIntLanes::Or);
-    CheckBinary<T>("^", [](auto a, auto b) { return a ^ b; }, UIntLanes::Xor);
+    CheckBinary<T>(
+        "*", [](auto a, auto b) { return a * b; }, UIntLanes::Mul);
+    CheckBinary<T>(
+        "+", [](auto a, auto b) { return a + b; }, UIntLanes::Add);
+    CheckBinary<T>(
+        "-", [](auto a, auto b) { return a - b; }, UIntLanes::Sub);
+    CheckBinary<T>(
+        "/", [](auto a, auto b) { return a / b; }, UIntLanes::Div);
+    CheckBinary<T>(
+        "%", [](auto a, auto b) { return a % b; }, UIntLanes::Rem);
+    CheckBinary<T>(
+        "&", [](auto a, auto b) { return a & b; }, UIntLanes::And);
+    CheckBinary<T>(
+        "|", [](auto a, auto b) { return a | b; }, UIntLanes::Or);
+    CheckBinary<T>(
+        "^", [](auto a, auto b) { return a ^ b; }, UIntLanes::Xor);
 }
 
 TYPED_TEST(UIntOperators, ComparisonsAreUnsignedAndGiveTheMaskOfTheSameShape) {
@@ -167,12 +191,18 @@ TYPED_TEST(UIntOperators, ComparisonsAreUnsignedAndGiveTheMaskOfTheSameShape) {
     static_assert(std::is_same_v<decltype(T{} < T{}), Mask>);
     static_assert(std::is_same_v<decltype(T{} == 0u), Mask>);
     static_assert(std::is_same_v<decltype(0u != T{}), Mask>);
-    CheckBinary<T>("<", [](auto a, auto b) { return a < b; }, UIntLanes::Lt);
-    CheckBinary<T>("<=", [](auto a, auto b) { return a <= b; }, UIntLanes::Le);
-    CheckBinary<T>(">", [](auto a, auto b) { return a > b; }, UIntLanes::Gt);
-    CheckBinary<T>(">=", [](auto a, auto b) { return a >= b; }, UIntLanes::Ge);
-    CheckBinary<T>("==", [](auto a, auto b) { return a == b; }, UIntLanes::Eq);
-    CheckBinary<T>("!=", [](auto a, auto b) { return a != b; }, UIntLanes::Ne);
+    CheckBinary<T>(
+        "<", [](auto a, auto b) { return a < b; }, UIntLanes::Lt);
+    CheckBinary<T>(
+        "<=", [](auto a, auto b) { return a <= b; }, UIntLanes::Le);
+    CheckBinary<T>(
+        ">", [](auto a, auto b) { return a > b; }, UIntLanes::Gt);
+    CheckBinary<T>(
+        ">=", [](auto a, auto b) { return a >= b; }, UIntLanes::Ge);
+    CheckBinary<T>(
+        "==", [](auto a, auto b) { return a == b; }, UIntLanes::Eq);
+    CheckBinary<T>(
+        "!=", [](auto a, auto b) { return a != b; }, UIntLanes::Ne);
 }
 
 TYPED_TEST(UIntOperators, UnaryOperatorsAndSteps) {
@@ -242,14 +272,16 @@ TYPED_TEST(UIntOperators, CompoundAssignmentMatchesTheOperator) {
     EXPECT_EQ(LanesOf(v), LanesOf(~lhs));
 }
 
-// --- the documented examples --------------------------------------------------------------------------------
+// --- the documented examples
+// --------------------------------------------------------------------------------
 
 TEST(UIntVectorExamples, DivisionRemainderAndWrapping) {
     EXPECT_EQ(LanesOf(pm::UInt2(5u, 7u) / pm::UInt2(2u, 0u)), (std::array<uint32_t, 2>{2u, 0u}));
     EXPECT_EQ(LanesOf(pm::UInt2(5u, 7u) % pm::UInt2(2u, 0u)), (std::array<uint32_t, 2>{1u, 7u}));
     EXPECT_EQ(LanesOf(7u / pm::UInt2(0u, 3u)), (std::array<uint32_t, 2>{0u, 2u}));
     EXPECT_EQ(LanesOf(7u % pm::UInt2(0u, 3u)), (std::array<uint32_t, 2>{7u, 1u}));
-    EXPECT_EQ(LanesOf(pm::UInt3(1u, 2u, 3u) - 5u), (std::array<uint32_t, 3>{0xFFFFFFFCu, 0xFFFFFFFDu, 0xFFFFFFFEu}));
+    EXPECT_EQ(LanesOf(pm::UInt3(1u, 2u, 3u) - 5u),
+              (std::array<uint32_t, 3>{0xFFFFFFFCu, 0xFFFFFFFDu, 0xFFFFFFFEu}));
     EXPECT_EQ(LanesOf(-pm::UInt2(1u, 0u)), (std::array<uint32_t, 2>{kAll, 0u}));
     pm::UInt4 z = pm::UInt4::zero;
     --z;

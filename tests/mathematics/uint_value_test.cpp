@@ -44,7 +44,8 @@ T FromElements(const std::array<uint32_t, kLanes<T>>& args, std::index_sequence<
 TYPED_TEST(UIntValues, ElementConstructorTakesRowsAndStoresColumns) {
     using T = TypeParam;
     std::array<uint32_t, kLanes<T>> args{};
-    for (std::size_t k = 0; k < args.size(); ++k) args[k] = static_cast<uint32_t>(k + 1) * 0x10001u;
+    for (std::size_t k = 0; k < args.size(); ++k)
+        args[k] = static_cast<uint32_t>(k + 1) * 0x10001u;
     const auto lanes = LanesOf(FromElements<T>(args, std::make_index_sequence<kLanes<T>>{}));
     // argument k is row k / M, column k % M (a vector is one column)
     for (std::size_t k = 0; k < args.size(); ++k) {
@@ -113,13 +114,15 @@ TYPED_TEST(UIntValues, HashIsLinearInTheLanes) {
         unit[e] = 1u;
         k.push_back(Math::Hash(FromLanes<T>(unit)) - base);
         EXPECT_TRUE(IsOddPrime(k.back())) << "K(" << e << ")";
-        for (std::size_t f = 0; f < e; ++f) EXPECT_NE(k[f], k[e]) << "K(" << f << ") and K(" << e << ")";
+        for (std::size_t f = 0; f < e; ++f)
+            EXPECT_NE(k[f], k[e]) << "K(" << f << ") and K(" << e << ")";
         EXPECT_NE(k[e], base);
     }
     const T v = Distinct<T>();
     const auto lanes = LanesOf(v);
     uint32_t expected = base;
-    for (std::size_t e = 0; e < lanes.size(); ++e) expected += k[e] * lanes[e];
+    for (std::size_t e = 0; e < lanes.size(); ++e)
+        expected += k[e] * lanes[e];
     EXPECT_EQ(Math::Hash(v), expected);
     EXPECT_EQ(v.GetHashCode(), static_cast<int32_t>(expected));
     static_assert(T::zero.GetHashCode() == static_cast<int32_t>(Math::Hash(T::zero)));
@@ -146,11 +149,13 @@ TYPED_TEST(UIntValues, TextFormsFillTheTemplateRowByRow) {
     EXPECT_EQ(text::Format(&text::Culture::Invariant(), "[{0:X8}]", v), "[" + ExpectedText<T>(hex) + "]");
     // A null provider is the current culture; the template's own characters are never localised.
     const text::ScopedCulture german(*text::Culture::Find("de-DE"));
-    EXPECT_EQ(T(4000000000u).ToString("N0", nullptr), ExpectedText<T>(std::vector<std::string>(kLanes<T>, "4.000.000.000")));
+    EXPECT_EQ(T(4000000000u).ToString("N0", nullptr),
+              ExpectedText<T>(std::vector<std::string>(kLanes<T>, "4.000.000.000")));
     EXPECT_EQ(T(4000000000u).ToString(), ExpectedText<T>(std::vector<std::string>(kLanes<T>, "4000000000")));
 }
 
-// --- the documented examples --------------------------------------------------------------------------------
+// --- the documented examples
+// --------------------------------------------------------------------------------
 
 struct HashConstants {
     std::function<uint32_t(std::size_t)> unitHash;  // hash of the value with lane e = 1, the others 0
@@ -163,7 +168,8 @@ template <class T>
 std::function<uint32_t(std::size_t)> UnitHash() {
     return [](std::size_t e) {
         LaneArray<T> lanes{};
-        if (e < lanes.size()) lanes[e] = 1u;
+        if (e < lanes.size())
+            lanes[e] = 1u;
         return pm::Math::Hash(FromLanes<T>(lanes));
     };
 }
@@ -173,12 +179,16 @@ TEST(UIntHashConstants, MatchThePublishedTables) {
         {UnitHash<pm::UInt2>(), 0x685835CFu, {0x4473BBB1u, 0xCBA11D5Fu}, "UInt2"},
         {UnitHash<pm::UInt3>(), 0x863E3729u, {0xCD266C89u, 0xF1852A33u, 0x77E35E77u}, "UInt3"},
         {UnitHash<pm::UInt4>(), 0x7AA07CD3u, {0xB492BF15u, 0xD37220E3u, 0x7AA2C2BDu, 0xE16BC89Du}, "UInt4"},
-        {UnitHash<pm::UInt2x2>(), 0x841D8225u, {0xB36DE767u, 0x6FCA387Du, 0xAF0F3103u, 0xE4A056C7u}, "UInt2x2"},
+        {UnitHash<pm::UInt2x2>(),
+         0x841D8225u,
+         {0xB36DE767u, 0x6FCA387Du, 0xAF0F3103u, 0xE4A056C7u},
+         "UInt2x2"},
     };
     for (const HashConstants& t : tables) {
         SCOPED_TRACE(t.name);
         EXPECT_EQ(t.unitHash(99), t.base);
-        for (std::size_t e = 0; e < t.k.size(); ++e) EXPECT_EQ(t.unitHash(e) - t.base, t.k[e]) << "lane " << e;
+        for (std::size_t e = 0; e < t.k.size(); ++e)
+            EXPECT_EQ(t.unitHash(e) - t.base, t.k[e]) << "lane " << e;
     }
     EXPECT_EQ(pm::Math::Hash(pm::UInt2(1u, 2u)), 0x440E2C3Eu);
     EXPECT_EQ(pm::UInt2::zero.GetHashCode(), static_cast<int32_t>(0x685835CFu));
@@ -188,7 +198,8 @@ TEST(UIntVectorExamples, ConstructorsAndConversions) {
     EXPECT_EQ(LanesOf(pm::UInt3(-1)), (std::array<uint32_t, 3>{0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}));
     EXPECT_EQ(LanesOf(pm::UInt2(pm::Int2(-1, 5))), (std::array<uint32_t, 2>{0xFFFFFFFFu, 5u}));
     EXPECT_EQ(LanesOf(pm::UInt4(true)), (std::array<uint32_t, 4>{1u, 1u, 1u, 1u}));
-    EXPECT_EQ(LanesOf(pm::UInt4(pm::Bool4(true, false, true, false))), (std::array<uint32_t, 4>{1u, 0u, 1u, 0u}));
+    EXPECT_EQ(LanesOf(pm::UInt4(pm::Bool4(true, false, true, false))),
+              (std::array<uint32_t, 4>{1u, 0u, 1u, 0u}));
     EXPECT_EQ(LanesOf(pm::UInt2(pm::Bool2(false, true))), (std::array<uint32_t, 2>{0u, 1u}));
     EXPECT_EQ(LanesOf(pm::UInt3(1u, pm::UInt2(2u, 3u))), (std::array<uint32_t, 3>{1u, 2u, 3u}));
     EXPECT_EQ(LanesOf(pm::UInt3(pm::UInt2(1u, 2u), 3u)), (std::array<uint32_t, 3>{1u, 2u, 3u}));
@@ -196,7 +207,8 @@ TEST(UIntVectorExamples, ConstructorsAndConversions) {
     EXPECT_EQ(LanesOf(pm::UInt4(1u, pm::UInt2(2u, 3u), 4u)), (std::array<uint32_t, 4>{1u, 2u, 3u, 4u}));
     EXPECT_EQ(LanesOf(pm::UInt4(1u, pm::UInt3(2u, 3u, 4u))), (std::array<uint32_t, 4>{1u, 2u, 3u, 4u}));
     EXPECT_EQ(LanesOf(pm::UInt4(pm::UInt2(1u, 2u), 3u, 4u)), (std::array<uint32_t, 4>{1u, 2u, 3u, 4u}));
-    EXPECT_EQ(LanesOf(pm::UInt4(pm::UInt2(1u, 2u), pm::UInt2(3u, 4u))), (std::array<uint32_t, 4>{1u, 2u, 3u, 4u}));
+    EXPECT_EQ(LanesOf(pm::UInt4(pm::UInt2(1u, 2u), pm::UInt2(3u, 4u))),
+              (std::array<uint32_t, 4>{1u, 2u, 3u, 4u}));
     EXPECT_EQ(LanesOf(pm::UInt4(pm::UInt3(1u, 2u, 3u), 4u)), (std::array<uint32_t, 4>{1u, 2u, 3u, 4u}));
 }
 
@@ -255,8 +267,10 @@ TEST(UIntMatrixExamples, ConversionsEqualsAndIndexer) {
     EXPECT_TRUE(pm::UInt2x2(pm::Int2x2(-2)).Equals(pm::UInt2x2(4294967294u)));
     EXPECT_TRUE(pm::UInt3x3(true).Equals(pm::UInt3x3(1u)));
     EXPECT_TRUE(pm::UInt3x3(false).Equals(pm::UInt3x3::zero));
-    EXPECT_THROW((void)pm::UInt4x4::identity.Equals(pm::Object::Box(pm::Int4x4::identity)), pm::InvalidCastException);
-    EXPECT_THROW((void)pm::UInt2x3::zero.Equals(pm::Object::Box(pm::UInt3x2::zero)), pm::InvalidCastException);
+    EXPECT_THROW((void)pm::UInt4x4::identity.Equals(pm::Object::Box(pm::Int4x4::identity)),
+                 pm::InvalidCastException);
+    EXPECT_THROW((void)pm::UInt2x3::zero.Equals(pm::Object::Box(pm::UInt3x2::zero)),
+                 pm::InvalidCastException);
     EXPECT_THROW((void)pm::UInt2x3::zero.Equals(pm::Object()), pm::NullReferenceException);
     pm::UInt3x3 m = pm::UInt3x3::identity;
     auto changed = m;

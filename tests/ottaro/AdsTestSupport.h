@@ -75,7 +75,8 @@ protected:
     }
     std::size_t Count(std::string_view operation) const { return max_->Script().CountOf(operation); }
 
-    std::shared_ptr<clients::LocalAppLovinMaxClient> max_ = std::make_shared<clients::LocalAppLovinMaxClient>();
+    std::shared_ptr<clients::LocalAppLovinMaxClient> max_ =
+        std::make_shared<clients::LocalAppLovinMaxClient>();
     std::shared_ptr<clients::LocalAudienceNetworkClient> audience_ =
         std::make_shared<clients::LocalAudienceNetworkClient>();
     std::vector<std::string> events_;

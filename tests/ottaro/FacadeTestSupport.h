@@ -1,6 +1,6 @@
 #pragma once
-// Runs of the whole package behind its facade: a runtime whose first scene "Boot" holds the facade object, the
-// scripted client stand-ins, and settings written by the test.
+// Runs of the whole package behind its facade: a runtime whose first scene "Boot" holds the facade object,
+// the scripted client stand-ins, and settings written by the test.
 
 #include "OttaroTestSupport.h"
 
@@ -40,8 +40,8 @@ protected:
         PackageTest::TearDown();
     }
 
-    // A new runtime whose first scene holds the facade object (made by `boot`, CreateFacadeObject by default),
-    // loaded, with a counting OnInitialized handler; no frame has run yet.
+    // A new runtime whose first scene holds the facade object (made by `boot`, CreateFacadeObject by
+    // default), loaded, with a counting OnInitialized handler; no frame has run yet.
     engine::Runtime& Boot(std::function<void()> boot = [] { OttaroSDK::CreateFacadeObject(); }) {
         runtime_.reset();
         initializedRaised_ = 0;
@@ -78,10 +78,12 @@ protected:
         return out;
     }
 
-    std::shared_ptr<clients::LocalAppsFlyerClient> appsFlyer_ = std::make_shared<clients::LocalAppsFlyerClient>();
+    std::shared_ptr<clients::LocalAppsFlyerClient> appsFlyer_ =
+        std::make_shared<clients::LocalAppsFlyerClient>();
     std::shared_ptr<clients::LocalAppsFlyerAdRevenueClient> revenue_ =
         std::make_shared<clients::LocalAppsFlyerAdRevenueClient>();
-    std::shared_ptr<clients::LocalFacebookClient> facebook_ = std::make_shared<clients::LocalFacebookClient>();
+    std::shared_ptr<clients::LocalFacebookClient> facebook_ =
+        std::make_shared<clients::LocalFacebookClient>();
     std::unique_ptr<engine::Runtime> runtime_;
     int initializedRaised_ = 0;
     bool initializedWhenRaised_ = false;

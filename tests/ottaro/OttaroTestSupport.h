@@ -8,11 +8,11 @@
 #include "clients/AppsFlyer.h"
 #include "clients/AppsFlyerAdRevenue.h"
 #include "clients/Facebook.h"
-#include "engine/platform/Session.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/core/settings/SettingsFile.h"
 

@@ -86,7 +86,6 @@ AdActionParams Revenue(AdType type, double revenue = 0.5) {
 
 class AdAnalyticsTest : public ottaro_test::PackageTest {
 protected:
-
     void SetUp() override {
         PackageTest::SetUp();
         UseSettings();
@@ -100,9 +99,10 @@ protected:
 
     // The AppMetrica writers registered as the AppMetrica adapter registers them.
     void RegisterAppMetrica() {
-        fanOut_->AddAnalyticsAdMediations(std::make_shared<AppMetricaSDK::AppMetricaAnalyticsAdMediations>(metrica_));
-        fanOut_->AddAnalyticsAds(std::make_shared<AppMetricaSDK::AppMetricaAnalyticsBannerAds>(game_, metrica_),
-                                 AdType::Banner);
+        fanOut_->AddAnalyticsAdMediations(
+            std::make_shared<AppMetricaSDK::AppMetricaAnalyticsAdMediations>(metrica_));
+        fanOut_->AddAnalyticsAds(
+            std::make_shared<AppMetricaSDK::AppMetricaAnalyticsBannerAds>(game_, metrica_), AdType::Banner);
         fanOut_->AddAnalyticsAds(inter_, AdType::Interstitial);
         fanOut_->AddAnalyticsAds(rewarded_, AdType::RewardedVideo);
     }
@@ -112,7 +112,8 @@ protected:
     }
 
     Analytics::AnalyticsGameService game_;
-    std::shared_ptr<Analytics::AnalyticsAdsService> fanOut_ = std::make_shared<Analytics::AnalyticsAdsService>();
+    std::shared_ptr<Analytics::AnalyticsAdsService> fanOut_ =
+        std::make_shared<Analytics::AnalyticsAdsService>();
     std::shared_ptr<RecordingAnalytics> metrica_ = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingAnalytics> appsFlyer_ = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<AppMetricaSDK::AppMetricaAnalyticsInterAds> inter_ =
@@ -132,7 +133,8 @@ struct Step {
     Strings expected;
 };
 
-void RunSteps(Analytics::AnalyticsAdsService& fanOut, RecordingAnalytics& metrica, const std::vector<Step>& steps) {
+void RunSteps(Analytics::AnalyticsAdsService& fanOut, RecordingAnalytics& metrica,
+              const std::vector<Step>& steps) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         (fanOut.*(steps[i].send))(steps[i].record);
         EXPECT_EQ(metrica.Take(), steps[i].expected) << "step " << i;
@@ -145,34 +147,47 @@ constexpr auto kNotAvailable = AdActionResultType::NotAvailable;
 TEST_F(AdAnalyticsTest, TheInterstitialWriterSendsEachEventWithItsCounters) {
     RegisterAppMetrica();
     const AdType t = AdType::Interstitial;
-    RunSteps(*fanOut_, *metrica_,
+    RunSteps(
+        *fanOut_, *metrica_,
         {
             {&A::SendAdRequested, Record(t), {"ad_inter_request med='AppLovin' num=1 retry=0"}},
-            {&A::SendAdLoadFailed, Failure(t, AdActionResultType::Error),
+            {&A::SendAdLoadFailed,
+             Failure(t, AdActionResultType::Error),
              {"ad_inter_response_error med='AppLovin' num=1 retry=0 errcode=204 errtext='No Fill'"}},
-            {&A::SendAdLoadFailed, Failure(t, AdActionResultType::Error),
+            {&A::SendAdLoadFailed,
+             Failure(t, AdActionResultType::Error),
              {"ad_inter_response_error med='AppLovin' num=1 retry=1 errcode=204 errtext='No Fill'"}},
-            {&A::SendAdLoadFailed, Failure(t, AdActionResultType::Error),
+            {&A::SendAdLoadFailed,
+             Failure(t, AdActionResultType::Error),
              {"ad_inter_response_error med='AppLovin' num=1 retry=2 errcode=204 errtext='No Fill'"}},
             // A successful load keeps the failures: only a close resets them.
-            {&A::SendAdLoaded, Record(t, AdActionResultType::Success),
+            {&A::SendAdLoaded,
+             Record(t, AdActionResultType::Success),
              {"ad_inter_response med='AppLovin' num=1 retry=3 ad_network='LocalNetwork'"}},
-            {&A::SendAdNeeded, Record(t, kNotAvailable, "LevelEnd"),
+            {&A::SendAdNeeded,
+             Record(t, kNotAvailable, "LevelEnd"),
              {"ad_inter_needed med='AppLovin' num=1 ad_in_cache=0 placement='LevelEnd'"}},
-            {&A::SendAdNeeded, Record(t, AdActionResultType::Unknown, "Pause"),
+            {&A::SendAdNeeded,
+             Record(t, AdActionResultType::Unknown, "Pause"),
              {"ad_inter_needed med='AppLovin' num=1 ad_in_cache=1 placement='Pause'"}},
-            {&A::SendAdTryShow, Record(t, AdActionResultType::Unknown, "Pause"),
+            {&A::SendAdTryShow,
+             Record(t, AdActionResultType::Unknown, "Pause"),
              {"ad_inter_try_show med='AppLovin' num=1 placement='Pause'"}},
-            {&A::SendAdShowFailed, Failure(t, AdActionResultType::Error, "Pause"),
+            {&A::SendAdShowFailed,
+             Failure(t, AdActionResultType::Error, "Pause"),
              {"ad_inter_show_error med='AppLovin' num=1 placement='Pause' errcode=204 errtext='No Fill'"}},
-            {&A::SendAdShow, Record(t, AdActionResultType::Success, "Pause"),
+            {&A::SendAdShow,
+             Record(t, AdActionResultType::Success, "Pause"),
              {"ad_inter_show med='AppLovin' num=1 placement='Pause'"}},
-            {&A::SendAdClicked, Record(t, AdActionResultType::Unknown, "Pause"),
+            {&A::SendAdClicked,
+             Record(t, AdActionResultType::Unknown, "Pause"),
              {"ad_inter_click med='AppLovin' num=1 placement='Pause'"}},
-            {&A::SendAdImpressionReceived, Revenue(t),
+            {&A::SendAdImpressionReceived,
+             Revenue(t),
              {"ad_inter_ilrd med='AppLovin' adUnitId='unit' placement='Reported' revenue=0.5 num=1"}},
             {&A::SendAdFullyWatched, Record(t), {}},  // an interstitial's full view is not sent
-            {&A::SendAdClosed, Record(t, AdActionResultType::Success, "Pause"),
+            {&A::SendAdClosed,
+             Record(t, AdActionResultType::Success, "Pause"),
              {"ad_inter_close med='AppLovin' num=1 placement='Pause'"}},
             // The close counted the ad and reset the failures.
             {&A::SendAdRequested, Record(t), {"ad_inter_request med='AppLovin' num=2 retry=0"}},
@@ -184,30 +199,42 @@ TEST_F(AdAnalyticsTest, TheInterstitialWriterSendsEachEventWithItsCounters) {
 TEST_F(AdAnalyticsTest, TheRewardedWriterSendsTheSameEventsAndTheReward) {
     RegisterAppMetrica();
     const AdType t = AdType::RewardedVideo;
-    RunSteps(*fanOut_, *metrica_,
+    RunSteps(
+        *fanOut_, *metrica_,
         {
             {&A::SendAdRequested, Record(t), {"ad_reward_request med='AppLovin' num=1 retry=0"}},
-            {&A::SendAdLoadFailed, Failure(t, AdActionResultType::Error),
+            {&A::SendAdLoadFailed,
+             Failure(t, AdActionResultType::Error),
              {"ad_reward_response_error med='AppLovin' num=1 retry=0 errcode=204 errtext='No Fill'"}},
-            {&A::SendAdLoaded, Record(t, AdActionResultType::Success),
+            {&A::SendAdLoaded,
+             Record(t, AdActionResultType::Success),
              {"ad_reward_response med='AppLovin' num=1 retry=1 ad_network='LocalNetwork'"}},
-            {&A::SendAdNeeded, Record(t, AdActionResultType::Unknown, "Summon"),
+            {&A::SendAdNeeded,
+             Record(t, AdActionResultType::Unknown, "Summon"),
              {"ad_reward_needed med='AppLovin' num=1 ad_in_cache=1 placement='Summon'"}},
-            {&A::SendAdTryShow, Record(t, AdActionResultType::Unknown, "Summon"),
+            {&A::SendAdTryShow,
+             Record(t, AdActionResultType::Unknown, "Summon"),
              {"ad_reward_try_show med='AppLovin' num=1 placement='Summon'"}},
-            {&A::SendAdShow, Record(t, AdActionResultType::Success, "Summon"),
+            {&A::SendAdShow,
+             Record(t, AdActionResultType::Success, "Summon"),
              {"ad_reward_show med='AppLovin' num=1 placement='Summon'"}},
-            {&A::SendAdShowFailed, Failure(t, kNotAvailable, "Summon"),
+            {&A::SendAdShowFailed,
+             Failure(t, kNotAvailable, "Summon"),
              {"ad_reward_show_error med='AppLovin' num=1 placement='Summon' errcode=204 errtext='No Fill'"}},
-            {&A::SendAdClicked, Record(t, AdActionResultType::Unknown, "Summon"),
+            {&A::SendAdClicked,
+             Record(t, AdActionResultType::Unknown, "Summon"),
              {"ad_reward_click med='AppLovin' num=1 placement='Summon'"}},
-            {&A::SendAdImpressionReceived, Revenue(t),
+            {&A::SendAdImpressionReceived,
+             Revenue(t),
              {"ad_reward_ilrd med='AppLovin' adUnitId='unit' placement='Reported' revenue=0.5 num=1"}},
-            {&A::SendAdFullyWatched, Record(t, AdActionResultType::Unknown, "Summon"),
+            {&A::SendAdFullyWatched,
+             Record(t, AdActionResultType::Unknown, "Summon"),
              {"ad_reward_full med='AppLovin' num=1 placement='Summon'"}},
-            {&A::SendAdClosed, Record(t, AdActionResultType::Success, "Summon"),
+            {&A::SendAdClosed,
+             Record(t, AdActionResultType::Success, "Summon"),
              {"ad_reward_close med='AppLovin' num=1 placement='Summon'"}},
-            {&A::SendAdLoaded, Record(t, AdActionResultType::Success),
+            {&A::SendAdLoaded,
+             Record(t, AdActionResultType::Success),
              {"ad_reward_response med='AppLovin' num=2 retry=0 ad_network='LocalNetwork'"}},
         });
 }
@@ -216,29 +243,36 @@ TEST_F(AdAnalyticsTest, TheBannerWriterCountsLoadsAndReportsVisibility) {
     RegisterAppMetrica();
     const AdType t = AdType::Banner;
     RunSteps(*fanOut_, *metrica_,
-        {
-            {&A::SendAdRequested, Record(t), {"ad_banner_request med='AppLovin'"}},
-            {&A::SendAdLoadFailed, Failure(t, AdActionResultType::Error),
-             {"ad_banner_response_error med='AppLovin' num=1 retry=0 errcode=204 errtext='No Fill'"}},
-            {&A::SendAdLoaded, Record(t, AdActionResultType::Success),
-             {"ad_banner_response med='AppLovin' num=1 retry=1 ad_network='LocalNetwork'"}},
-            // The revenue belongs to the first load.
-            {&A::SendAdImpressionReceived, Revenue(t),
-             {"ad_banner_ilrd med='AppLovin' adUnitId='unit' placement='Reported' revenue=0.5 num=1"}},
-            {&A::SendAdShow, Record(t, AdActionResultType::Success, "Main"),
-             {"ad_banner_visible med='AppLovin' visible='on' placement='Main'"}},
-            {&A::SendAdClicked, Record(t, AdActionResultType::Unknown, "Main"),
-             {"ad_banner_click med='AppLovin' num=2 placement='Main'"}},
-            {&A::SendAdLoaded, Record(t, AdActionResultType::Success),
-             {"ad_banner_response med='AppLovin' num=2 retry=0 ad_network='LocalNetwork'"}},
-            {&A::SendAdClosed, Record(t, AdActionResultType::Success, "Main"),
-             {"ad_banner_visible med='AppLovin' visible='off' placement='Main'"}},
-            // A banner has no needed, try-show, show failure or full-view event.
-            {&A::SendAdNeeded, Record(t, AdActionResultType::Unknown, "Main"), {}},
-            {&A::SendAdTryShow, Record(t, AdActionResultType::Unknown, "Main"), {}},
-            {&A::SendAdShowFailed, Failure(t, AdActionResultType::Error, "Main"), {}},
-            {&A::SendAdFullyWatched, Record(t), {}},
-        });
+             {
+                 {&A::SendAdRequested, Record(t), {"ad_banner_request med='AppLovin'"}},
+                 {&A::SendAdLoadFailed,
+                  Failure(t, AdActionResultType::Error),
+                  {"ad_banner_response_error med='AppLovin' num=1 retry=0 errcode=204 errtext='No Fill'"}},
+                 {&A::SendAdLoaded,
+                  Record(t, AdActionResultType::Success),
+                  {"ad_banner_response med='AppLovin' num=1 retry=1 ad_network='LocalNetwork'"}},
+                 // The revenue belongs to the first load.
+                 {&A::SendAdImpressionReceived,
+                  Revenue(t),
+                  {"ad_banner_ilrd med='AppLovin' adUnitId='unit' placement='Reported' revenue=0.5 num=1"}},
+                 {&A::SendAdShow,
+                  Record(t, AdActionResultType::Success, "Main"),
+                  {"ad_banner_visible med='AppLovin' visible='on' placement='Main'"}},
+                 {&A::SendAdClicked,
+                  Record(t, AdActionResultType::Unknown, "Main"),
+                  {"ad_banner_click med='AppLovin' num=2 placement='Main'"}},
+                 {&A::SendAdLoaded,
+                  Record(t, AdActionResultType::Success),
+                  {"ad_banner_response med='AppLovin' num=2 retry=0 ad_network='LocalNetwork'"}},
+                 {&A::SendAdClosed,
+                  Record(t, AdActionResultType::Success, "Main"),
+                  {"ad_banner_visible med='AppLovin' visible='off' placement='Main'"}},
+                 // A banner has no needed, try-show, show failure or full-view event.
+                 {&A::SendAdNeeded, Record(t, AdActionResultType::Unknown, "Main"), {}},
+                 {&A::SendAdTryShow, Record(t, AdActionResultType::Unknown, "Main"), {}},
+                 {&A::SendAdShowFailed, Failure(t, AdActionResultType::Error, "Main"), {}},
+                 {&A::SendAdFullyWatched, Record(t), {}},
+             });
 }
 
 TEST_F(AdAnalyticsTest, TheMediationWriterReportsEachStartWithItsVersion) {
@@ -246,14 +280,15 @@ TEST_F(AdAnalyticsTest, TheMediationWriterReportsEachStartWithItsVersion) {
     fanOut_->SendMediationInit("AppLovin", "12.6.1");
     fanOut_->SendMediationInitSuccess("AppLovin");
     fanOut_->SendMediationInitFail("IronSource");
-    EXPECT_EQ(metrica_->Take(), (Strings{"med_sdk_init med='AppLovin' ver='12.6.1'",
-                                         "med_sdk_init_success med='AppLovin'",
-                                         "med_sdk_init_error med='IronSource'"}));
+    EXPECT_EQ(metrica_->Take(),
+              (Strings{"med_sdk_init med='AppLovin' ver='12.6.1'", "med_sdk_init_success med='AppLovin'",
+                       "med_sdk_init_error med='IronSource'"}));
 }
 
 TEST_F(AdAnalyticsTest, NeededEventsAreThrottledPerWriterPlacementAndMediationUntilALevelReport) {
     RegisterAppMetrica();
-    const auto needed = [this](AdType type, const std::string& placement, const std::string& mediation = "AppLovin") {
+    const auto needed = [this](AdType type, const std::string& placement,
+                               const std::string& mediation = "AppLovin") {
         AdActionParams p = Record(type, AdActionResultType::Unknown, placement);
         p.SetMediationName(mediation);
         fanOut_->SendAdNeeded(p);
@@ -268,16 +303,16 @@ TEST_F(AdAnalyticsTest, NeededEventsAreThrottledPerWriterPlacementAndMediationUn
 
     EXPECT_EQ(needed(r, "Summon"), 1u);
     advance(59);
-    EXPECT_EQ(needed(r, "Summon"), 0u);   // the same placement within 60 s
-    EXPECT_EQ(needed(i, "Summon"), 1u);   // the interstitial writer keeps its own log
+    EXPECT_EQ(needed(r, "Summon"), 0u);                // the same placement within 60 s
+    EXPECT_EQ(needed(i, "Summon"), 1u);                // the interstitial writer keeps its own log
     EXPECT_EQ(needed(r, "Summon", "IronSource"), 1u);  // and each mediation its own entry
     advance(2);
-    EXPECT_EQ(needed(r, "Summon"), 1u);   // 61 s after the last one sent
-    EXPECT_EQ(needed(r, "Chest"), 1u);    // another placement
-    EXPECT_EQ(needed(r, "Summon"), 1u);   // the log now holds "Chest"
+    EXPECT_EQ(needed(r, "Summon"), 1u);  // 61 s after the last one sent
+    EXPECT_EQ(needed(r, "Chest"), 1u);   // another placement
+    EXPECT_EQ(needed(r, "Summon"), 1u);  // the log now holds "Chest"
     EXPECT_EQ(needed(r, "Summon"), 0u);
     game_.NotifyLevelStart(3, std::nullopt);
-    EXPECT_EQ(needed(r, "Summon"), 1u);   // a level report clears the log
+    EXPECT_EQ(needed(r, "Summon"), 1u);  // a level report clears the log
     game_.NotifyLevelCompleted(3, false, std::nullopt);
     EXPECT_EQ(needed(r, "Summon"), 1u);
 
@@ -300,7 +335,8 @@ TEST_F(AdAnalyticsTest, TheFanOutReachesTheWritersOfTheRecordsTypeInRegistration
     fanOut_->AddAnalyticsAds(rewarded_, AdType::RewardedVideo);
     fanOut_->AddAnalyticsAds(fanOut_, AdType::RewardedVideo);
     fanOut_->AddAnalyticsAdMediations(fanOut_);
-    fanOut_->AddAnalyticsAdMediations(std::make_shared<AppMetricaSDK::AppMetricaAnalyticsAdMediations>(appsFlyer_));
+    fanOut_->AddAnalyticsAdMediations(
+        std::make_shared<AppMetricaSDK::AppMetricaAnalyticsAdMediations>(appsFlyer_));
     EXPECT_EQ(fanOut_->AnalyticsAdsOf(AdType::RewardedVideo),
               (std::vector<std::shared_ptr<IAnalyticsAds>>{rewarded_, appsFlyerWriter_}));
     EXPECT_EQ(fanOut_->AnalyticsAdMediations().size(), 2u);
@@ -429,16 +465,17 @@ TEST_F(AdJournalTest, TheRewardedCycleBehindTheFacadeReachesTheJournalAtItsTrigg
     const std::size_t beforeShow = JournalNames().size();
     Ottaro::ShowRewardVideo("Summon_Hero");
     Seconds(7.0);  // reward at 5 s, hidden at 6 s
-    EXPECT_EQ(TakeEvents(), (Strings{"Opened RewardedVideo", "Rewarded", "Closed RewardedVideo", "Loaded RewardedVideo"}));
+    EXPECT_EQ(TakeEvents(),
+              (Strings{"Opened RewardedVideo", "Rewarded", "Closed RewardedVideo", "Loaded RewardedVideo"}));
 
     names = JournalNames();
     Strings rewarded;
     for (const auto& name : names)
         if (name.rfind("ad_reward_", 0) == 0 && name != "ad_reward_ilrd")
             rewarded.push_back(name);
-    EXPECT_EQ(rewarded, (Strings{"ad_reward_request", "ad_reward_response", "ad_reward_needed", "ad_reward_try_show",
-                                 "ad_reward_show", "ad_reward_full", "ad_reward_close", "ad_reward_request",
-                                 "ad_reward_response"}));
+    EXPECT_EQ(rewarded, (Strings{"ad_reward_request", "ad_reward_response", "ad_reward_needed",
+                                 "ad_reward_try_show", "ad_reward_show", "ad_reward_full", "ad_reward_close",
+                                 "ad_reward_request", "ad_reward_response"}));
     // The show's own availability test is throttled: one needed event for the placement.
     const auto all = Journal();
     for (std::size_t i = beforeShow; i < all.size(); ++i) {
@@ -455,7 +492,8 @@ TEST_F(AdJournalTest, TheRewardedCycleBehindTheFacadeReachesTheJournalAtItsTrigg
     EXPECT_EQ(OttaroSDK::Module::Analytics::AnalyticsAdsService::RewardedVideoWatchedCount(), 1);
     // Revenue reached AppsFlyer's connector once, as AppLovin MAX.
     ASSERT_EQ(revenue_->Reports().size(), 1u);
-    EXPECT_EQ(revenue_->Reports()[0].mediationNetwork, clients::AppsFlyerAdRevenueMediationNetworkType::ApplovinMax);
+    EXPECT_EQ(revenue_->Reports()[0].mediationNetwork,
+              clients::AppsFlyerAdRevenueMediationNetworkType::ApplovinMax);
 }
 
 }  // namespace ad_analytics_test

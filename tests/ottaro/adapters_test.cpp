@@ -1,14 +1,14 @@
 #include "OttaroTestSupport.h"
 
 #include "clients/GameAnalytics.h"
+#include "ottaro/analytics/AnalyticsAdsService.h"
 #include "ottaro/analytics/AnalyticsManager.h"
 #include "ottaro/analytics/AnalyticsManagerSettings.h"
-#include "ottaro/analytics/AnalyticsAdsService.h"
 #include "ottaro/appmetrica/AppMetricaAnalyticsAds.h"
 #include "ottaro/appmetrica/AppMetricaAnalyticsService.h"
 #include "ottaro/appsflyer/AppsFlyerAnalyticsAds.h"
-#include "ottaro/core/data/AdActionParamsRecord.h"
 #include "ottaro/appsflyer/AppsFlyerAnalyticsService.h"
+#include "ottaro/core/data/AdActionParamsRecord.h"
 #include "ottaro/facebook/FacebookAnalytics.h"
 #include "ottaro/gameanalytics/GameAnalyticsService.h"
 
@@ -56,8 +56,8 @@ protected:
         appMetrica_->SetUpNecessaryParameters(s.AppMetricaSettings(), manager_.AnalyticsAdsService(), fanOut,
                                               [this] { return appMetricaFactory_(); });
         appsFlyerService_ = std::make_shared<AppsFlyerSDK::Analytics::AppsFlyerAnalyticsService>();
-        appsFlyerService_->SetUpNecessaryParameters(s.AppsFlyerSettings(), manager_.AnalyticsAdsService(), fanOut,
-                                                    {});
+        appsFlyerService_->SetUpNecessaryParameters(s.AppsFlyerSettings(), manager_.AnalyticsAdsService(),
+                                                    fanOut, {});
         gameAnalytics_ = std::make_shared<GameAnalyticsSDK::GameAnalyticsService>();
         gameAnalytics_->SetUpNecessaryParameters(s.AnalyticsSettings(), s.GameAnalyticsSettings(),
                                                  s.AdvertisingSettings(),
@@ -212,7 +212,8 @@ TEST_F(AdaptersTest, AppMetricaAndAppsFlyerPlugTheirAdWritersInAppMetricaFirst) 
     Start(SettingsWith("Info"));
     auto& ads = dynamic_cast<Analytics::AnalyticsAdsService&>(*manager_.AnalyticsAdsService());
     ASSERT_EQ(ads.AnalyticsAdMediations().size(), 1u);
-    EXPECT_NE(std::dynamic_pointer_cast<AppMetricaSDK::AppMetricaAnalyticsAdMediations>(ads.AnalyticsAdMediations()[0]),
+    EXPECT_NE(std::dynamic_pointer_cast<AppMetricaSDK::AppMetricaAnalyticsAdMediations>(
+                  ads.AnalyticsAdMediations()[0]),
               nullptr);
     const auto writers = [&](AdType type) {
         std::vector<std::string> names;
@@ -220,7 +221,8 @@ TEST_F(AdaptersTest, AppMetricaAndAppsFlyerPlugTheirAdWritersInAppMetricaFirst) 
             names.push_back(Core::SimpleTypeName(typeid(*writer)));
         return names;
     };
-    EXPECT_EQ(writers(AdType::Banner), (std::vector<std::string>{"AppMetricaAnalyticsBannerAds", "AppsFlyerAnalyticsAds"}));
+    EXPECT_EQ(writers(AdType::Banner),
+              (std::vector<std::string>{"AppMetricaAnalyticsBannerAds", "AppsFlyerAnalyticsAds"}));
     EXPECT_EQ(writers(AdType::Interstitial),
               (std::vector<std::string>{"AppMetricaAnalyticsInterAds", "AppsFlyerAnalyticsAds"}));
     EXPECT_EQ(writers(AdType::RewardedVideo),
@@ -236,12 +238,14 @@ TEST_F(AdaptersTest, AppMetricaAndAppsFlyerPlugTheirAdWritersInAppMetricaFirst) 
     ads.SendAdTryShow(p);
     ASSERT_EQ(metricaClient_->SentEvents().size(), 1u);
     EXPECT_EQ(metricaClient_->SentEvents()[0].name, "ad_reward_try_show");
-    EXPECT_EQ(Journal(), "{\"event\":\"ad_reward_try_show\",\"parameters\":{\"med\":\"AppLovin\",\"num\":1,"
-                         "\"placement\":\"Summon\"}}\n");
-    EXPECT_EQ(LinesWith("Send Event to AppMetrica: ad_reward_try_show with parameters: [med, AppLovin] [num, 1] "
-                        "[placement, Summon]")
-                  .size(),
-              1u);
+    EXPECT_EQ(Journal(),
+              "{\"event\":\"ad_reward_try_show\",\"parameters\":{\"med\":\"AppLovin\",\"num\":1,"
+              "\"placement\":\"Summon\"}}\n");
+    EXPECT_EQ(
+        LinesWith("Send Event to AppMetrica: ad_reward_try_show with parameters: [med, AppLovin] [num, 1] "
+                  "[placement, Summon]")
+            .size(),
+        1u);
 }
 
 TEST_F(AdaptersTest, SendingRules) {

@@ -63,7 +63,8 @@ TEST_F(AppLovinTest, FailedLoadsRetryAfterDoublingDelaysOfGameTimeFrozenWhileTim
     const auto module = ModuleOf<AppLovin::AppLovinInterstitialModuleImplementor>();
     ASSERT_NE(module, nullptr);
     std::vector<double> requests;
-    module->OnAdRequested().Add([&](const AdActionParamsPtr&) { requests.push_back(engine::Time::timeAsDouble()); });
+    module->OnAdRequested().Add(
+        [&](const AdActionParamsPtr&) { requests.push_back(engine::Time::timeAsDouble()); });
     requests.push_back(engine::Time::timeAsDouble());  // the first load has been asked for already
 
     // Each load fails 1 s after its request; the retry then waits 2, 4, 8 ... 64 s.
@@ -119,8 +120,9 @@ TEST_F(AppLovinTest, TheBannerIsCreatedOnItsFirstShowAndOpensOnceWithItsLoad) {
 
     Ottaro::DisplayBanner("Main");
     EXPECT_EQ(Count("CreateBanner"), 1u);
-    EXPECT_EQ(max_->Script().Calls()[max_->Script().Calls().size() - 5].ToString(), "CreateBanner(banner-unit, 7)");
-    Ottaro::HideBanner();  // never opened: no close
+    EXPECT_EQ(max_->Script().Calls()[max_->Script().Calls().size() - 5].ToString(),
+              "CreateBanner(banner-unit, 7)");
+    Ottaro::HideBanner();           // never opened: no close
     Ottaro::DisplayBanner("Main");  // created again, not requested again
     EXPECT_EQ(Count("CreateBanner"), 2u);
     EXPECT_EQ(seen, (Strings{"requested"}));

@@ -32,9 +32,9 @@ TEST_F(AdsFacadeTest, StartsMaxBeneathTheAudienceNetworkAndLoadsEveryFormat) {
     EXPECT_EQ(calls[4].ToString(), "SetVerboseLogging(True)");
     EXPECT_EQ(calls[5].ToString(), "SetCreativeDebuggerEnabled(False)");
     EXPECT_EQ(calls[6].ToString(), "InitializeSdk(reward-unit, inter-unit, banner-unit)");
-    EXPECT_TRUE(InOrder(Bodies(), {"Advertising Initialization", "Initialize AppLovin",
-                                   "AppLovin MAX 12.6.1 started, country code US",
-                                   "Advertising initialization time"}));
+    EXPECT_TRUE(InOrder(Bodies(),
+                        {"Advertising Initialization", "Initialize AppLovin",
+                         "AppLovin MAX 12.6.1 started, country code US", "Advertising initialization time"}));
     for (const auto& line : log_.Texts())
         EXPECT_EQ(line.find("max-secret-key"), std::string::npos) << line;
 
@@ -48,9 +48,10 @@ TEST_F(AdsFacadeTest, StartsMaxBeneathTheAudienceNetworkAndLoadsEveryFormat) {
     EXPECT_TRUE(Ottaro::IsAdAvailable(AdType::RewardedVideo, "Summon"));
     EXPECT_TRUE(Ottaro::IsAdAvailable(AdType::Interstitial, "LevelEnd"));
     EXPECT_TRUE(Ottaro::IsAdAvailable(AdType::Banner, ""));
-    EXPECT_TRUE(InOrder(Bodies(), {"On AppLovin AdRequested: AdType = RewardedVideo",
-                                   "On AppLovin AdRespond: AdType = RewardedVideo; AdNetworkName = LocalNetwork; "
-                                   "Result = Success; "}));
+    EXPECT_TRUE(
+        InOrder(Bodies(), {"On AppLovin AdRequested: AdType = RewardedVideo",
+                           "On AppLovin AdRespond: AdType = RewardedVideo; AdNetworkName = LocalNetwork; "
+                           "Result = Success; "}));
 }
 
 TEST_F(AdsFacadeTest, TheConsentFlagsFollowTheStoredConsent) {
@@ -117,8 +118,9 @@ TEST_F(AdsFacadeTest, ARewardWithinTheGraceCountsAndOneAfterItGrantsNothing) {
     EXPECT_EQ(TakeEvents(), (Strings{"Opened RewardedVideo"}));
     Seconds(0.4);
     EXPECT_EQ(TakeEvents(), (Strings{"Closed RewardedVideo"}));
-    EXPECT_TRUE(InOrder(Bodies(), {"On AppLovin AdClosed: AdType = RewardedVideo; AdNetworkName = LocalNetwork; "
-                                   "Result = Skip; Placement = Summon; "}));
+    EXPECT_TRUE(
+        InOrder(Bodies(), {"On AppLovin AdClosed: AdType = RewardedVideo; AdNetworkName = LocalNetwork; "
+                           "Result = Skip; Placement = Summon; "}));
     Seconds(1.0);
     EXPECT_EQ(TakeEvents(), (Strings{"Loaded RewardedVideo"}));  // no reward
 }
@@ -206,7 +208,8 @@ TEST_F(AdsFacadeTest, HidingAFullScreenAdAnswersErrorAndChangesNothing) {
     Seconds(1.0);
     Ottaro::ShowRewardVideo("Summon");
     std::vector<Module::Core::Data::Advertising::AdActionResultType> results;
-    EXPECT_NO_THROW(Manager().TryHideAdByModule(AdType::RewardedVideo, [&](auto r) { results.push_back(r); }));
+    EXPECT_NO_THROW(
+        Manager().TryHideAdByModule(AdType::RewardedVideo, [&](auto r) { results.push_back(r); }));
     EXPECT_NO_THROW(Manager().TryHideAdByModule(AdType::Interstitial, [&](auto r) { results.push_back(r); }));
     EXPECT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0], Module::Core::Data::Advertising::AdActionResultType::Error);

@@ -15,6 +15,7 @@
 namespace advertising_manager_test {
 
 using namespace OttaroSDK::Module;
+using Core::InitializationStatus;
 using Core::Data::Advertising::AdActionParams;
 using Core::Data::Advertising::AdActionParamsPtr;
 using Core::Data::Advertising::AdActionResultType;
@@ -22,15 +23,17 @@ using Core::Data::Advertising::AdType;
 using Core::Data::Advertising::IAdActionParams;
 using Core::Data::Advertising::IAdvertisingService;
 using Core::Data::Advertising::IEventAds;
-using Core::InitializationStatus;
 using Strings = std::vector<std::string>;
 
 // Every analytics call, as "<operation> <type> <result> <placement>".
-class RecordingWriter : public Core::Data::Analytics::IAnalyticsAds, public Core::Data::Analytics::IAnalyticsAdMediations {
+class RecordingWriter : public Core::Data::Analytics::IAnalyticsAds,
+                        public Core::Data::Analytics::IAnalyticsAdMediations {
 public:
     Strings calls;
-#define RECORD(name) \
-    void name(const IAdActionParams& p) override { Add(#name, p); }
+#define RECORD(name)                               \
+    void name(const IAdActionParams& p) override { \
+        Add(#name, p);                             \
+    }
     RECORD(SendAdRequested)
     RECORD(SendAdLoaded)
     RECORD(SendAdLoadFailed)
@@ -52,12 +55,14 @@ public:
     void SendMediationInitFail(std::string_view name) override {
         calls.push_back("SendMediationInitFail " + std::string(name));
     }
-    Strings Take() { return std::exchange(calls, {}); }
+    Strings Take() {
+        return std::exchange(calls, {});
+    }
 
 private:
     void Add(const char* name, const IAdActionParams& p) {
-        calls.push_back(std::string(name) + " " + ToString(p.AdType()) + " " + ToString(p.ActionResultType()) +
-                        (p.Placement().empty() ? "" : " " + p.Placement()));
+        calls.push_back(std::string(name) + " " + ToString(p.AdType()) + " " +
+                        ToString(p.ActionResultType()) + (p.Placement().empty() ? "" : " " + p.Placement()));
     }
 };
 
@@ -82,7 +87,9 @@ public:
         Invoke_OnAdShow(p);
     }
     void Hide() { Invoke_OnAdHide(CreateAdActionParameters<AdActionParams>(AdActionResultType::Unknown)); }
-    void Respond(AdActionResultType result) { Invoke_OnAdRespond(CreateAdActionParameters<AdActionParams>(result)); }
+    void Respond(AdActionResultType result) {
+        Invoke_OnAdRespond(CreateAdActionParameters<AdActionParams>(result));
+    }
 };
 
 class FakeBanner : public Core::Data::Advertising::BannerModuleImplementor {
@@ -110,7 +117,8 @@ public:
 
 class FakeService : public Core::InitializableService<IAdvertisingService> {
 public:
-    FakeService(std::string name, bool interstitial, bool banner) : InitializableService(0), name_(std::move(name)) {
+    FakeService(std::string name, bool interstitial, bool banner)
+        : InitializableService(0), name_(std::move(name)) {
         if (interstitial)
             modules_.push_back(std::make_shared<FakeInterstitial>(*this));
         if (banner)
@@ -124,7 +132,9 @@ public:
     void Initialize(bool) override {}
     void Report(InitializationStatus status) { ReportInitialized(status); }
 
-    FakeInterstitial& Interstitial() const { return *std::dynamic_pointer_cast<FakeInterstitial>(modules_.at(0)); }
+    FakeInterstitial& Interstitial() const {
+        return *std::dynamic_pointer_cast<FakeInterstitial>(modules_.at(0));
+    }
     FakeBanner& Banner() const { return *std::dynamic_pointer_cast<FakeBanner>(modules_.back()); }
 
     bool supported = true;
@@ -217,7 +227,8 @@ TEST_F(AdManagerTest, AvailabilityAsksForTheNeededEventUpToTheFirstReadyModule) 
     a->Interstitial().ready = true;
     b->Interstitial().ready = true;
     EXPECT_TRUE(manager_.IsAdTypeAvailable(AdType::Interstitial, "LevelEnd"));
-    EXPECT_EQ(writer_->Take(), (Strings{"SendAdNeeded Interstitial Unknown LevelEnd"}));  // the first is ready
+    EXPECT_EQ(writer_->Take(),
+              (Strings{"SendAdNeeded Interstitial Unknown LevelEnd"}));  // the first is ready
     manager_.TryShowAdByModule(AdType::Interstitial, "LevelEnd", Collect());
     EXPECT_EQ(a->Interstitial().shows, (Strings{"LevelEnd"}));
     EXPECT_TRUE(b->Interstitial().shows.empty());
@@ -246,8 +257,14 @@ TEST_F(AdManagerTest, AvailabilityCases) {
         {"no internet", [] { engine::Application::SetInternetReachable(false); }, false, true},
         {"interstitial locked", [this] { manager_.LockAd(AdType::Interstitial, "r"); }, false, true},
         {"banner locked", [this] { manager_.LockAd(AdType::Banner, "r"); }, true, false},
-        {"module not ready", [&] { a->Interstitial().ready = false; a->Banner().available = false; }, false, false},
-        {"interstitial on screen", [this] { manager_.TryShowAdByModule(AdType::Interstitial, "x"); }, false, false},
+        {"module not ready",
+         [&] {
+             a->Interstitial().ready = false;
+             a->Banner().available = false;
+         },
+         false, false},
+        {"interstitial on screen", [this] { manager_.TryShowAdByModule(AdType::Interstitial, "x"); }, false,
+         false},
     };
     for (const Case& c : cases) {
         c.arrange();
@@ -367,13 +384,15 @@ TEST_F(AdManagerTest, TheControllersReportEveryModuleEventToTheAnalytics) {
     manager_.TryShowAdByModule(AdType::Interstitial, "LevelEnd");
     module.Display(AdActionResultType::Success);
     module.Invoke_OnAdClick(module.CreateAdActionParameters<AdActionParams>(AdActionResultType::Unknown));
-    module.Invoke_OnAdFullyWatch(module.CreateAdActionParameters<AdActionParams>(AdActionResultType::Unknown));
+    module.Invoke_OnAdFullyWatch(
+        module.CreateAdActionParameters<AdActionParams>(AdActionResultType::Unknown));
     module.Hide();
-    EXPECT_EQ(writer_->Take(), (Strings{"SendAdLoaded Interstitial Success", "SendAdLoadFailed Interstitial Error",
-                                        "SendAdNeeded Interstitial Unknown LevelEnd",
-                                        "SendAdNeeded Interstitial Unknown LevelEnd",
-                                        "SendAdShow Interstitial Success", "SendAdClicked Interstitial Unknown",
-                                        "SendAdFullyWatched Interstitial Unknown", "SendAdClosed Interstitial Success"}));
+    EXPECT_EQ(
+        writer_->Take(),
+        (Strings{"SendAdLoaded Interstitial Success", "SendAdLoadFailed Interstitial Error",
+                 "SendAdNeeded Interstitial Unknown LevelEnd", "SendAdNeeded Interstitial Unknown LevelEnd",
+                 "SendAdShow Interstitial Success", "SendAdClicked Interstitial Unknown",
+                 "SendAdFullyWatched Interstitial Unknown", "SendAdClosed Interstitial Success"}));
 }
 
 TEST(AdActionParamsTest, RevenueIsNeverNegativeAndTypesHaveNames) {
@@ -382,9 +401,10 @@ TEST(AdActionParamsTest, RevenueIsNeverNegativeAndTypesHaveNames) {
     EXPECT_EQ(p.Revenue(), 0.0);
     p.SetRevenue(0.25);
     EXPECT_EQ(p.Revenue(), 0.25);
-    const std::vector<std::pair<AdType, std::string>> names = {
-        {AdType::RewardedVideo, "video"}, {AdType::Interstitial, "interstitial"}, {AdType::Banner, "banner"},
-        {AdType::None, "None"}};
+    const std::vector<std::pair<AdType, std::string>> names = {{AdType::RewardedVideo, "video"},
+                                                               {AdType::Interstitial, "interstitial"},
+                                                               {AdType::Banner, "banner"},
+                                                               {AdType::None, "None"}};
     for (const auto& [type, name] : names) {
         p.SetAdType(type);
         EXPECT_EQ(p.AdTypeName(), name);

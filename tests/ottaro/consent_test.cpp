@@ -12,8 +12,8 @@ namespace consent_test {
 
 using namespace OttaroSDK;
 using namespace OttaroSDK::Module;
-using PrivacyPolicy::PrivacyPolicyController;
 using ottaro_test::InOrder;
+using PrivacyPolicy::PrivacyPolicyController;
 
 std::string SettingsWithDialog(std::string_view prefab, std::string_view link = "https://example.com/privacy",
                                std::string_view texts = "null") {
@@ -160,8 +160,9 @@ TEST_F(ConsentTest, ADialogWithoutItsTemplateEndsStartUpFailedNamingWhatIsMissin
         UseSettings(SettingsWithDialog(c.prefab));
         log_.Clear();
         Boot([] {
-            engine::Runtime::Current().RegisterTemplate(
-                "PlainPanel", []() -> engine::GameObject& { return engine::GameObject::Create("PlainPanel"); });
+            engine::Runtime::Current().RegisterTemplate("PlainPanel", []() -> engine::GameObject& {
+                return engine::GameObject::Create("PlainPanel");
+            });
             CreateFacadeObject();
         });
         Frames(20);

@@ -16,10 +16,11 @@ class LoggingTest : public ottaro_test::PackageTest {};
 
 TEST_F(LoggingTest, TheTimeStampTakesItsDateSeparatorFromTheCurrentCulture) {
     const engine::DateTime time = engine::DateTime::FromLocal(2024, 3, 7, 9, 5, 2, 42);
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", "03/07/2024 09:05:02.000042"},      {"en-US", "03/07/2024 09:05:02.000042"},
-        {"de-DE", "03.07.2024 09:05:02.000042"}, {"ru-RU", "03.07.2024 09:05:02.000042"},
-        {"fr-FR", "03/07/2024 09:05:02.000042"}};
+    const std::vector<std::pair<std::string, std::string>> cases = {{"", "03/07/2024 09:05:02.000042"},
+                                                                    {"en-US", "03/07/2024 09:05:02.000042"},
+                                                                    {"de-DE", "03.07.2024 09:05:02.000042"},
+                                                                    {"ru-RU", "03.07.2024 09:05:02.000042"},
+                                                                    {"fr-FR", "03/07/2024 09:05:02.000042"}};
     for (const auto& [culture, expected] : cases) {
         const text::ScopedCulture scoped(*text::Culture::Find(culture));
         EXPECT_EQ(Logger::FormatTimestamp(time), expected) << culture;

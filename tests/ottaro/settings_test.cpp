@@ -144,7 +144,8 @@ TEST_F(SettingsTest, ValueProblemsSayWhatWasFound) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"_coreSettings": {"_isAttEnabled": "yes"}})", "expected a boolean, found a string"},
         {R"({"_appMetricaSettings": {"_appMetricaApiKey": 5}})", "expected a string, found an integer"},
-        {R"({"appLovinSdkSettings": {"_bannerBackgroundColor": {"r": null}}})", "expected a number, found null"},
+        {R"({"appLovinSdkSettings": {"_bannerBackgroundColor": {"r": null}}})",
+         "expected a number, found null"},
         {R"({"appLovinSdkSettings": {"_bannerBackgroundColor": {"g": 1e300}}})",
          "the number is out of the single-precision range"},
         {R"({"_appMetricaSettings": []})", "expected an object, found an array"},

@@ -55,9 +55,9 @@ TEST_F(StartupTest, RunsTheModulesInOrderAndRaisesOnInitializedOnceAfterTheFlagI
     EXPECT_FALSE(Ottaro::IsInitialized());
 
     Frames(1);
-    EXPECT_EQ(ActiveServiceTypes(), (std::vector<std::string>{"AppMetricaAnalyticsService",
-                                                               "AppsFlyerAnalyticsService",
-                                                               "GameAnalyticsService", "FacebookAnalytics"}));
+    EXPECT_EQ(ActiveServiceTypes(),
+              (std::vector<std::string>{"AppMetricaAnalyticsService", "AppsFlyerAnalyticsService",
+                                        "GameAnalyticsService", "FacebookAnalytics"}));
     ASSERT_NE(Ottaro::PrivacyPolicyService(), nullptr);
     ASSERT_NE(Ottaro::AttService(), nullptr);
     EXPECT_EQ(Ottaro::GetPrivatePolicyLink(), "https://example.com/privacy");
@@ -67,12 +67,12 @@ TEST_F(StartupTest, RunsTheModulesInOrderAndRaisesOnInitializedOnceAfterTheFlagI
     EXPECT_EQ(initializedRaised_, 1);
     EXPECT_TRUE(initializedWhenRaised_);
     EXPECT_FALSE(Ottaro::IsInitializationFailed());
-    EXPECT_TRUE(InOrder(Bodies(), {"GDPR initialization time 00:00:00", "ATT initialization time 00:00:00",
-                                   "Analytics Initialization", "Use Legacy Event System: False",
-                                   "Initialize AppMetrica", "Initialize AppsFlyer", "Initialize GameAnalytics",
-                                   "Initialize Facebook", "Analytics initialization time 00:00:00",
-                                   "Advertising Initialization", "Advertising initialization time 00:00:00",
-                                   "Ottaro SDK initialization time 00:00:00"}));
+    EXPECT_TRUE(InOrder(
+        Bodies(), {"GDPR initialization time 00:00:00", "ATT initialization time 00:00:00",
+                   "Analytics Initialization", "Use Legacy Event System: False", "Initialize AppMetrica",
+                   "Initialize AppsFlyer", "Initialize GameAnalytics", "Initialize Facebook",
+                   "Analytics initialization time 00:00:00", "Advertising Initialization",
+                   "Advertising initialization time 00:00:00", "Ottaro SDK initialization time 00:00:00"}));
     EXPECT_TRUE(LinesWith("Request GDPR").empty());
     EXPECT_EQ(ErrorLineCount(), 0u);
 
@@ -122,7 +122,8 @@ TEST_F(StartupTest, WithEverySwitchOffAllStepsStillRunAndBothManagersReportNone)
     std::vector<InitializationStatus> analytics;
     std::vector<InitializationStatus> advertising;
     Boot();
-    Ottaro::AdvertisingManager().OnInitialized().Add([&](InitializationStatus s) { advertising.push_back(s); });
+    Ottaro::AdvertisingManager().OnInitialized().Add(
+        [&](InitializationStatus s) { advertising.push_back(s); });
     dynamic_cast<Core::ServicesInitializer&>(Ottaro::AnalyticsManager())
         .OnInitialized()
         .Add([&](InitializationStatus s) { analytics.push_back(s); });
@@ -134,9 +135,9 @@ TEST_F(StartupTest, WithEverySwitchOffAllStepsStillRunAndBothManagersReportNone)
     Frames(5);
     EXPECT_EQ(advertising, std::vector<InitializationStatus>{InitializationStatus::None});
     EXPECT_EQ(initializedRaised_, 1);
-    EXPECT_TRUE(InOrder(Bodies(), {"GDPR initialization time", "ATT initialization time",
-                                   "Analytics initialization time", "Advertising initialization time",
-                                   "Ottaro SDK initialization time"}));
+    EXPECT_TRUE(InOrder(
+        Bodies(), {"GDPR initialization time", "ATT initialization time", "Analytics initialization time",
+                   "Advertising initialization time", "Ottaro SDK initialization time"}));
 }
 
 TEST_F(StartupTest, OnInitializedWaitsForTheEndOfTheFrameAfterTheAdManager) {
@@ -203,7 +204,8 @@ TEST_F(StartupTest, LevelReportsReachTheWritersOnceTheirServicesHaveStarted) {
     Ottaro::NotifyLevelStart(1, std::nullopt);
     Frames(10);
     ASSERT_TRUE(Ottaro::IsInitialized());
-    auto appMetrica = std::dynamic_pointer_cast<clients::LocalAppMetricaClient>(clients::AppMetrica::Current());
+    auto appMetrica =
+        std::dynamic_pointer_cast<clients::LocalAppMetricaClient>(clients::AppMetrica::Current());
     ASSERT_NE(appMetrica, nullptr);
     EXPECT_TRUE(appMetrica->AcceptedEvents().empty());
 

@@ -13,7 +13,9 @@ using text::Culture;
 using text::Format;
 using text::FormatException;
 
-const Culture* Invariant() { return &Culture::Invariant(); }
+const Culture* Invariant() {
+    return &Culture::Invariant();
+}
 
 TEST(Composite, FillsNumberedPlaceholdersWithFormats) {
     EXPECT_EQ(Format(Invariant(), "{0} + {1} = {2:F2}", int32_t{1}, uint32_t{2}, 3.0), "1 + 2 = 3.00");
@@ -70,7 +72,8 @@ struct Pair {
     int32_t x;
     int32_t y;
     std::string ToString(std::string_view format, const Culture* culture) const {
-        return Format(culture, "Pair({0}, {1})", text::ToString(x, format, culture), text::ToString(y, format, culture));
+        return Format(culture, "Pair({0}, {1})", text::ToString(x, format, culture),
+                      text::ToString(y, format, culture));
     }
 };
 
@@ -104,9 +107,9 @@ TEST(Composite, CultureSelection) {
 
 TEST(Composite, MalformedTemplatesThrowFormatException) {
     const std::string_view malformed[] = {
-        "{",       "}",        "a}b",     "{0",      "{0,",     "{0,-",   "{0,x}",  "{0,5",     "{0:F2",
-        "{a}",     "{ 0}",     "{-1}",    "{0:{}",   "{0}}",    "{0 x}",  "{0,5x}", "{0,1000000000}",
-        "{0,-}",   "{}",       "x{0}{",   "{0:}}",
+        "{",   "}",     "a}b",   "{0",    "{0,",  "{0,-",  "{0,x}",  "{0,5",           "{0:F2",
+        "{a}", "{ 0}",  "{-1}",  "{0:{}", "{0}}", "{0 x}", "{0,5x}", "{0,1000000000}", "{0,-}",
+        "{}",  "x{0}{", "{0:}}",
     };
     for (std::string_view templ : malformed) {
         EXPECT_THROW((void)Format(Invariant(), templ, 1), FormatException) << templ;

@@ -16,7 +16,8 @@ using text::ToString;
 
 const Culture& Named(std::string_view name) {
     const Culture* culture = Culture::Find(name);
-    if (culture == nullptr) throw std::runtime_error("missing culture " + std::string(name));
+    if (culture == nullptr)
+        throw std::runtime_error("missing culture " + std::string(name));
     return *culture;
 }
 
@@ -77,11 +78,16 @@ TEST(Culture, OtherBuiltInCultures) {
     EXPECT_EQ(ToString(kInf, "F2", us), "\xE2\x88\x9E");
 
     const Culture* fr = &Named("fr-FR");
-    EXPECT_EQ(ToString(1234567.5, "N1", fr), "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567,5");
+    EXPECT_EQ(ToString(1234567.5, "N1", fr),
+              "1\xE2\x80\xAF"
+              "234\xE2\x80\xAF"
+              "567,5");
     EXPECT_EQ(ToString(0.125, "P", fr), "12,50 %");
 
     const Culture* ru = &Named("ru-RU");
-    EXPECT_EQ(ToString(1234.5, "N", ru), "1\xC2\xA0" "234,50");
+    EXPECT_EQ(ToString(1234.5, "N", ru),
+              "1\xC2\xA0"
+              "234,50");
     EXPECT_EQ(ToString(kNaN, {}, ru), "\xD0\xBD\xD0\xB5\xC2\xA0\xD1\x87\xD0\xB8\xD1\x81\xD0\xBB\xD0\xBE")
         << "the NaN symbol joins its two words with a no-break space";
 }

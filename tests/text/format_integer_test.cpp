@@ -13,7 +13,9 @@ using text::FormatException;
 using text::ToStringInv;
 
 template <typename T>
-concept CanFormat = requires(T value) { text::ToString(value); };
+concept CanFormat = requires(T value) {
+    text::ToString(value);
+};
 
 // Exactly the six number types format; nothing converts into them on the way.
 static_assert(CanFormat<int32_t> && CanFormat<uint32_t> && CanFormat<int64_t> && CanFormat<uint64_t> &&
@@ -29,7 +31,8 @@ struct Case {
 template <typename T>
 void ExpectCases(T value, std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
-        EXPECT_EQ(ToStringInv(value, c.format), c.expected) << "value " << +value << " format \"" << c.format << '"';
+        EXPECT_EQ(ToStringInv(value, c.format), c.expected)
+            << "value " << +value << " format \"" << c.format << '"';
     }
 }
 
@@ -37,7 +40,8 @@ TEST(FormatInteger, DecimalAndGeneral) {
     ExpectCases<int32_t>(1, {{"D3", "001"}, {"", "1"}, {"G", "1"}, {"d", "1"}, {"D0", "1"}});
     ExpectCases<int32_t>(-1, {{"D3", "-001"}, {"", "-1"}});
     ExpectCases<int32_t>(0, {{"", "0"}, {"D5", "00000"}, {"G3", "0"}});
-    ExpectCases<int32_t>(std::numeric_limits<int32_t>::min(), {{"", "-2147483648"}, {"D12", "-002147483648"}});
+    ExpectCases<int32_t>(std::numeric_limits<int32_t>::min(),
+                         {{"", "-2147483648"}, {"D12", "-002147483648"}});
     ExpectCases<int64_t>(std::numeric_limits<int64_t>::min(), {{"D", "-9223372036854775808"}});
     ExpectCases<uint64_t>(std::numeric_limits<uint64_t>::max(), {{"", "18446744073709551615"}});
     ExpectCases<uint32_t>(4294967295u, {{"", "4294967295"}, {"G", "4294967295"}});
@@ -66,7 +70,10 @@ TEST(FormatInteger, FixedNumberExponentPercentAndCurrency) {
     ExpectCases<int32_t>(5, {{"F1", "5.0"}, {"F", "5.00"}, {"F0", "5"}});
     ExpectCases<int32_t>(-5, {{"F", "-5.00"}});
     ExpectCases<int32_t>(1234567, {{"N", "1,234,567.00"}, {"N0", "1,234,567"}});
-    ExpectCases<int32_t>(-1234, {{"N0", "-1,234"}, {"C", "(\xC2\xA4" "1,234.00)"}});
+    ExpectCases<int32_t>(-1234, {{"N0", "-1,234"},
+                                 {"C",
+                                  "(\xC2\xA4"
+                                  "1,234.00)"}});
     ExpectCases<int32_t>(999, {{"N0", "999"}});
     ExpectCases<uint64_t>(std::numeric_limits<uint64_t>::max(), {{"N0", "18,446,744,073,709,551,615"}});
     ExpectCases<int32_t>(12345, {{"E2", "1.23E+004"}, {"E", "1.234500E+004"}, {"e0", "1e+004"}});
@@ -78,7 +85,8 @@ TEST(FormatInteger, FixedNumberExponentPercentAndCurrency) {
 }
 
 TEST(FormatInteger, RejectsWhatIsNotAnIntegerStandardFormat) {
-    for (std::string_view format : {"R", "r", "Z", "Q5", "0.00", "#,##0", "F 2", "D-1", "G1000000000", " D"}) {
+    for (std::string_view format :
+         {"R", "r", "Z", "Q5", "0.00", "#,##0", "F 2", "D-1", "G1000000000", " D"}) {
         EXPECT_THROW((void)ToStringInv(int32_t{7}, format), FormatException) << format;
         EXPECT_THROW((void)ToStringInv(uint64_t{7}, format), FormatException) << format;
     }

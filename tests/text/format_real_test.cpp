@@ -138,7 +138,9 @@ TEST(FormatReal, NumberAndPercent) {
     ExpectCases(0.125, {{"P", "12.50 %"}, {"P0", "13 %"}, {"p1", "12.5 %"}});
     ExpectCases(-0.5, {{"P1", "-50.0 %"}});
     ExpectCases(12.5, {{"P0", "1,250 %"}});
-    ExpectCases(1234.5, {{"C", "\xC2\xA4" "1,234.50"}});
+    ExpectCases(1234.5, {{"C",
+                          "\xC2\xA4"
+                          "1,234.50"}});
 }
 
 TEST(FormatReal, RejectsIntegerOnlyUnknownAndCustomFormats) {
@@ -193,7 +195,8 @@ std::string CExponent(double value, int decimals) {
     std::snprintf(buf, sizeof buf, "%.*E", decimals, value);
     std::string text = buf;
     const std::size_t e = text.find('E');
-    if (text.size() - e == 4) text.insert(e + 2, "0");
+    if (text.size() - e == 4)
+        text.insert(e + 2, "0");
     return text;
 }
 
@@ -204,7 +207,8 @@ TEST(FormatReal, FixedAndExponentAgreeWithTheCLibrary) {
         const double mantissa = static_cast<double>(NextRandom(state) >> 11) / 9007199254740992.0;
         const int exponent = static_cast<int>(NextRandom(state) % 16) - 6;
         double value = mantissa * std::pow(10.0, exponent);
-        if (NextRandom(state) & 1) value = -value;
+        if (NextRandom(state) & 1)
+            value = -value;
         const int decimals = static_cast<int>(NextRandom(state) % 8);
         ASSERT_FALSE(IsTie(value, decimals)) << value;
         // The C library prints "-0.00" for tiny negatives as the platform does.

@@ -45,53 +45,68 @@ void AppendComposite(std::string& out, const Culture& culture, std::string_view 
             out += c;
             ++pos;
         }
-        if (pos == len) return;
+        if (pos == len)
+            return;
 
         // "{" index [, [-]width] [:format] "}"
         const std::size_t open = pos;
         ++pos;
-        if (pos == len || templ[pos] < '0' || templ[pos] > '9') ThrowMalformed(templ, pos, "expected an index");
+        if (pos == len || templ[pos] < '0' || templ[pos] > '9')
+            ThrowMalformed(templ, pos, "expected an index");
         int32_t index = 0;
         do {
             index = index * 10 + (templ[pos] - '0');
             ++pos;
-            if (pos == len) ThrowMalformed(templ, open, "unterminated placeholder");
+            if (pos == len)
+                ThrowMalformed(templ, open, "unterminated placeholder");
         } while (templ[pos] >= '0' && templ[pos] <= '9' && index < kIndexLimit);
         if (static_cast<std::size_t>(index) >= count) {
-            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of "
-                                  "the argument list: {" + std::to_string(index) + "} with " + std::to_string(count) +
-                                  " argument(s) in \"" + std::string(templ) + "\"");
+            throw FormatException(
+                "Index (zero based) must be greater than or equal to zero and less than the size of "
+                "the argument list: {" +
+                std::to_string(index) + "} with " + std::to_string(count) + " argument(s) in \"" +
+                std::string(templ) + "\"");
         }
-        while (pos < len && templ[pos] == ' ') ++pos;
+        while (pos < len && templ[pos] == ' ')
+            ++pos;
 
         bool leftAlign = false;
         int32_t width = 0;
         if (pos < len && templ[pos] == ',') {
             ++pos;
-            while (pos < len && templ[pos] == ' ') ++pos;
-            if (pos == len) ThrowMalformed(templ, open, "unterminated placeholder");
+            while (pos < len && templ[pos] == ' ')
+                ++pos;
+            if (pos == len)
+                ThrowMalformed(templ, open, "unterminated placeholder");
             if (templ[pos] == '-') {
                 leftAlign = true;
                 ++pos;
-                if (pos == len) ThrowMalformed(templ, open, "unterminated placeholder");
+                if (pos == len)
+                    ThrowMalformed(templ, open, "unterminated placeholder");
             }
-            if (templ[pos] < '0' || templ[pos] > '9') ThrowMalformed(templ, pos, "expected an alignment width");
+            if (templ[pos] < '0' || templ[pos] > '9')
+                ThrowMalformed(templ, pos, "expected an alignment width");
             do {
                 width = width * 10 + (templ[pos] - '0');
                 ++pos;
-                if (pos == len) ThrowMalformed(templ, open, "unterminated placeholder");
+                if (pos == len)
+                    ThrowMalformed(templ, open, "unterminated placeholder");
             } while (templ[pos] >= '0' && templ[pos] <= '9' && width < kWidthLimit);
         }
-        while (pos < len && templ[pos] == ' ') ++pos;
+        while (pos < len && templ[pos] == ' ')
+            ++pos;
 
         std::string_view format;
         if (pos < len && templ[pos] == ':') {
             ++pos;
             const std::size_t start = pos;
             while (true) {
-                if (pos == len) ThrowMalformed(templ, open, "unterminated placeholder");
-                if (templ[pos] == '}') break;
-                if (templ[pos] == '{') ThrowMalformed(templ, pos, "'{' inside a placeholder's format");
+                if (pos == len)
+                    ThrowMalformed(templ, open, "unterminated placeholder");
+                if (templ[pos] == '}')
+                    break;
+                if (templ[pos] == '{')
+                    ThrowMalformed(templ, pos, "'{' inside a placeholder's format");
                 ++pos;
             }
             format = templ.substr(start, pos - start);
@@ -105,10 +120,13 @@ void AppendComposite(std::string& out, const Culture& culture, std::string_view 
         item.clear();
         args[index].Write(format, culture, item);
         const std::size_t length = Utf8CharacterCount(item);  // alignment widths count characters
-        const auto padding = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
-        if (!leftAlign && padding > 0) out.append(padding, ' ');
+        const auto padding =
+            static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
+        if (!leftAlign && padding > 0)
+            out.append(padding, ' ');
         out += item;
-        if (leftAlign && padding > 0) out.append(padding, ' ');
+        if (leftAlign && padding > 0)
+            out.append(padding, ' ');
     }
 }
 

@@ -27,16 +27,23 @@ struct FormatSpec {
     int32_t precision;
 };
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+char ToUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 [[noreturn]] void ThrowBadFormat(std::string_view format) {
     throw FormatException("Format specifier was invalid: \"" + std::string(format) + "\"");
 }
 
 FormatSpec ParseFormat(std::string_view format) {
-    if (format.empty()) return {'G', -1};
+    if (format.empty())
+        return {'G', -1};
     const char letter = format[0];
     if (IsAsciiLetter(letter)) {
         std::size_t i = 1;
@@ -49,9 +56,11 @@ FormatSpec ParseFormat(std::string_view format) {
             precision = precision * 10 + (format[i] - '0');
             ++i;
         }
-        if (i == format.size() || format[i] == '\0') return {letter, i == 1 ? -1 : precision};
+        if (i == format.size() || format[i] == '\0')
+            return {letter, i == 1 ? -1 : precision};
     }
-    if (letter == '\0') return {'G', -1};
+    if (letter == '\0')
+        return {'G', -1};
     return {'\0', -1};
 }
 
@@ -73,9 +82,11 @@ struct DecimalNumber {
 void RoundNumber(DecimalNumber& number, int64_t pos) {
     std::string& dig = number.digits;
     std::size_t i = 0;
-    while (static_cast<int64_t>(i) < pos && i < dig.size()) ++i;
+    while (static_cast<int64_t>(i) < pos && i < dig.size())
+        ++i;
     if (static_cast<int64_t>(i) == pos && i < dig.size() && dig[i] >= '5') {
-        while (i > 0 && dig[i - 1] == '9') --i;
+        while (i > 0 && dig[i - 1] == '9')
+            --i;
         if (i > 0) {
             ++dig[i - 1];
         } else {
@@ -84,10 +95,12 @@ void RoundNumber(DecimalNumber& number, int64_t pos) {
             i = 1;
         }
     } else {
-        while (i > 0 && dig[i - 1] == '0') --i;
+        while (i > 0 && dig[i - 1] == '0')
+            --i;
     }
     if (i == 0) {
-        if (!number.real) number.negative = false;
+        if (!number.real)
+            number.negative = false;
         number.scale = 0;
     }
     dig.resize(i);
@@ -109,11 +122,13 @@ void AppendUnsigned(std::string& out, uint64_t value, int32_t minDigits) {
     std::array<char, 20> buf{};
     const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
     const auto length = static_cast<int32_t>(result.ptr - buf.data());
-    if (minDigits > length) out.append(static_cast<std::size_t>(minDigits - length), '0');
+    if (minDigits > length)
+        out.append(static_cast<std::size_t>(minDigits - length), '0');
     out.append(buf.data(), result.ptr);
 }
 
-void AppendExponent(std::string& out, const Culture& culture, int32_t exponent, char letter, int32_t minDigits) {
+void AppendExponent(std::string& out, const Culture& culture, int32_t exponent, char letter,
+                    int32_t minDigits) {
     out += letter;
     if (exponent < 0) {
         out += culture.NegativeSign();
@@ -124,8 +139,8 @@ void AppendExponent(std::string& out, const Culture& culture, int32_t exponent, 
     }
 }
 
-// The integer part with group separators: group sizes count from the right, the last one repeats, and a size of
-// 0 leaves the remaining digits in one group.
+// The integer part with group separators: group sizes count from the right, the last one repeats, and a size
+// of 0 leaves the remaining digits in one group.
 void AppendGrouped(std::string& out, std::string_view integer, const std::vector<int32_t>& sizes,
                    const std::string& separator) {
     std::vector<std::size_t> cuts;  // group starts, from the right
@@ -133,10 +148,12 @@ void AppendGrouped(std::string& out, std::string_view integer, const std::vector
     std::size_t index = 0;
     while (index < sizes.size()) {
         const auto size = static_cast<std::size_t>(sizes[index]);
-        if (size == 0 || remaining <= size) break;
+        if (size == 0 || remaining <= size)
+            break;
         remaining -= size;
         cuts.push_back(remaining);
-        if (index + 1 < sizes.size()) ++index;
+        if (index + 1 < sizes.size())
+            ++index;
     }
     std::size_t start = 0;
     for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
@@ -154,7 +171,8 @@ void FormatFixed(std::string& out, const DecimalNumber& number, int32_t decimals
     if (digPos > 0) {
         std::string integer;
         integer.reserve(static_cast<std::size_t>(digPos));
-        for (; digPos > 0; --digPos) integer += digits.Next();
+        for (; digPos > 0; --digPos)
+            integer += digits.Next();
         if (grouped) {
             AppendGrouped(out, integer, culture.GroupSizes(), culture.GroupSeparator());
         } else {
@@ -170,40 +188,54 @@ void FormatFixed(std::string& out, const DecimalNumber& number, int32_t decimals
             out.append(static_cast<std::size_t>(zeros), '0');
             decimals -= zeros;
         }
-        for (; decimals > 0; --decimals) out += digits.Next();
+        for (; decimals > 0; --decimals)
+            out += digits.Next();
     }
 }
 
-// Writes a pattern: '#' is the number in fixed form with groups, '-' the negative sign, '%' the percent symbol,
+// Writes a pattern: '#' is the number in fixed form with groups, '-' the negative sign, '%' the percent
+// symbol,
 // '$' the currency symbol; other characters are copied.
 void AppendPattern(std::string& out, std::string_view pattern, const DecimalNumber& number, int32_t decimals,
                    const Culture& culture) {
     for (const char c : pattern) {
         switch (c) {
-            case '#': FormatFixed(out, number, decimals, culture, true); break;
-            case '-': out += culture.NegativeSign(); break;
-            case '%': out += culture.PercentSymbol(); break;
-            case '$': out += culture.CurrencySymbol(); break;
-            default: out += c; break;
+            case '#':
+                FormatFixed(out, number, decimals, culture, true);
+                break;
+            case '-':
+                out += culture.NegativeSign();
+                break;
+            case '%':
+                out += culture.PercentSymbol();
+                break;
+            case '$':
+                out += culture.CurrencySymbol();
+                break;
+            default:
+                out += c;
+                break;
         }
     }
 }
 
 constexpr std::array<std::string_view, 5> kNegativeNumberPatterns{"(#)", "-#", "- #", "#-", "# -"};
 constexpr std::array<std::string_view, 4> kPositivePercentPatterns{"# %", "#%", "%#", "% #"};
-constexpr std::array<std::string_view, 12> kNegativePercentPatterns{"-# %", "-#%", "-%#", "%-#", "%#-", "#-%",
-                                                                    "#%-",  "-% #", "# %-", "% #-", "% -#", "#- %"};
+constexpr std::array<std::string_view, 12> kNegativePercentPatterns{
+    "-# %", "-#%", "-%#", "%-#", "%#-", "#-%", "#%-", "-% #", "# %-", "% #-", "% -#", "#- %"};
 constexpr std::array<std::string_view, 4> kPositiveCurrencyPatterns{"$#", "#$", "$ #", "# $"};
 constexpr std::array<std::string_view, 17> kNegativeCurrencyPatterns{
-    "($#)", "-$#", "$-#", "$#-", "(#$)", "-#$", "#-$", "#$-", "-# $", "-$ #", "# $-", "$ #-", "$ -#", "#- $", "($ #)",
-    "(# $)", "$- #"};
+    "($#)", "-$#",  "$-#",  "$#-",  "(#$)", "-#$",   "#-$",   "#$-", "-# $",
+    "-$ #", "# $-", "$ #-", "$ -#", "#- $", "($ #)", "(# $)", "$- #"};
 
-void FormatScientific(std::string& out, const DecimalNumber& number, int32_t significant, const Culture& culture,
-                      char exponentLetter) {
+void FormatScientific(std::string& out, const DecimalNumber& number, int32_t significant,
+                      const Culture& culture, char exponentLetter) {
     DigitReader digits(number.digits);
     out += digits.Next();
-    if (significant != 1) out += culture.DecimalSeparator();
-    while (--significant > 0) out += digits.Next();
+    if (significant != 1)
+        out += culture.DecimalSeparator();
+    while (--significant > 0)
+        out += digits.Next();
     const int32_t exponent = number.digits.empty() ? 0 : number.scale - 1;
     AppendExponent(out, culture, exponent, exponentLetter, 3);
 }
@@ -218,38 +250,47 @@ void FormatGeneral(std::string& out, const DecimalNumber& number, int32_t maxDig
         scientific = true;
     }
     if (digPos > 0) {
-        for (; digPos > 0; --digPos) out += digits.Next();
+        for (; digPos > 0; --digPos)
+            out += digits.Next();
     } else {
         out += '0';
     }
     if (!digits.AtEnd() || digPos < 0) {
         out += culture.DecimalSeparator();
-        for (; digPos < 0; ++digPos) out += '0';
-        while (!digits.AtEnd()) out += digits.Next();
+        for (; digPos < 0; ++digPos)
+            out += '0';
+        while (!digits.AtEnd())
+            out += digits.Next();
     }
-    if (scientific) AppendExponent(out, culture, number.scale - 1, exponentLetter, 2);
+    if (scientific)
+        AppendExponent(out, culture, number.scale - 1, exponentLetter, 2);
 }
 
-int32_t OrDefault(int32_t precision, int32_t fallback) { return precision < 0 ? fallback : precision; }
+int32_t OrDefault(int32_t precision, int32_t fallback) {
+    return precision < 0 ? fallback : precision;
+}
 
 // Writes `number` (holding exact digits) in the standard format `letter` with `precision` (-1: none). For the
-// general format of a real without precision, the caller passes the digit count at which it leaves fixed form.
+// general format of a real without precision, the caller passes the digit count at which it leaves fixed
+// form.
 void FormatDecimal(std::string& out, DecimalNumber& number, char letter, int32_t precision,
                    const Culture& culture, std::string_view format) {
     switch (ToUpper(letter)) {
         case 'C': {
             const int32_t decimals = OrDefault(precision, culture.CurrencyDecimalDigits());
             RoundNumber(number, int64_t{number.scale} + decimals);
-            const auto pattern = number.negative
-                                     ? kNegativeCurrencyPatterns[static_cast<std::size_t>(culture.CurrencyNegativePattern())]
-                                     : kPositiveCurrencyPatterns[static_cast<std::size_t>(culture.CurrencyPositivePattern())];
+            const auto pattern =
+                number.negative
+                    ? kNegativeCurrencyPatterns[static_cast<std::size_t>(culture.CurrencyNegativePattern())]
+                    : kPositiveCurrencyPatterns[static_cast<std::size_t>(culture.CurrencyPositivePattern())];
             AppendPattern(out, pattern, number, decimals, culture);
             return;
         }
         case 'F': {
             const int32_t decimals = OrDefault(precision, culture.NumberDecimalDigits());
             RoundNumber(number, int64_t{number.scale} + decimals);
-            if (number.negative) out += culture.NegativeSign();
+            if (number.negative)
+                out += culture.NegativeSign();
             FormatFixed(out, number, decimals, culture, false);
             return;
         }
@@ -257,26 +298,30 @@ void FormatDecimal(std::string& out, DecimalNumber& number, char letter, int32_t
             const int32_t decimals = OrDefault(precision, culture.NumberDecimalDigits());
             RoundNumber(number, int64_t{number.scale} + decimals);
             const auto pattern =
-                number.negative ? kNegativeNumberPatterns[static_cast<std::size_t>(culture.NumberNegativePattern())]
-                                : std::string_view("#");
+                number.negative
+                    ? kNegativeNumberPatterns[static_cast<std::size_t>(culture.NumberNegativePattern())]
+                    : std::string_view("#");
             AppendPattern(out, pattern, number, decimals, culture);
             return;
         }
         case 'E': {
             const int32_t significant = OrDefault(precision, kDefaultExponentDecimals) + 1;
             RoundNumber(number, significant);
-            if (number.negative) out += culture.NegativeSign();
+            if (number.negative)
+                out += culture.NegativeSign();
             FormatScientific(out, number, significant, culture, letter);
             return;
         }
         case 'R':
-            if (!number.real) ThrowBadFormat(format);
+            if (!number.real)
+                ThrowBadFormat(format);
             letter = static_cast<char>(letter - ('R' - 'G'));
             [[fallthrough]];
         case 'G': {
             const int32_t maxDigits = precision < 1 ? static_cast<int32_t>(number.digits.size()) : precision;
             RoundNumber(number, maxDigits);
-            if (number.negative) out += culture.NegativeSign();
+            if (number.negative)
+                out += culture.NegativeSign();
             FormatGeneral(out, number, maxDigits, culture, static_cast<char>(letter - ('G' - 'E')));
             return;
         }
@@ -285,44 +330,51 @@ void FormatDecimal(std::string& out, DecimalNumber& number, char letter, int32_t
             number.scale += 2;
             RoundNumber(number, int64_t{number.scale} + decimals);
             const auto pattern =
-                number.negative ? kNegativePercentPatterns[static_cast<std::size_t>(culture.PercentNegativePattern())]
-                                : kPositivePercentPatterns[static_cast<std::size_t>(culture.PercentPositivePattern())];
+                number.negative
+                    ? kNegativePercentPatterns[static_cast<std::size_t>(culture.PercentNegativePattern())]
+                    : kPositivePercentPatterns[static_cast<std::size_t>(culture.PercentPositivePattern())];
             AppendPattern(out, pattern, number, decimals, culture);
             return;
         }
-        default: ThrowBadFormat(format);
+        default:
+            ThrowBadFormat(format);
     }
 }
 
-// Fills `number` from the text of std::to_chars ("123.456" fixed or "1.23456e+02" scientific) of a positive value.
+// Fills `number` from the text of std::to_chars ("123.456" fixed or "1.23456e+02" scientific) of a positive
+// value.
 void ParseCharsDigits(std::string_view chars, DecimalNumber& number) {
     const std::size_t e = chars.find('e');
     const std::string_view mantissa = chars.substr(0, e);
     int32_t exponent = 0;
     if (e != std::string_view::npos) {
         std::string_view exp = chars.substr(e + 1);
-        if (!exp.empty() && exp.front() == '+') exp.remove_prefix(1);
+        if (!exp.empty() && exp.front() == '+')
+            exp.remove_prefix(1);
         std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
     }
     const std::size_t point = mantissa.find('.');
-    const auto integerDigits = static_cast<int32_t>(point == std::string_view::npos ? mantissa.size() : point);
+    const auto integerDigits =
+        static_cast<int32_t>(point == std::string_view::npos ? mantissa.size() : point);
     std::string& dig = number.digits;
     dig.clear();
     int32_t leadingZeros = 0;
     for (const char c : mantissa) {
-        if (c == '.') continue;
+        if (c == '.')
+            continue;
         if (dig.empty() && c == '0') {
             ++leadingZeros;
             continue;
         }
         dig += c;
     }
-    while (!dig.empty() && dig.back() == '0') dig.pop_back();
+    while (!dig.empty() && dig.back() == '0')
+        dig.pop_back();
     number.scale = dig.empty() ? 0 : integerDigits - leadingZeros + exponent;
 }
 
-// The exact decimal value of a finite, positive double (every float widens to a double exactly): fixed form with
-// as many decimals as the lowest set bit of the significand needs is exact.
+// The exact decimal value of a finite, positive double (every float widens to a double exactly): fixed form
+// with as many decimals as the lowest set bit of the significand needs is exact.
 void ExactDigits(double magnitude, DecimalNumber& number) {
     const auto bits = std::bit_cast<uint64_t>(magnitude);
     const auto biased = static_cast<int32_t>((bits >> 52) & 0x7FF);
@@ -336,17 +388,20 @@ void ExactDigits(double magnitude, DecimalNumber& number) {
     const int32_t decimals = lowest < 0 ? -lowest : 0;
     // Longest case: 309 integer digits, or "0." and 1074 decimals.
     std::array<char, 1100> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed,
-                                      decimals);
-    if (result.ec != std::errc{}) throw std::logic_error("text: exact decimal expansion did not fit");
+    const auto result =
+        std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc{})
+        throw std::logic_error("text: exact decimal expansion did not fit");
     ParseCharsDigits(std::string_view(buf.data(), static_cast<std::size_t>(result.ptr - buf.data())), number);
 }
 
 template <typename Real>
 void ShortestDigits(Real magnitude, DecimalNumber& number) {
     std::array<char, 48> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific);
-    if (result.ec != std::errc{}) throw std::logic_error("text: shortest form did not fit");
+    const auto result =
+        std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific);
+    if (result.ec != std::errc{})
+        throw std::logic_error("text: shortest form did not fit");
     ParseCharsDigits(std::string_view(buf.data(), static_cast<std::size_t>(result.ptr - buf.data())), number);
 }
 
@@ -361,7 +416,8 @@ void FormatReal(std::string& out, Real value, std::string_view format, const Cul
         return;
     }
     const FormatSpec parsed = ParseFormat(format);
-    if (parsed.letter == '\0') ThrowCustomFormat(format);
+    if (parsed.letter == '\0')
+        ThrowCustomFormat(format);
     const char upper = ToUpper(parsed.letter);
     if (upper != 'C' && upper != 'E' && upper != 'F' && upper != 'N' && upper != 'G' && upper != 'P' &&
         upper != 'R') {
@@ -383,7 +439,8 @@ void FormatReal(std::string& out, Real value, std::string_view format, const Cul
     }
     int32_t precision = parsed.precision;
     if (shortest) {
-        constexpr int32_t roundTrip = std::is_same_v<Real, float> ? kFloatRoundTripDigits : kDoubleRoundTripDigits;
+        constexpr int32_t roundTrip =
+            std::is_same_v<Real, float> ? kFloatRoundTripDigits : kDoubleRoundTripDigits;
         precision = std::max(static_cast<int32_t>(number.digits.size()), roundTrip);
     }
     FormatDecimal(out, number, parsed.letter, precision, culture, format);
@@ -393,7 +450,8 @@ template <typename Int>
 void FormatInteger(std::string& out, Int value, std::string_view format, const Culture& culture) {
     using Unsigned = std::make_unsigned_t<Int>;
     const FormatSpec parsed = ParseFormat(format);
-    if (parsed.letter == '\0') ThrowCustomFormat(format);
+    if (parsed.letter == '\0')
+        ThrowCustomFormat(format);
     const char upper = ToUpper(parsed.letter);
     const bool negative = value < 0;
     // Two's-complement magnitude, well defined for the most negative value too.
@@ -401,16 +459,20 @@ void FormatInteger(std::string& out, Int value, std::string_view format, const C
                                         : static_cast<Unsigned>(value);
 
     if (upper == 'G' ? parsed.precision < 1 : upper == 'D') {
-        if (negative) out += culture.NegativeSign();
+        if (negative)
+            out += culture.NegativeSign();
         AppendUnsigned(out, magnitude, parsed.precision);
         return;
     }
     if (upper == 'X') {
         std::array<char, 16> buf{};
-        const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<Unsigned>(value), 16);
+        const auto result =
+            std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<Unsigned>(value), 16);
         const auto length = static_cast<int32_t>(result.ptr - buf.data());
-        if (parsed.precision > length) out.append(static_cast<std::size_t>(parsed.precision - length), '0');
-        for (const char* p = buf.data(); p != result.ptr; ++p) out += parsed.letter == 'X' ? ToUpper(*p) : *p;
+        if (parsed.precision > length)
+            out.append(static_cast<std::size_t>(parsed.precision - length), '0');
+        for (const char* p = buf.data(); p != result.ptr; ++p)
+            out += parsed.letter == 'X' ? ToUpper(*p) : *p;
         return;
     }
     DecimalNumber number;

@@ -5,9 +5,11 @@
 namespace text {
 
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) noexcept {
-    if (at >= text.size()) return 0;
+    if (at >= text.size())
+        return 0;
     const auto b0 = static_cast<unsigned char>(text[at]);
-    if (b0 < 0x80) return 1;
+    if (b0 < 0x80)
+        return 1;
     std::size_t extra = 0;
     std::uint32_t cp = 0;
     std::uint32_t minimum = 0;
@@ -26,13 +28,16 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) noexcept {
     } else {
         return 0;  // continuation byte, overlong lead (0xC0, 0xC1) or beyond U+10FFFF (0xF5..)
     }
-    if (text.size() - at - 1 < extra) return 0;
+    if (text.size() - at - 1 < extra)
+        return 0;
     for (std::size_t k = 1; k <= extra; ++k) {
         const auto b = static_cast<unsigned char>(text[at + k]);
-        if (!IsUtf8Continuation(text[at + k])) return 0;
+        if (!IsUtf8Continuation(text[at + k]))
+            return 0;
         cp = (cp << 6) | (b & 0x3Fu);
     }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
     return extra + 1;
 }
 
@@ -40,7 +45,8 @@ bool IsValidUtf8(std::string_view text) noexcept {
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t length = Utf8SequenceLength(text, i);
-        if (length == 0) return false;
+        if (length == 0)
+            return false;
         i += length;
     }
     return true;
@@ -49,7 +55,8 @@ bool IsValidUtf8(std::string_view text) noexcept {
 std::size_t Utf8CharacterCount(std::string_view text) noexcept {
     std::size_t count = 0;
     for (const char c : text) {
-        if (!IsUtf8Continuation(c)) ++count;
+        if (!IsUtf8Continuation(c))
+            ++count;
     }
     return count;
 }

@@ -43,7 +43,8 @@ BENCHMARK(BM_StatRecompute)->Arg(0)->Arg(4)->Arg(16)->Arg(64);
 void BM_ChangeEquipmentBonus(benchmark::State& state) {
     CharacterStats stats;
     std::vector<int> owners(12);
-    for (int& owner : owners) stats.AddModifier(Vexmoor::StatType::ATK, 1.05f, StatModType::PercentAdd, &owner);
+    for (int& owner : owners)
+        stats.AddModifier(Vexmoor::StatType::ATK, 1.05f, StatModType::PercentAdd, &owner);
     float bonus = 1.0f;
     for (auto _ : state) {
         bonus = bonus < 2.0f ? bonus + 0.01f : 1.0f;
@@ -56,13 +57,15 @@ BENCHMARK(BM_ChangeEquipmentBonus);
 // A cached read: no modifier or base value changed.
 void BM_StatCachedRead(benchmark::State& state) {
     CharacterStats stats;
-    for (auto _ : state) benchmark::DoNotOptimize(stats.AttackDamage.Value());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stats.AttackDamage.Value());
 }
 BENCHMARK(BM_StatCachedRead);
 
 void BM_CalculatePower(benchmark::State& state) {
     CharacterStats stats;
-    for (auto _ : state) benchmark::DoNotOptimize(stats.CalculatePower());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stats.CalculatePower());
 }
 BENCHMARK(BM_CalculatePower);
 

@@ -1,19 +1,19 @@
 #pragma once
-// The AppLovin MAX ad-mediation client: consent flags, SDK key, verbose logging, creative-debugger switch, the
-// start with a list of ad-unit ids and its start-up callback, the version text and the current configuration,
-// per-format load, is-ready and show for interstitial and rewarded ads, banners at one of nine positions, the
-// mediation debugger, and the callbacks carrying ad information or error information.
+// The AppLovin MAX ad-mediation client: consent flags, SDK key, verbose logging, creative-debugger switch,
+// the start with a list of ad-unit ids and its start-up callback, the version text and the current
+// configuration, per-format load, is-ready and show for interstitial and rewarded ads, banners at one of nine
+// positions, the mediation debugger, and the callbacks carrying ad information or error information.
 //
 // `LocalAppLovinMaxClient` is the local stand-in. It records every call in order (the SDK key only as
 // given or not), and answers on the engine's unscaled time, driven once per frame by a small component it
-// hooks into the running runtime's frame start (or by Pump), so that a headless run is the same from run to run. By default the
-// start succeeds (country "US"); every load succeeds after 1 s; a shown ad displays at once and sends its
-// revenue information; a rewarded ad grants its reward after 5 s and hides after 6 s; an interstitial hides
-// after 3 s; a banner loads 1 s after it is created and refreshes every 30 s. Tests script the rest: failures
-// by operation name ("InitializeSdk": the start fails; "LoadInterstitial" / "LoadRewardedAd" / "LoadBanner":
-// a load fails with the load error; "ShowInterstitial" / "ShowRewardedAd": the display fails;
-// "DisplayInterstitial" / "DisplayRewardedAd": the ad hides without having displayed), the timings (a negative
-// reward time: no reward) and clicks.
+// hooks into the running runtime's frame start (or by Pump), so that a headless run is the same from run to
+// run. By default the start succeeds (country "US"); every load succeeds after 1 s; a shown ad displays at
+// once and sends its revenue information; a rewarded ad grants its reward after 5 s and hides after 6 s; an
+// interstitial hides after 3 s; a banner loads 1 s after it is created and refreshes every 30 s. Tests script
+// the rest: failures by operation name ("InitializeSdk": the start fails; "LoadInterstitial" /
+// "LoadRewardedAd" / "LoadBanner": a load fails with the load error; "ShowInterstitial" / "ShowRewardedAd":
+// the display fails; "DisplayInterstitial" / "DisplayRewardedAd": the ad hides without having displayed), the
+// timings (a negative reward time: no reward) and clicks.
 
 #include "clients/ClientScript.h"
 #include "clients/ClientSlot.h"
@@ -69,7 +69,8 @@ struct MaxFullScreenCallbacks {
     engine::Event<const std::string&, const MaxAdInfo&> OnAdClickedEvent;
     engine::Event<const std::string&, const MaxAdInfo&> OnAdHiddenEvent;
     engine::Event<const std::string&, const MaxAdInfo&> OnAdRevenuePaidEvent;
-    engine::Event<const std::string&, const MaxReward&, const MaxAdInfo&> OnAdReceivedRewardEvent;  // rewarded
+    engine::Event<const std::string&, const MaxReward&, const MaxAdInfo&>
+        OnAdReceivedRewardEvent;  // rewarded
 };
 
 struct MaxBannerCallbacks {
@@ -129,7 +130,8 @@ struct MaxTimings {
     double BannerRefresh = 30.0;
 };
 
-class LocalAppLovinMaxClient : public IAppLovinMaxClient, public std::enable_shared_from_this<LocalAppLovinMaxClient> {
+class LocalAppLovinMaxClient : public IAppLovinMaxClient,
+                               public std::enable_shared_from_this<LocalAppLovinMaxClient> {
 public:
     static constexpr std::string_view kVersion = "12.6.1";
     static constexpr std::string_view kCountryCode = "US";
@@ -172,7 +174,9 @@ public:
     // The error a failing load answers (default 204 "No Fill").
     void SetLoadError(std::int32_t code, std::string message) { loadError_ = {code, std::move(message)}; }
     // The error a failing display answers (default -23 "Display failed").
-    void SetDisplayError(std::int32_t code, std::string message) { displayError_ = {code, std::move(message)}; }
+    void SetDisplayError(std::int32_t code, std::string message) {
+        displayError_ = {code, std::move(message)};
+    }
     // The revenue each display reports (a negative value: the network's "unknown").
     void SetRevenue(double revenue) noexcept { revenue_ = revenue; }
     // Clicks the full-screen ad on screen or the banner of `adUnitId`; false when nothing of it shows.
@@ -213,7 +217,8 @@ private:
 
     void Schedule(double delay, std::function<void()> action);
     void EnsureDriver();
-    MaxAdInfo MakeInfo(const std::string& adUnitId, std::string_view format, const std::string& placement) const;
+    MaxAdInfo MakeInfo(const std::string& adUnitId, std::string_view format,
+                       const std::string& placement) const;
     void Load(MaxFullScreenCallbacks& callbacks, FullScreenAd& ad, const std::string& adUnitId,
               std::string_view operation, std::string_view format);
     void Show(MaxFullScreenCallbacks& callbacks, FullScreenAd& ad, const std::string& adUnitId,

@@ -1,7 +1,7 @@
 #pragma once
 // The AppMetrica client's scene object: the component on the root of the "AppMetrica" template. When it wakes
-// it makes its client the current AppMetrica client (clients::AppMetrica), which the game then reports its own
-// events to; when it is destroyed while its client is still the current one, the slot is emptied.
+// it makes its client the current AppMetrica client (clients::AppMetrica), which the game then reports its
+// own events to; when it is destroyed while its client is still the current one, the slot is emptied.
 
 #include "clients/AppMetrica.h"
 #include "engine/core/Component.h"

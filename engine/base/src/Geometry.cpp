@@ -9,14 +9,20 @@ namespace engine::geo {
 // ---- scalars ----
 
 float Clamp(float value, float min, float max) {
-    if (value < min) return min;
-    if (value > max) return max;
+    if (value < min)
+        return min;
+    if (value > max)
+        return max;
     return value;
 }
 
-float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 float LerpUnclamped(float a, float b, float t) {
     const float span = b - a;
@@ -25,7 +31,8 @@ float LerpUnclamped(float a, float b, float t) {
 }
 
 float InverseLerp(float a, float b, float value) {
-    if (a == b) return 0.0f;
+    if (a == b)
+        return 0.0f;
     const float offset = value - a;
     const float span = b - a;
     return Clamp01(offset / span);
@@ -33,7 +40,8 @@ float InverseLerp(float a, float b, float value) {
 
 float MoveTowards(float current, float target, float maxDelta) {
     const float diff = target - current;
-    if (std::fabs(diff) <= maxDelta) return target;
+    if (std::fabs(diff) <= maxDelta)
+        return target;
     const float step = diff > 0.0f ? maxDelta : -maxDelta;
     return current + step;
 }
@@ -53,13 +61,15 @@ float Repeat(float t, float length) {
 
 float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
+    if (delta > 180.0f)
+        delta -= 360.0f;
     return delta;
 }
 
 float MoveTowardsAngle(float current, float target, float maxDelta) {
     const float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta) return target;
+    if (-maxDelta < delta && delta < maxDelta)
+        return target;
     return MoveTowards(current, current + delta, maxDelta);
 }
 
@@ -81,7 +91,9 @@ float SmoothStep(float from, float to, float t) {
 
 // ---- vectors ----
 
-glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 glm::vec3 LerpUnclamped(const glm::vec3& a, const glm::vec3& b, float t) {
     return glm::vec3(LerpUnclamped(a.x, b.x, t), LerpUnclamped(a.y, b.y, t), LerpUnclamped(a.z, b.z, t));
@@ -94,46 +106,57 @@ float SqrMagnitude(const glm::vec3& v) {
     return xx + yy + zz;
 }
 
-float Magnitude(const glm::vec3& v) { return std::sqrt(SqrMagnitude(v)); }
+float Magnitude(const glm::vec3& v) {
+    return std::sqrt(SqrMagnitude(v));
+}
 
-float Distance(const glm::vec3& a, const glm::vec3& b) { return Magnitude(a - b); }
+float Distance(const glm::vec3& a, const glm::vec3& b) {
+    return Magnitude(a - b);
+}
 
 glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDistanceDelta) {
     const glm::vec3 diff = target - current;
     const float sqrDist = SqrMagnitude(diff);
     const float sqrDelta = maxDistanceDelta * maxDistanceDelta;
-    if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= sqrDelta)) return target;
+    if (sqrDist == 0.0f || (maxDistanceDelta >= 0.0f && sqrDist <= sqrDelta))
+        return target;
     const float dist = std::sqrt(sqrDist);
     return current + diff / dist * maxDistanceDelta;
 }
 
 glm::vec3 Normalize(const glm::vec3& v) {
     const float mag = Magnitude(v);
-    if (mag > kNormalizeEpsilon) return v / mag;
+    if (mag > kNormalizeEpsilon)
+        return v / mag;
     return glm::vec3(0.0f);
 }
 
 float Angle(const glm::vec3& from, const glm::vec3& to) {
     const float denominator = std::sqrt(SqrMagnitude(from) * SqrMagnitude(to));
-    if (denominator < 1e-15f) return 0.0f;
+    if (denominator < 1e-15f)
+        return 0.0f;
     const float cosine = Clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * kRad2Deg;
 }
 
 glm::vec3 ClampMagnitude(const glm::vec3& v, float maxLength) {
     const float sqr = SqrMagnitude(v);
-    if (sqr <= maxLength * maxLength) return v;
+    if (sqr <= maxLength * maxLength)
+        return v;
     const float mag = std::sqrt(sqr);
     return v / mag * maxLength;
 }
 
 // ---- rotations ----
 
-glm::quat Identity() { return glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
+glm::quat Identity() {
+    return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 glm::quat AngleAxis(float angleDegrees, const glm::vec3& axis) {
     const glm::vec3 unit = Normalize(axis);
-    if (unit == glm::vec3(0.0f)) return Identity();
+    if (unit == glm::vec3(0.0f))
+        return Identity();
     const float half = angleDegrees * kDeg2Rad * 0.5f;
     const float s = std::sin(half);
     return glm::quat(std::cos(half), unit.x * s, unit.y * s, unit.z * s);
@@ -158,9 +181,11 @@ namespace {
 
 float WrapDegrees(float degrees) {
     float r = std::fmod(degrees, 360.0f);
-    if (r < 0.0f) r += 360.0f;
-    if (r >= 360.0f) r = 0.0f;  // a tiny negative remainder rounds up to 360
-    return r + 0.0f;            // and -0 becomes +0
+    if (r < 0.0f)
+        r += 360.0f;
+    if (r >= 360.0f)
+        r = 0.0f;     // a tiny negative remainder rounds up to 360
+    return r + 0.0f;  // and -0 becomes +0
 }
 
 }  // namespace
@@ -196,7 +221,8 @@ glm::vec3 QuaternionToEuler(const glm::quat& input) {
 
 namespace {
 
-// The rotation whose matrix has the columns right, up and forward (an orthonormal, left-handed-as-used basis).
+// The rotation whose matrix has the columns right, up and forward (an orthonormal, left-handed-as-used
+// basis).
 glm::quat FromBasis(const glm::vec3& r, const glm::vec3& u, const glm::vec3& f) {
     const float m00 = r.x, m01 = u.x, m02 = f.x;
     const float m10 = r.y, m11 = u.y, m12 = f.y;
@@ -223,7 +249,8 @@ glm::quat FromBasis(const glm::vec3& r, const glm::vec3& u, const glm::vec3& f) 
 
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     const glm::vec3 f = Normalize(forward);
-    if (f == glm::vec3(0.0f)) return Identity();
+    if (f == glm::vec3(0.0f))
+        return Identity();
     const glm::vec3 r = Normalize(glm::cross(up, f));
     if (r == glm::vec3(0.0f)) {
         // Up is parallel to forward (or zero): any roll will do; take the shortest turn from +z.
@@ -236,12 +263,15 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
 glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
     const glm::vec3 a = Normalize(from);
     const glm::vec3 b = Normalize(to);
-    if (a == glm::vec3(0.0f) || b == glm::vec3(0.0f)) return Identity();
+    if (a == glm::vec3(0.0f) || b == glm::vec3(0.0f))
+        return Identity();
     const float d = glm::dot(a, b);
-    if (d >= 1.0f - 1e-6f) return Identity();
+    if (d >= 1.0f - 1e-6f)
+        return Identity();
     if (d <= -1.0f + 1e-6f) {
         glm::vec3 axis = glm::cross(glm::vec3(1.0f, 0.0f, 0.0f), a);
-        if (SqrMagnitude(axis) < 1e-6f) axis = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), a);
+        if (SqrMagnitude(axis) < 1e-6f)
+            axis = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), a);
         return AngleAxis(180.0f, axis);
     }
     const glm::vec3 axis = glm::cross(a, b);
@@ -250,7 +280,8 @@ glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
 
 float Angle(const glm::quat& a, const glm::quat& b) {
     const float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
-    if (d > 1.0f - 1e-6f) return 0.0f;
+    if (d > 1.0f - 1e-6f)
+        return 0.0f;
     return std::acos(d) * 2.0f * kRad2Deg;
 }
 
@@ -264,22 +295,25 @@ glm::quat SlerpUnclamped(const glm::quat& a, const glm::quat& bIn, float t) {
     if (d > 0.9995f) {
         // Nearly the same rotation: a normalized lerp is exact enough and avoids dividing by sin(0).
         const float u = 1.0f - t;
-        return NormalizeQuaternion(glm::quat(a.w * u + b.w * t, a.x * u + b.x * t, a.y * u + b.y * t,
-                                             a.z * u + b.z * t));
+        return NormalizeQuaternion(
+            glm::quat(a.w * u + b.w * t, a.x * u + b.x * t, a.y * u + b.y * t, a.z * u + b.z * t));
     }
     const float theta = std::acos(d);
     const float sinTheta = std::sin(theta);
     const float wa = std::sin((1.0f - t) * theta) / sinTheta;
     const float wb = std::sin(t * theta) / sinTheta;
-    return NormalizeQuaternion(glm::quat(a.w * wa + b.w * wb, a.x * wa + b.x * wb, a.y * wa + b.y * wb,
-                                         a.z * wa + b.z * wb));
+    return NormalizeQuaternion(
+        glm::quat(a.w * wa + b.w * wb, a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb));
 }
 
-glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
+    return SlerpUnclamped(a, b, Clamp01(t));
+}
 
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegreesDelta) {
     const float angle = Angle(from, to);
-    if (angle == 0.0f) return to;
+    if (angle == 0.0f)
+        return to;
     return SlerpUnclamped(from, to, std::min(1.0f, maxDegreesDelta / angle));
 }
 
@@ -289,10 +323,13 @@ glm::quat NormalizeQuaternion(const glm::quat& q) {
     const float yy = q.y * q.y;
     const float zz = q.z * q.z;
     const float len = std::sqrt(ww + xx + yy + zz);
-    if (len < 1e-30f) return Identity();
+    if (len < 1e-30f)
+        return Identity();
     return glm::quat(q.w / len, q.x / len, q.y / len, q.z / len);
 }
 
-glm::vec3 Rotate(const glm::quat& q, const glm::vec3& v) { return q * v; }
+glm::vec3 Rotate(const glm::quat& q, const glm::vec3& v) {
+    return q * v;
+}
 
 }  // namespace engine::geo

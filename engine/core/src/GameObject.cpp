@@ -16,7 +16,8 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
 GameObject* GameObject::Find(std::string_view name) {
     GameObject* found = nullptr;
     detail::VisitObjects(false, [&](GameObject& o) {
-        if (o.name() == name) found = &o;
+        if (o.name() == name)
+            found = &o;
         return found != nullptr;
     });
     return found;
@@ -43,19 +44,22 @@ GameObject::~GameObject() {
 }
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value) return;
+    if (activeSelf_ == value)
+        return;
     activeSelf_ = value;
     runtime().RefreshActivation(*this);
 }
 
 void GameObject::layer(int value) {
-    if (value < 0 || value > 31) throw std::out_of_range(fmt::format("a layer is 0..31 (got {})", value));
+    if (value < 0 || value > 31)
+        throw std::out_of_range(fmt::format("a layer is 0..31 (got {})", value));
     layer_ = value;
 }
 
 void GameObject::CheckCanAddComponent() const {
     if (dying_) {
-        throw std::logic_error(fmt::format("cannot add a component to '{}' while it is being destroyed", name_));
+        throw std::logic_error(
+            fmt::format("cannot add a component to '{}' while it is being destroyed", name_));
     }
 }
 

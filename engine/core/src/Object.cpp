@@ -29,16 +29,19 @@ HandleId HandleTable::Acquire() {
         t.free.pop_back();
         return HandleId{index, t.generations[index]};
     }
-    if (t.generations.size() >= std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many objects");
+    if (t.generations.size() >= std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many objects");
     t.generations.push_back(1);
     return HandleId{static_cast<std::uint32_t>(t.generations.size() - 1), 1};
 }
 
 void HandleTable::Release(HandleId id) noexcept {
     Table& t = TheTable();
-    if (id.generation == 0 || id.index >= t.generations.size() || t.generations[id.index] != id.generation) return;
+    if (id.generation == 0 || id.index >= t.generations.size() || t.generations[id.index] != id.generation)
+        return;
     std::uint32_t next = id.generation + 1;
-    if (next == 0) next = 1;  // wrapped: generation 0 stays "no object"
+    if (next == 0)
+        next = 1;  // wrapped: generation 0 stays "no object"
     t.generations[id.index] = next;
     try {
         t.free.push_back(id.index);
@@ -56,7 +59,8 @@ bool HandleTable::IsCurrent(HandleId id) noexcept {
 namespace {
 int NextInstanceId() {
     static int next = 0;
-    if (next == std::numeric_limits<int>::max()) throw std::length_error("instance ids exhausted");
+    if (next == std::numeric_limits<int>::max())
+        throw std::length_error("instance ids exhausted");
     return ++next;
 }
 }  // namespace
@@ -64,17 +68,23 @@ int NextInstanceId() {
 Object::Object(Runtime& runtime)
     : runtime_(&runtime), instanceId_(NextInstanceId()), handleId_(detail::HandleTable::Acquire()) {}
 
-Object::~Object() { detail::HandleTable::Release(handleId_); }
+Object::~Object() {
+    detail::HandleTable::Release(handleId_);
+}
 
 std::weak_ptr<const void> Object::Lifetime() const {
-    if (!lifetime_) lifetime_ = std::make_shared<const int>(0);
+    if (!lifetime_)
+        lifetime_ = std::make_shared<const int>(0);
     return lifetime_;
 }
 
-void Destroy(Object& object) { object.runtime().RequestDestroy(object); }
+void Destroy(Object& object) {
+    object.runtime().RequestDestroy(object);
+}
 
 void Destroy(Object* object) {
-    if (object != nullptr) Destroy(*object);
+    if (object != nullptr)
+        Destroy(*object);
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ using detail::WaitKind;
 namespace {
 RoutineState& StateOf(Routine::handle_type h) {
     RoutineState* state = h.promise().state;
-    if (state == nullptr) throw std::logic_error("a routine awaited before it was started");
+    if (state == nullptr)
+        throw std::logic_error("a routine awaited before it was started");
     return *state;
 }
 }  // namespace
@@ -27,7 +28,8 @@ RoutineState& StateOf(Routine::handle_type h) {
 bool Routine::NestedAwaiter::await_suspend(handle_type awaiting) {
     RoutineState& parent = StateOf(awaiting);
     parent_ = &parent;
-    if (!routine_) throw std::invalid_argument("co_await of an empty routine");
+    if (!routine_)
+        throw std::invalid_argument("co_await of an empty routine");
     return parent.scheduler->StartNested(parent, std::move(routine_));
 }
 
@@ -51,7 +53,8 @@ bool RoutineHandle::Awaiter::await_ready() const noexcept {
 void RoutineHandle::Awaiter::await_suspend(Routine::handle_type awaiting) {
     RoutineState& state = StateOf(awaiting);
     const auto target = target_.lock();
-    if (target.get() == &state) throw std::logic_error("a routine cannot wait for itself");
+    if (target.get() == &state)
+        throw std::logic_error("a routine cannot wait for itself");
     state.scheduler->WaitRoutine(state, target);
 }
 
@@ -92,7 +95,9 @@ void WaitForEndOfFrame::await_suspend(Routine::handle_type awaiting) const {
 
 namespace detail {
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::shared_ptr<void> keepAlive) {
     auto state = std::make_shared<RoutineState>();
@@ -126,7 +131,8 @@ bool RoutineScheduler::StartNested(RoutineState& parentState, Routine routine) {
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
-    if (state->finished || state->running) return;
+    if (state->finished || state->running)
+        return;
     state->kind = WaitKind::None;
     state->condition = nullptr;
     state->realtime.reset();
@@ -145,7 +151,8 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
 
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state, std::exception_ptr error,
                               bool resumeWaiters) {
-    if (state->finished) return;
+    if (state->finished)
+        return;
     state->finished = true;
     const auto child = state->nestedChild.lock();
     const auto parent = state->nestedParent.lock();
@@ -156,7 +163,8 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state, std::e
     }
     state->keepAlive.reset();
     state->condition = nullptr;
-    if (child) Stop(child);
+    if (child)
+        Stop(child);
     if (error) {
         if (parent && !parent->finished) {
             parent->pendingException = error;
@@ -166,55 +174,68 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state, std::e
     }
     auto waiters = std::move(state->waiters);
     state->waiters.clear();
-    if (!resumeWaiters) return;  // stopped: the waiters see it at their next check
+    if (!resumeWaiters)
+        return;  // stopped: the waiters see it at their next check
     for (const auto& weak : waiters) {
         const auto waiter = weak.lock();
-        if (waiter && !waiter->finished && waiter->kind == WaitKind::Routine && waiter->target.lock() == state) {
+        if (waiter && !waiter->finished && waiter->kind == WaitKind::Routine &&
+            waiter->target.lock() == state) {
             Resume(waiter);
         }
     }
 }
 
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
-    if (!state || state->finished) return;
+    if (!state || state->finished)
+        return;
     if (state->running) {
         // It is on the call stack: it ends when it next suspends.
         state->stopRequested = true;
-        if (const auto child = state->nestedChild.lock()) Stop(child);
+        if (const auto child = state->nestedChild.lock())
+            Stop(child);
         return;
     }
     Finish(state, nullptr, false);
 }
 
-void RoutineScheduler::Stop(const RoutineHandle& handle) { Stop(handle.state_.lock()); }
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    Stop(handle.state_.lock());
+}
 
 void RoutineScheduler::StopHostedBy(const Component& host) {
     const Handle<Component> h(const_cast<Component*>(&host));
     const auto snapshot = routines_;
     for (const auto& s : snapshot)
-        if (!s->finished && s->host == h) Stop(s);
+        if (!s->finished && s->host == h)
+            Stop(s);
 }
 
 void RoutineScheduler::StopHostedByObjects(std::span<GameObject* const> objects) {
-    if (objects.empty() || routines_.empty()) return;
+    if (objects.empty() || routines_.empty())
+        return;
     // A few objects (a pooled object going away) are searched in place; many (a destroyed subtree) by a set.
     constexpr std::size_t kSearchedInPlace = 16;
     std::unordered_set<const GameObject*> set;
-    if (objects.size() > kSearchedInPlace) set.insert(objects.begin(), objects.end());
+    if (objects.size() > kSearchedInPlace)
+        set.insert(objects.begin(), objects.end());
     const auto hosted = [&](const RoutineState& s) {
         Component* host = s.host.Get();
-        if (host == nullptr) return true;
+        if (host == nullptr)
+            return true;
         const GameObject* object = &host->gameObject();
-        return objects.size() > kSearchedInPlace ? set.count(object) != 0
-                                                 : std::find(objects.begin(), objects.end(), object) != objects.end();
+        return objects.size() > kSearchedInPlace
+                   ? set.count(object) != 0
+                   : std::find(objects.begin(), objects.end(), object) != objects.end();
     };
     // The routines to stop are chosen before the first stop (a stop may run code that changes `objects`'
     // storage); most calls stop none and make no list.
     std::vector<std::shared_ptr<RoutineState>> stopping;
     for (const auto& s : routines_)
-        if (!s->finished && hosted(*s)) stopping.push_back(s);
+        if (!s->finished && hosted(*s))
+            stopping.push_back(s);
     for (const auto& s : stopping)
-        if (!s->finished) Stop(s);
+        if (!s->finished)
+            Stop(s);
 }
 
 void RoutineScheduler::StopAll() noexcept {
@@ -234,7 +255,8 @@ void RoutineScheduler::StopAll() noexcept {
 
 bool RoutineScheduler::IsReady(RoutineState& s, RoutinePhase phase) {
     const FrameClock& clock = runtime_.clock();
-    if (phase == RoutinePhase::EndOfFrame) return s.kind == WaitKind::EndOfFrame && clock.frameCount >= s.targetFrame;
+    if (phase == RoutinePhase::EndOfFrame)
+        return s.kind == WaitKind::EndOfFrame && clock.frameCount >= s.targetFrame;
     switch (s.kind) {
         case WaitKind::Frames:
             return clock.frameCount >= s.targetFrame;
@@ -262,7 +284,8 @@ void RoutineScheduler::RunPhase(RoutinePhase phase) {
     std::vector<std::shared_ptr<RoutineState>> snapshot = std::move(phaseSnapshot_);
     snapshot.assign(routines_.begin(), routines_.end());
     for (const auto& s : snapshot) {
-        if (s->finished || s->running || s->stopRequested) continue;
+        if (s->finished || s->running || s->stopRequested)
+            continue;
         bool ready = false;
         try {
             ready = IsReady(*s, phase);
@@ -271,7 +294,8 @@ void RoutineScheduler::RunPhase(RoutinePhase phase) {
             Finish(s, std::current_exception(), true);
             continue;
         }
-        if (ready) Resume(s);
+        if (ready)
+            Resume(s);
     }
     snapshot.clear();
     phaseSnapshot_ = std::move(snapshot);
@@ -302,7 +326,8 @@ void RoutineScheduler::WaitRealtime(RoutineState& s, std::shared_ptr<WaitForSeco
 }
 
 void RoutineScheduler::WaitCondition(RoutineState& s, std::function<bool()> condition, bool wanted) {
-    if (!condition) throw std::invalid_argument("a wait condition is empty");
+    if (!condition)
+        throw std::invalid_argument("a wait condition is empty");
     s.kind = WaitKind::Condition;
     s.startFrame = runtime_.clock().frameCount;
     s.condition = std::move(condition);
@@ -319,7 +344,8 @@ void RoutineScheduler::WaitEndOfFrame(RoutineState& s) {
 void RoutineScheduler::WaitRoutine(RoutineState& s, const std::shared_ptr<RoutineState>& target) {
     s.kind = WaitKind::Routine;
     s.target = target;
-    if (target && !target->finished) target->waiters.push_back(s.shared_from_this());
+    if (target && !target->finished)
+        target->waiters.push_back(s.shared_from_this());
 }
 
 }  // namespace detail

@@ -86,7 +86,7 @@ private:
     bool IsReady(RoutineState& state, RoutinePhase phase);
 
     Runtime& runtime_;
-    std::vector<std::shared_ptr<RoutineState>> routines_;  // in start order
+    std::vector<std::shared_ptr<RoutineState>> routines_;       // in start order
     std::vector<std::shared_ptr<RoutineState>> phaseSnapshot_;  // RunPhase's room, empty between phases
 };
 

@@ -11,8 +11,8 @@
 #include "RoutineScheduler.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -32,21 +32,31 @@ std::vector<Runtime*>& Runtimes() {
 
 void CollectPreOrder(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
-    for (GameObject* child : root.children()) CollectPreOrder(*child, out);
+    for (GameObject* child : root.children())
+        CollectPreOrder(*child, out);
 }
 }  // namespace
 
 const char* FramePhaseName(FramePhase phase) noexcept {
     switch (phase) {
-        case FramePhase::FrameStart: return "FrameStart";
-        case FramePhase::FixedStep: return "FixedStep";
-        case FramePhase::AfterUpdate: return "AfterUpdate";
-        case FramePhase::AfterRoutines: return "AfterRoutines";
-        case FramePhase::Animators: return "Animators";
-        case FramePhase::AfterLateUpdate: return "AfterLateUpdate";
-        case FramePhase::Draw: return "Draw";
-        case FramePhase::EndOfFrame: return "EndOfFrame";
-        case FramePhase::FrameEnd: return "FrameEnd";
+        case FramePhase::FrameStart:
+            return "FrameStart";
+        case FramePhase::FixedStep:
+            return "FixedStep";
+        case FramePhase::AfterUpdate:
+            return "AfterUpdate";
+        case FramePhase::AfterRoutines:
+            return "AfterRoutines";
+        case FramePhase::Animators:
+            return "Animators";
+        case FramePhase::AfterLateUpdate:
+            return "AfterLateUpdate";
+        case FramePhase::Draw:
+            return "Draw";
+        case FramePhase::EndOfFrame:
+            return "EndOfFrame";
+        case FramePhase::FrameEnd:
+            return "FrameEnd";
     }
     return "?";
 }
@@ -59,7 +69,8 @@ public:
         // The last entry for this runtime (a runtime created meanwhile may still stand after it).
         auto& all = Runtimes();
         const auto it = std::find(all.rbegin(), all.rend(), &runtime_);
-        if (it != all.rend()) all.erase(std::next(it).base());
+        if (it != all.rend())
+            all.erase(std::next(it).base());
     }
     CurrentScope(const CurrentScope&) = delete;
     CurrentScope& operator=(const CurrentScope&) = delete;
@@ -101,8 +112,8 @@ void Runtime::ReportFailure(std::string_view what, const Object* where, std::exc
             message = "unknown exception";
         }
         if (where != nullptr) {
-            Log::Error(fmt::format("Exception in {} of {} on '{}': {}", what, TypeName(typeid(*where)), where->name(),
-                                   message));
+            Log::Error(fmt::format("Exception in {} of {} on '{}': {}", what, TypeName(typeid(*where)),
+                                   where->name(), message));
         } else {
             Log::Error(fmt::format("Exception in {}: {}", what, message));
         }
@@ -113,7 +124,9 @@ void Runtime::ReportFailure(std::string_view what, const Object* where, std::exc
 
 // ---- construction, current runtime ----
 
-Runtime::Runtime() : scheduler_(std::make_unique<detail::RoutineScheduler>(*this)) { Runtimes().push_back(this); }
+Runtime::Runtime() : scheduler_(std::make_unique<detail::RoutineScheduler>(*this)) {
+    Runtimes().push_back(this);
+}
 
 Runtime::~Runtime() {
     Shutdown();
@@ -124,7 +137,8 @@ Runtime::~Runtime() {
 
 Runtime& Runtime::Current() {
     Runtime* current = TryCurrent();
-    if (current == nullptr) throw std::logic_error("no engine runtime exists (create an engine::Runtime first)");
+    if (current == nullptr)
+        throw std::logic_error("no engine runtime exists (create an engine::Runtime first)");
     return *current;
 }
 
@@ -137,7 +151,8 @@ Runtime* Runtime::TryCurrent() noexcept {
 
 void Runtime::SetTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0.0f) {
-        throw std::invalid_argument(fmt::format("the time scale must be finite and not negative (got {})", scale));
+        throw std::invalid_argument(
+            fmt::format("the time scale must be finite and not negative (got {})", scale));
     }
     clock_.requestedTimeScale = scale;
 }
@@ -150,15 +165,20 @@ void Runtime::SetFixedDeltaTime(float seconds) {
 }
 
 void Runtime::RunFrames(int count, float realDeltaTime) {
-    for (int i = 0; i < count; ++i) Step(realDeltaTime);
+    for (int i = 0; i < count; ++i)
+        Step(realDeltaTime);
 }
 
 void Runtime::Step(float realDeltaTime) {
-    if (inStep_) throw std::logic_error("Runtime::Step was called from inside a frame step");
-    if (callbackDepth_ > 0) throw std::logic_error("Runtime::Step was called from inside a callback");
-    if (shutDown_) throw std::logic_error("Runtime::Step after the runtime was shut down");
+    if (inStep_)
+        throw std::logic_error("Runtime::Step was called from inside a frame step");
+    if (callbackDepth_ > 0)
+        throw std::logic_error("Runtime::Step was called from inside a callback");
+    if (shutDown_)
+        throw std::logic_error("Runtime::Step after the runtime was shut down");
     if (!std::isfinite(realDeltaTime) || realDeltaTime < 0.0f) {
-        throw std::invalid_argument(fmt::format("a frame's real delta must be finite and >= 0 (got {})", realDeltaTime));
+        throw std::invalid_argument(
+            fmt::format("a frame's real delta must be finite and >= 0 (got {})", realDeltaTime));
     }
     CurrentScope current(*this);
     struct StepFlag {
@@ -179,7 +199,8 @@ void Runtime::Step(float realDeltaTime) {
     if (!pendingLoads_.empty()) {
         std::vector<PendingLoad> loads = std::move(pendingLoads_);
         pendingLoads_.clear();
-        for (const PendingLoad& load : loads) PerformSceneLoad(load.scene, load.operation);
+        for (const PendingLoad& load : loads)
+            PerformSceneLoad(load.scene, load.operation);
     }
 
     // 3.
@@ -241,7 +262,8 @@ std::uint8_t Runtime::CallsOf(Component& c) noexcept {
     std::uint8_t calls = 0;
     if ((Function)(c.*(&Component::FixedUpdate)) != (Function)(&Component::FixedUpdate))
         calls |= 1u << kFixedUpdateCall;
-    if ((Function)(c.*(&Component::Update)) != (Function)(&Component::Update)) calls |= 1u << kUpdateCall;
+    if ((Function)(c.*(&Component::Update)) != (Function)(&Component::Update))
+        calls |= 1u << kUpdateCall;
     if ((Function)(c.*(&Component::LateUpdate)) != (Function)(&Component::LateUpdate))
         calls |= 1u << kLateUpdateCall;
     return calls;
@@ -257,23 +279,28 @@ void Runtime::ForEachBehaviour(const char* what, int call, void (*invoke)(Compon
     const std::vector<std::size_t>& callers = callers_[call];
     for (std::size_t k = 0; k < callers.size(); ++k) {
         Component* c = behaviours_[callers[k]];
-        if (c == nullptr || !c->started_ || !c->enabledNotified_) continue;
+        if (c == nullptr || !c->started_ || !c->enabledNotified_)
+            continue;
         Invoke(what, c, [&] { invoke(*c); });
     }
 }
 
 void Runtime::CompactBehaviours() {
-    if (behaviourHoles_ == 0) return;
+    if (behaviourHoles_ == 0)
+        return;
     behaviourHoles_ = 0;
-    for (std::vector<std::size_t>& callers : callers_) callers.clear();
+    for (std::vector<std::size_t>& callers : callers_)
+        callers.clear();
     std::size_t out = 0;
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
-        if (c == nullptr) continue;
+        if (c == nullptr)
+            continue;
         c->behaviourIndex_ = out;
         behaviourCalls_[out] = behaviourCalls_[i];
         for (int call = 0; call < 3; ++call)
-            if ((behaviourCalls_[out] >> call) & 1u) callers_[call].push_back(out);
+            if ((behaviourCalls_[out] >> call) & 1u)
+                callers_[call].push_back(out);
         behaviours_[out++] = c;
     }
     behaviours_.resize(out);
@@ -286,10 +313,12 @@ void Runtime::RunPendingStarts() {
         pendingStarts_.clear();
         for (const Handle<Component>& h : batch) {
             Component* c = h.Get();
-            if (c == nullptr) continue;
+            if (c == nullptr)
+                continue;
             c->startQueued_ = false;
             // A component disabled before its start is queued again when it is enabled.
-            if (c->started_ || !c->enabledNotified_) continue;
+            if (c->started_ || !c->enabledNotified_)
+                continue;
             c->started_ = true;
             Invoke("Start", c, [c] { c->Start(); });
         }
@@ -298,8 +327,10 @@ void Runtime::RunPendingStarts() {
 
 // ---- frame hooks ----
 
-FrameHookToken Runtime::AddFrameHook(FramePhase phase, std::string name, std::function<void()> hook, int order) {
-    if (!hook) throw std::invalid_argument("AddFrameHook: the hook is empty");
+FrameHookToken Runtime::AddFrameHook(FramePhase phase, std::string name, std::function<void()> hook,
+                                     int order) {
+    if (!hook)
+        throw std::invalid_argument("AddFrameHook: the hook is empty");
     auto h = std::make_shared<Hook>();
     h->id = ++nextHookId_;
     h->phase = phase;
@@ -307,8 +338,10 @@ FrameHookToken Runtime::AddFrameHook(FramePhase phase, std::string name, std::fu
     h->fn = std::move(hook);
     h->order = order;
     const auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const auto& a, const auto& b) {
-        if (a->phase != b->phase) return a->phase < b->phase;
-        if (a->order != b->order) return a->order < b->order;
+        if (a->phase != b->phase)
+            return a->phase < b->phase;
+        if (a->order != b->order)
+            return a->order < b->order;
         return a->id < b->id;
     });
     hooks_.insert(pos, h);
@@ -316,15 +349,18 @@ FrameHookToken Runtime::AddFrameHook(FramePhase phase, std::string name, std::fu
 }
 
 bool Runtime::RemoveFrameHook(FrameHookToken token) {
-    const auto it = std::find_if(hooks_.begin(), hooks_.end(), [&](const auto& h) { return h->id == token.id; });
-    if (it == hooks_.end()) return false;
+    const auto it =
+        std::find_if(hooks_.begin(), hooks_.end(), [&](const auto& h) { return h->id == token.id; });
+    if (it == hooks_.end())
+        return false;
     (*it)->removed = true;
     hooks_.erase(it);
     return true;
 }
 
 void Runtime::RunHooks(FramePhase phase) {
-    if (hookDepth_ == hookSnapshots_.size()) hookSnapshots_.emplace_back();
+    if (hookDepth_ == hookSnapshots_.size())
+        hookSnapshots_.emplace_back();
     std::vector<std::shared_ptr<Hook>>& snapshot = hookSnapshots_[hookDepth_++];
     struct Release {
         std::vector<std::shared_ptr<Hook>>& snapshot;
@@ -335,9 +371,11 @@ void Runtime::RunHooks(FramePhase phase) {
         }
     } release{snapshot, hookDepth_};
     for (const auto& h : hooks_)
-        if (h->phase == phase) snapshot.push_back(h);
+        if (h->phase == phase)
+            snapshot.push_back(h);
     for (const auto& h : snapshot) {
-        if (h->removed) continue;
+        if (h->removed)
+            continue;
         CallbackScope scope(*this);
         try {
             h->fn();
@@ -353,11 +391,12 @@ void Runtime::RunHooks(FramePhase phase) {
 GameObject& Runtime::CreateGameObject(std::string name, Transform* parent) {
     GameObject* parentObject = nullptr;
     if (parent != nullptr) {
-        if (&parent->runtime() != this) throw std::invalid_argument("CreateGameObject: the parent belongs to another runtime");
+        if (&parent->runtime() != this)
+            throw std::invalid_argument("CreateGameObject: the parent belongs to another runtime");
         parentObject = &parent->gameObject();
         if (parentObject->dying_) {
-            throw std::logic_error(
-                fmt::format("cannot create a child of '{}' while it is being destroyed", parentObject->name()));
+            throw std::logic_error(fmt::format("cannot create a child of '{}' while it is being destroyed",
+                                               parentObject->name()));
         }
     }
     std::unique_ptr<GameObject> created(new GameObject(*this, std::move(name)));
@@ -383,7 +422,8 @@ void Runtime::RegisterComponent(Component& c) {
     behaviours_.push_back(&c);
     behaviourCalls_.push_back(CallsOf(c));
     for (int call = 0; call < 3; ++call)
-        if ((behaviourCalls_.back() >> call) & 1u) callers_[call].push_back(c.behaviourIndex_);
+        if ((behaviourCalls_.back() >> call) & 1u)
+            callers_[call].push_back(c.behaviourIndex_);
     if (!constructionScopes_.empty() && constructionScopes_.back() != nullptr) {
         c.pendingConstruction_ = true;
         constructionScopes_.back()->components.push_back(Handle<Component>(&c));
@@ -393,14 +433,18 @@ void Runtime::RegisterComponent(Component& c) {
 }
 
 void Runtime::SyncComponent(Component& c) {
-    if (c.dying_ || c.pendingConstruction_) return;
+    if (c.dying_ || c.pendingConstruction_)
+        return;
     GameObject& go = *c.owner_;
-    if (&c == go.transform_) return;
+    if (&c == go.transform_)
+        return;
     if (!c.awoken_) {
-        if (!go.activeInHierarchy_) return;
+        if (!go.activeInHierarchy_)
+            return;
         c.awoken_ = true;
         Invoke("Awake", &c, [&c] { c.Awake(); });
-        if (c.dying_) return;
+        if (c.dying_)
+            return;
     }
     const bool shouldBeEnabled = go.activeInHierarchy_ && c.enabled_ && !c.dying_ && !go.dying_;
     if (shouldBeEnabled && !c.enabledNotified_) {
@@ -420,10 +464,12 @@ namespace {
 void CollectActivationChanges(GameObject& go, bool parentActive, std::vector<GameObject*>& changed,
                               void (*set)(GameObject&, bool)) {
     const bool active = go.activeSelf() && parentActive;
-    if (active == go.activeInHierarchy()) return;
+    if (active == go.activeInHierarchy())
+        return;
     set(go, active);
     changed.push_back(&go);
-    for (GameObject* child : go.children()) CollectActivationChanges(*child, active, changed, set);
+    for (GameObject* child : go.children())
+        CollectActivationChanges(*child, active, changed, set);
 }
 }  // namespace
 
@@ -458,16 +504,19 @@ void Runtime::RefreshActivation(GameObject& root) {
                              [](GameObject& go, bool active) { go.activeInHierarchy_ = active; });
     const std::size_t end = changed.objects().size();
     root.NoteSubtreeChange();
-    for (GameObject* go : changed.Own()) ++go->subtreeChanges_;
+    for (GameObject* go : changed.Own())
+        ++go->subtreeChanges_;
     {
         const ActivationStack deactivated(activationStops);
         for (GameObject* go : changed.Own())
-            if (!go->activeInHierarchy_) deactivated.objects().push_back(go);
+            if (!go->activeInHierarchy_)
+                deactivated.objects().push_back(go);
         scheduler_->StopHostedByObjects(deactivated.Own());
     }
     for (std::size_t at = changed.begin(); at < end; ++at) {
         GameObject* go = changed.objects()[at];
-        for (std::size_t i = 0; i < go->components_.size(); ++i) SyncComponent(*go->components_[i]);
+        for (std::size_t i = 0; i < go->components_.size(); ++i)
+            SyncComponent(*go->components_[i]);
     }
 }
 
@@ -483,9 +532,11 @@ void Runtime::Reparent(GameObject& child, GameObject* newParent) {
 void Runtime::RequestDestroy(Object& object) {
     if (auto* t = dynamic_cast<Transform*>(&object)) {
         throw std::logic_error(fmt::format(
-            "the Transform of '{}' cannot be destroyed on its own; destroy the game object instead", t->name()));
+            "the Transform of '{}' cannot be destroyed on its own; destroy the game object instead",
+            t->name()));
     }
-    if (object.destroyRequested_) return;
+    if (object.destroyRequested_)
+        return;
     object.destroyRequested_ = true;
     destroyQueue_.push_back(Handle<Object>(&object));
 }
@@ -500,7 +551,8 @@ void Runtime::ProcessDestroyQueue() {
         destroyQueue_.clear();
         for (const Handle<Object>& h : batch) {
             Object* o = h.Get();
-            if (o == nullptr) continue;
+            if (o == nullptr)
+                continue;
             if (auto* go = dynamic_cast<GameObject*>(o)) {
                 DestroyObjectNow(*go);
             } else {
@@ -511,7 +563,8 @@ void Runtime::ProcessDestroyQueue() {
 }
 
 void Runtime::DestroyObjectNow(GameObject& root) {
-    if (root.dying_) return;
+    if (root.dying_)
+        return;
     std::vector<GameObject*> subtree;  // the descendants it has now, pre-order
     CollectPreOrder(root, subtree);
     for (GameObject* go : subtree) {
@@ -526,7 +579,8 @@ void Runtime::DestroyObjectNow(GameObject& root) {
     for (GameObject* go : subtree) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
-            if (!c->enabledNotified_) continue;
+            if (!c->enabledNotified_)
+                continue;
             c->enabledNotified_ = false;
             Invoke("OnDisable", c, [c] { c->OnDisable(); });
         }
@@ -534,7 +588,8 @@ void Runtime::DestroyObjectNow(GameObject& root) {
     for (GameObject* go : subtree) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
-            if (c->awoken_) Invoke("OnDestroy", c, [c] { c->OnDestroy(); });
+            if (c->awoken_)
+                Invoke("OnDestroy", c, [c] { c->OnDestroy(); });
         }
     }
     // Children before parents: each leaves its parent (or the roots), is announced, and is freed.
@@ -554,7 +609,8 @@ void Runtime::DestroyObjectNow(GameObject& root) {
         }
         std::vector<GameObject*>& siblings = go->parent_ != nullptr ? go->parent_->children_ : roots_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go), siblings.end());
-        if (go->parent_ != nullptr) go->parent_->NoteSubtreeChange();
+        if (go->parent_ != nullptr)
+            go->parent_->NoteSubtreeChange();
         for (auto& c : go->components_)
             if (c->behaviourIndex_ != Component::kNoIndex) {
                 behaviours_[c->behaviourIndex_] = nullptr;
@@ -566,7 +622,8 @@ void Runtime::DestroyObjectNow(GameObject& root) {
 }
 
 void Runtime::DestroyComponentNow(Component& c) {
-    if (c.dying_) return;
+    if (c.dying_)
+        return;
     c.dying_ = true;
     c.destroyRequested_ = true;
     scheduler_->StopHostedBy(c);
@@ -574,7 +631,8 @@ void Runtime::DestroyComponentNow(Component& c) {
         c.enabledNotified_ = false;
         Invoke("OnDisable", &c, [&c] { c.OnDisable(); });
     }
-    if (c.awoken_) Invoke("OnDestroy", &c, [&c] { c.OnDestroy(); });
+    if (c.awoken_)
+        Invoke("OnDestroy", &c, [&c] { c.OnDestroy(); });
     try {
         onDestroying_.Raise(c);
     } catch (...) {
@@ -597,17 +655,22 @@ void Runtime::DestroyComponentNow(Component& c) {
 
 // ---- construction scopes ----
 
-void Runtime::BeginConstruction(detail::ConstructionScope& scope) { constructionScopes_.push_back(&scope); }
+void Runtime::BeginConstruction(detail::ConstructionScope& scope) {
+    constructionScopes_.push_back(&scope);
+}
 
 void Runtime::EndConstruction(detail::ConstructionScope& scope, bool succeeded) {
     const auto it = std::find(constructionScopes_.rbegin(), constructionScopes_.rend(), &scope);
-    if (it != constructionScopes_.rend()) constructionScopes_.erase(std::next(it).base());
+    if (it != constructionScopes_.rend())
+        constructionScopes_.erase(std::next(it).base());
     if (!succeeded) {
         // Nothing of it is awoken; it all goes at the end of the frame.
         for (const auto& h : scope.objects)
-            if (GameObject* go = h.Get()) RequestDestroy(*go);
+            if (GameObject* go = h.Get())
+                RequestDestroy(*go);
         for (const auto& h : scope.components)
-            if (Component* c = h.Get()) RequestDestroy(*c);
+            if (Component* c = h.Get())
+                RequestDestroy(*c);
         return;
     }
     constructionScopes_.push_back(nullptr);  // components added by these Awakes awake at once
@@ -634,11 +697,14 @@ Template Runtime::FindTemplate(std::string_view name) const {
 }
 
 void Runtime::RegisterScene(std::string name, SceneBuilder builder) {
-    if (!builder) throw std::invalid_argument(fmt::format("RegisterScene: the builder of '{}' is empty", name));
+    if (!builder)
+        throw std::invalid_argument(fmt::format("RegisterScene: the builder of '{}' is empty", name));
     scenes_.insert_or_assign(std::move(name), std::move(builder));
 }
 
-bool Runtime::HasScene(std::string_view name) const { return scenes_.count(std::string(name)) != 0; }
+bool Runtime::HasScene(std::string_view name) const {
+    return scenes_.count(std::string(name)) != 0;
+}
 
 void Runtime::RequireSafePoint(const char* what) const {
     if (inStep_ || callbackDepth_ > 0) {
@@ -648,8 +714,10 @@ void Runtime::RequireSafePoint(const char* what) const {
 
 void Runtime::LoadScene(std::string_view name) {
     RequireSafePoint("Runtime::LoadScene (use LoadSceneAsync from game code)");
-    if (shutDown_) throw std::logic_error("LoadScene after the runtime was shut down");
-    if (!HasScene(name)) throw std::invalid_argument(fmt::format("Scene '{}' is not registered", name));
+    if (shutDown_)
+        throw std::logic_error("LoadScene after the runtime was shut down");
+    if (!HasScene(name))
+        throw std::invalid_argument(fmt::format("Scene '{}' is not registered", name));
     CurrentScope current(*this);
     auto operation = std::make_shared<AsyncOperation::State>();
     operation->sceneName = std::string(name);
@@ -657,14 +725,16 @@ void Runtime::LoadScene(std::string_view name) {
 }
 
 AsyncOperation Runtime::LoadSceneAsync(std::string_view name) {
-    if (!HasScene(name)) throw std::invalid_argument(fmt::format("Scene '{}' is not registered", name));
+    if (!HasScene(name))
+        throw std::invalid_argument(fmt::format("Scene '{}' is not registered", name));
     auto operation = std::make_shared<AsyncOperation::State>();
     operation->sceneName = std::string(name);
     pendingLoads_.push_back(PendingLoad{operation->sceneName, operation});
     return AsyncOperation(operation);
 }
 
-void Runtime::PerformSceneLoad(const std::string& name, const std::shared_ptr<AsyncOperation::State>& operation) {
+void Runtime::PerformSceneLoad(const std::string& name,
+                               const std::shared_ptr<AsyncOperation::State>& operation) {
     const auto found = scenes_.find(name);
     if (found == scenes_.end()) {
         Log::Error(fmt::format("Scene '{}' is no longer registered; the load is dropped", name));
@@ -676,9 +746,11 @@ void Runtime::PerformSceneLoad(const std::string& name, const std::shared_ptr<As
     std::vector<Handle<GameObject>> oldRoots;
     oldRoots.reserve(roots_.size());
     for (GameObject* root : roots_)
-        if (!root->keepOnLoad_) oldRoots.push_back(root->GetHandle());
+        if (!root->keepOnLoad_)
+            oldRoots.push_back(root->GetHandle());
     for (const auto& h : oldRoots)
-        if (GameObject* go = h.Get()) DestroyObjectNow(*go);
+        if (GameObject* go = h.Get())
+            DestroyObjectNow(*go);
 
     activeScene_ = name;
     detail::ConstructionScope scope;
@@ -710,13 +782,15 @@ void Runtime::SetApplicationFocus(bool focus) {
     CurrentScope current(*this);
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
-        if (c == nullptr || !c->enabledNotified_) continue;
+        if (c == nullptr || !c->enabledNotified_)
+            continue;
         Invoke("OnApplicationFocus", c, [c, focus] { c->OnApplicationFocus(focus); });
     }
 }
 
 void Runtime::Shutdown() {
-    if (shutDown_) return;
+    if (shutDown_)
+        return;
     if (inStep_ || callbackDepth_ > 0) {
         Log::Error("Runtime::Shutdown inside a frame step or a callback is refused");
         return;
@@ -726,14 +800,17 @@ void Runtime::Shutdown() {
     pendingLoads_.clear();
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Component* c = behaviours_[i];
-        if (c == nullptr || !c->enabledNotified_) continue;
+        if (c == nullptr || !c->enabledNotified_)
+            continue;
         Invoke("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); });
     }
     for (int round = 0; round < 64 && (!roots_.empty() || !destroyQueue_.empty()); ++round) {
         std::vector<Handle<GameObject>> roots;
-        for (GameObject* root : roots_) roots.push_back(root->GetHandle());
+        for (GameObject* root : roots_)
+            roots.push_back(root->GetHandle());
         for (const auto& h : roots)
-            if (GameObject* go = h.Get()) DestroyObjectNow(*go);
+            if (GameObject* go = h.Get())
+                DestroyObjectNow(*go);
         ProcessDestroyQueue();
     }
     if (!roots_.empty()) {
@@ -752,11 +829,13 @@ void Runtime::Shutdown() {
     pendingStarts_.clear();
     behaviours_.clear();
     behaviourCalls_.clear();
-    for (std::vector<std::size_t>& callers : callers_) callers.clear();
+    for (std::vector<std::size_t>& callers : callers_)
+        callers.clear();
     behaviourHoles_ = 0;
     scheduler_->StopAll();
     hooks_.clear();
-    while (!services_.empty()) services_.pop_back();  // newest first
+    while (!services_.empty())
+        services_.pop_back();  // newest first
     onDestroying_.Clear();
 }
 
@@ -765,11 +844,14 @@ void Runtime::Shutdown() {
 namespace detail {
 namespace {
 bool VisitTree(GameObject& go, bool includeInactive, const std::function<bool(GameObject&)>& visitor) {
-    if (!includeInactive && !go.activeInHierarchy()) return false;
-    if (visitor(go)) return true;
+    if (!includeInactive && !go.activeInHierarchy())
+        return false;
+    if (visitor(go))
+        return true;
     // By index: the visitor may add children.
     for (std::size_t i = 0; i < go.children().size(); ++i) {
-        if (VisitTree(*go.children()[i], includeInactive, visitor)) return true;
+        if (VisitTree(*go.children()[i], includeInactive, visitor))
+            return true;
     }
     return false;
 }
@@ -779,7 +861,8 @@ void VisitObjects(bool includeInactive, const std::function<bool(GameObject&)>& 
     Runtime& runtime = Runtime::Current();
     const auto& roots = runtime.RootObjects();
     for (std::size_t i = 0; i < roots.size(); ++i) {
-        if (VisitTree(*roots[i], includeInactive, visitor)) return;
+        if (VisitTree(*roots[i], includeInactive, visitor))
+            return;
     }
 }
 }  // namespace detail

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -16,17 +16,24 @@ WaitUntil AsyncOperation::operator co_await() const {
 }
 
 namespace SceneManager {
-AsyncOperation LoadSceneAsync(std::string_view sceneName) { return Runtime::Current().LoadSceneAsync(sceneName); }
-const std::string& ActiveSceneName() { return Runtime::Current().activeSceneName(); }
+AsyncOperation LoadSceneAsync(std::string_view sceneName) {
+    return Runtime::Current().LoadSceneAsync(sceneName);
+}
+const std::string& ActiveSceneName() {
+    return Runtime::Current().activeSceneName();
+}
 }  // namespace SceneManager
 
 void DontDestroyOnLoad(GameObject& object) {
     object.keepOnLoad_ = true;
     if (object.parent() != nullptr) {
-        Log::Warning(fmt::format("DontDestroyOnLoad only works for root objects: '{}' has a parent", object.name()));
+        Log::Warning(
+            fmt::format("DontDestroyOnLoad only works for root objects: '{}' has a parent", object.name()));
     }
 }
 
-void DontDestroyOnLoad(Component& component) { DontDestroyOnLoad(component.gameObject()); }
+void DontDestroyOnLoad(Component& component) {
+    DontDestroyOnLoad(component.gameObject());
+}
 
 }  // namespace engine

@@ -20,7 +20,8 @@ class InstantiateScope {
 public:
     explicit InstantiateScope(Runtime& runtime) : runtime_(runtime) { runtime_.BeginConstruction(scope_); }
     ~InstantiateScope() {
-        if (!ended_) runtime_.EndConstruction(scope_, false);
+        if (!ended_)
+            runtime_.EndConstruction(scope_, false);
     }
     InstantiateScope(const InstantiateScope&) = delete;
     InstantiateScope& operator=(const InstantiateScope&) = delete;
@@ -41,7 +42,8 @@ private:
 };
 
 Template::Template(std::string name, Builder builder) {
-    if (!builder) throw std::invalid_argument(fmt::format("Template '{}': the builder is empty", name));
+    if (!builder)
+        throw std::invalid_argument(fmt::format("Template '{}': the builder is empty", name));
     data_ = std::make_shared<const Data>(Data{std::move(name), std::move(builder)});
 }
 
@@ -51,27 +53,33 @@ const std::string& Template::name() const noexcept {
 }
 
 namespace {
-GameObject& InstantiateImpl(const Template& original, Transform* parent, bool worldSpace, const glm::vec3* position,
-                            const glm::quat* rotation) {
-    if (!original) throw std::invalid_argument("Instantiate: the template is empty");
+GameObject& InstantiateImpl(const Template& original, Transform* parent, bool worldSpace,
+                            const glm::vec3* position, const glm::quat* rotation) {
+    if (!original)
+        throw std::invalid_argument("Instantiate: the template is empty");
     Runtime& runtime = Runtime::Current();
     if (parent != nullptr && &parent->runtime() != &runtime) {
-        throw std::invalid_argument("Instantiate: the parent belongs to another runtime than the current one");
+        throw std::invalid_argument(
+            "Instantiate: the parent belongs to another runtime than the current one");
     }
     InstantiateScope scope(runtime);
     GameObject& root = TemplateAccess::Build(original);
     if (!scope.Created(root)) {
-        throw std::logic_error(
-            fmt::format("the builder of template '{}' must return a new object that it created", original.name()));
+        throw std::logic_error(fmt::format(
+            "the builder of template '{}' must return a new object that it created", original.name()));
     }
-    if (parent != nullptr) root.transform().SetParent(parent, worldSpace);
-    if (position != nullptr) root.transform().SetPositionAndRotation(*position, *rotation);
+    if (parent != nullptr)
+        root.transform().SetParent(parent, worldSpace);
+    if (position != nullptr)
+        root.transform().SetPositionAndRotation(*position, *rotation);
     scope.Succeed();
     return root;
 }
 }  // namespace
 
-GameObject& Instantiate(const Template& original) { return InstantiateImpl(original, nullptr, false, nullptr, nullptr); }
+GameObject& Instantiate(const Template& original) {
+    return InstantiateImpl(original, nullptr, false, nullptr, nullptr);
+}
 
 GameObject& Instantiate(const Template& original, Transform* parent, bool instantiateInWorldSpace) {
     return InstantiateImpl(original, parent, instantiateInWorldSpace, nullptr, nullptr);

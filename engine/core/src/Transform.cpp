@@ -8,8 +8,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Geometry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -19,11 +19,15 @@ const glm::vec3 kRight(1.0f, 0.0f, 0.0f);
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
 const glm::vec3 kForward(0.0f, 0.0f, 1.0f);
 
-float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
 glm::vec3 SafeDivide(const glm::vec3& a, const glm::vec3& b) {
     return glm::vec3(SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z));
 }
-glm::quat Inverse(const glm::quat& q) { return glm::conjugate(q); }  // rotations are unit quaternions
+glm::quat Inverse(const glm::quat& q) {
+    return glm::conjugate(q);
+}  // rotations are unit quaternions
 }  // namespace
 
 // ---- world pose ----
@@ -49,9 +53,13 @@ void Transform::rotation(const glm::quat& value) {
     localRotation_ = p != nullptr ? geo::NormalizeQuaternion(Inverse(p->rotation()) * q) : q;
 }
 
-glm::vec3 Transform::eulerAngles() const { return geo::QuaternionToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return geo::QuaternionToEuler(rotation());
+}
 
-void Transform::eulerAngles(const glm::vec3& degrees) { rotation(geo::EulerToQuaternion(degrees)); }
+void Transform::eulerAngles(const glm::vec3& degrees) {
+    rotation(geo::EulerToQuaternion(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     const Transform* p = parent();
@@ -65,11 +73,17 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
 
 // ---- local pose ----
 
-void Transform::localRotation(const glm::quat& value) { localRotation_ = geo::NormalizeQuaternion(value); }
+void Transform::localRotation(const glm::quat& value) {
+    localRotation_ = geo::NormalizeQuaternion(value);
+}
 
-glm::vec3 Transform::localEulerAngles() const { return geo::QuaternionToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+    return geo::QuaternionToEuler(localRotation_);
+}
 
-void Transform::localEulerAngles(const glm::vec3& degrees) { localRotation(geo::EulerToQuaternion(degrees)); }
+void Transform::localEulerAngles(const glm::vec3& degrees) {
+    localRotation(geo::EulerToQuaternion(degrees));
+}
 
 void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
     localPosition_ = p;
@@ -78,20 +92,29 @@ void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat&
 
 // ---- axes ----
 
-glm::vec3 Transform::forward() const { return geo::Rotate(rotation(), kForward); }
-glm::vec3 Transform::right() const { return geo::Rotate(rotation(), kRight); }
-glm::vec3 Transform::up() const { return geo::Rotate(rotation(), kUp); }
+glm::vec3 Transform::forward() const {
+    return geo::Rotate(rotation(), kForward);
+}
+glm::vec3 Transform::right() const {
+    return geo::Rotate(rotation(), kRight);
+}
+glm::vec3 Transform::up() const {
+    return geo::Rotate(rotation(), kUp);
+}
 
 void Transform::forward(const glm::vec3& value) {
-    if (value == glm::vec3(0.0f)) return;
+    if (value == glm::vec3(0.0f))
+        return;
     rotation(geo::LookRotation(value, kUp));
 }
 void Transform::right(const glm::vec3& value) {
-    if (value == glm::vec3(0.0f)) return;
+    if (value == glm::vec3(0.0f))
+        return;
     rotation(geo::FromToRotation(kRight, value));
 }
 void Transform::up(const glm::vec3& value) {
-    if (value == glm::vec3(0.0f)) return;
+    if (value == glm::vec3(0.0f))
+        return;
     rotation(geo::FromToRotation(kUp, value));
 }
 
@@ -132,11 +155,14 @@ void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, floa
 
 void Transform::LookAt(const glm::vec3& worldPosition, const glm::vec3& worldUp) {
     const glm::vec3 direction = worldPosition - position();
-    if (direction == glm::vec3(0.0f)) return;
+    if (direction == glm::vec3(0.0f))
+        return;
     rotation(geo::LookRotation(direction, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) { LookAt(target.position(), worldUp); }
+void Transform::LookAt(const Transform& target, const glm::vec3& worldUp) {
+    LookAt(target.position(), worldUp);
+}
 
 // ---- space mapping ----
 
@@ -164,7 +190,8 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& worldDirection) 
 
 glm::vec3 Transform::TransformVector(const glm::vec3& localVector) const {
     glm::vec3 v = localVector;
-    for (const Transform* t = this; t != nullptr; t = t->parent()) v = geo::Rotate(t->localRotation_, t->localScale_ * v);
+    for (const Transform* t = this; t != nullptr; t = t->parent())
+        v = geo::Rotate(t->localRotation_, t->localScale_ * v);
     return v;
 }
 
@@ -182,7 +209,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return p != nullptr ? p->localToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 // ---- hierarchy ----
 
@@ -191,20 +220,23 @@ Transform* Transform::parent() const noexcept {
     return p != nullptr ? p->transform_ : nullptr;
 }
 
-void Transform::parent(Transform* value) { SetParent(value, true); }
+void Transform::parent(Transform* value) {
+    SetParent(value, true);
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = gameObject();
     GameObject* target = newParent != nullptr ? &newParent->gameObject() : nullptr;
-    if (target == self.parent_) return;
+    if (target == self.parent_)
+        return;
     if (target != nullptr) {
         if (&target->runtime() != &runtime()) {
             throw std::invalid_argument("SetParent: the new parent belongs to another runtime");
         }
         if (newParent->IsChildOf(*this)) {
             throw std::invalid_argument(
-                fmt::format("SetParent: '{}' cannot become a child of itself or of its descendant '{}'", self.name(),
-                            target->name()));
+                fmt::format("SetParent: '{}' cannot become a child of itself or of its descendant '{}'",
+                            self.name(), target->name()));
         }
         if (target->dying_) {
             throw std::logic_error(
@@ -237,23 +269,27 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform& Transform::root() const noexcept {
     const Transform* t = this;
-    while (const Transform* p = t->parent()) t = p;
+    while (const Transform* p = t->parent())
+        t = p;
     return const_cast<Transform&>(*t);
 }
 
-int Transform::childCount() const noexcept { return static_cast<int>(gameObject().children_.size()); }
+int Transform::childCount() const noexcept {
+    return static_cast<int>(gameObject().children_.size());
+}
 
 Transform& Transform::GetChild(int index) const {
     const auto& children = gameObject().children_;
     if (index < 0 || static_cast<std::size_t>(index) >= children.size()) {
-        throw std::out_of_range(
-            fmt::format("GetChild({}) of '{}', which has {} children", index, gameObject().name(), children.size()));
+        throw std::out_of_range(fmt::format("GetChild({}) of '{}', which has {} children", index,
+                                            gameObject().name(), children.size()));
     }
     return *children[static_cast<std::size_t>(index)]->transform_;
 }
 
 Transform* Transform::Find(std::string_view path) const {
-    if (path.empty()) return nullptr;
+    if (path.empty())
+        return nullptr;
     const Transform* current = this;
     while (true) {
         const std::size_t slash = path.find('/');
@@ -265,8 +301,10 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (next == nullptr) return nullptr;
-        if (slash == std::string_view::npos) return const_cast<Transform*>(next);
+        if (next == nullptr)
+            return nullptr;
+        if (slash == std::string_view::npos)
+            return const_cast<Transform*>(next);
         current = next;
         path.remove_prefix(slash + 1);
     }
@@ -284,25 +322,32 @@ void Transform::SetSiblingIndex(int index) {
     GameObject& self = gameObject();
     std::vector<GameObject*>& list = self.parent_ != nullptr ? self.parent_->children_ : runtime().roots_;
     const auto it = std::find(list.begin(), list.end(), &self);
-    if (it == list.end()) return;
+    if (it == list.end())
+        return;
     list.erase(it);
     const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, &self);
     self.NoteSubtreeChange();
 }
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const noexcept {
     for (const Transform* t = this; t != nullptr; t = t->parent())
-        if (t == &ancestor) return true;
+        if (t == &ancestor)
+            return true;
     return false;
 }
 
 void Transform::DetachChildren() {
-    while (childCount() > 0) GetChild(0).SetParent(nullptr, true);
+    while (childCount() > 0)
+        GetChild(0).SetParent(nullptr, true);
 }
 
 }  // namespace engine

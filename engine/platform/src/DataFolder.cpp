@@ -30,11 +30,16 @@ namespace {
 }
 
 const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISLNK(mode))
+        return "a symbolic link";
     return "not a regular file";
 }
 
@@ -48,15 +53,17 @@ bool EntryExists(const fs::path& path) {
 // on a FIFO. -1 with errno ENOENT when there is none; other failures throw.
 int OpenRegular(const fs::path& path, int flags, const char* what) {
     // Checked before the open too: opening some devices has effects of its own.
-    if (struct stat entry {}; ::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+    if (struct stat entry{}; ::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
         throw NotRegularFileError(path, KindOf(entry.st_mode));
     }
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
         const int err = errno;
-        if (err == ENOENT) return -1;
+        if (err == ENOENT)
+            return -1;
         struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw NotRegularFileError(path, KindOf(st.st_mode));
+        if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            throw NotRegularFileError(path, KindOf(st.st_mode));
         ThrowErrno(what, path, err);
     }
     struct stat st {};
@@ -90,7 +97,8 @@ std::string Printable(std::string_view name) {
 // Flushes a folder's entries (the rename) to the device; some file systems refuse, which changes nothing.
 void SyncFolder(const fs::path& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     (void)::fsync(fd);
     (void)::close(fd);
 }
@@ -101,7 +109,8 @@ void WriteFully(int fd, std::string_view bytes, const fs::path& path) {
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             ThrowErrno("DataFolder: write failed", path, errno);
         }
         p += n;
@@ -113,18 +122,23 @@ void WriteFully(int fd, std::string_view bytes, const fs::path& path) {
 void RemoveStaleTempFiles(const fs::path& dir) {
     std::error_code ec;
     fs::directory_iterator it(dir, ec);
-    if (ec) return;
+    if (ec)
+        return;
     const pid_t self = ::getpid();
     for (const auto& entry : it) {
         const std::string file = entry.path().filename().string();
-        if (file.rfind(DataFolder::kTempPrefix, 0) != 0) continue;
+        if (file.rfind(DataFolder::kTempPrefix, 0) != 0)
+            continue;
         const std::string rest = file.substr(DataFolder::kTempPrefix.size());
         char* end = nullptr;
         errno = 0;
         const long pid = std::strtol(rest.c_str(), &end, 10);
-        if (errno != 0 || end == rest.c_str() || *end != '.' || pid <= 0) continue;
-        if (static_cast<pid_t>(pid) == self) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        if (errno != 0 || end == rest.c_str() || *end != '.' || pid <= 0)
+            continue;
+        if (static_cast<pid_t>(pid) == self)
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
         std::error_code removeError;
         if (fs::remove(entry.path(), removeError)) {
             Log::Info("DataFolder: removed the leftover of an interrupted write: " + file);
@@ -137,9 +151,9 @@ void RemoveStaleTempFiles(const fs::path& dir) {
 // The shared state of one folder and its copies.
 struct DataFolder::State {
     mutable std::mutex mutex;
-    fs::path root;               // empty for a volatile folder until first use
+    fs::path root;  // empty for a volatile folder until first use
     bool isVolatile = false;
-    pid_t owner = 0;             // the process that made the volatile folder (a forked child must not remove it)
+    pid_t owner = 0;  // the process that made the volatile folder (a forked child must not remove it)
     std::function<void(const fs::path&)> renameHook;
     // Bytes of TryWriteAll calls that did not reach the disk, by file name, and the names noted by their own
     // writers.
@@ -148,7 +162,8 @@ struct DataFolder::State {
     std::set<std::string> notedUnwritten;
 
     ~State() {
-        if (!isVolatile || root.empty() || owner != ::getpid()) return;
+        if (!isVolatile || root.empty() || owner != ::getpid())
+            return;
         std::error_code ec;
         fs::remove_all(root, ec);
     }
@@ -162,14 +177,17 @@ NotRegularFileError::NotRegularFileError(const fs::path& path, std::string kind)
 std::error_code DataFolder::Create(const fs::path& root) {
     std::error_code ec;
     fs::create_directories(root, ec);
-    if (ec) return ec;
-    if (!fs::is_directory(root, ec)) return std::make_error_code(std::errc::not_a_directory);
+    if (ec)
+        return ec;
+    if (!fs::is_directory(root, ec))
+        return std::make_error_code(std::errc::not_a_directory);
     return {};
 }
 
 DataFolder::DataFolder(const fs::path& root) : state_(std::make_shared<State>()) {
     if (const std::error_code ec = Create(root)) {
-        if (ec == std::errc::not_a_directory) throw fs::filesystem_error("DataFolder: not a folder", root, ec);
+        if (ec == std::errc::not_a_directory)
+            throw fs::filesystem_error("DataFolder: not a folder", root, ec);
         throw fs::filesystem_error("DataFolder: cannot create the data folder", root, ec);
     }
     RemoveStaleTempFiles(root);
@@ -185,7 +203,8 @@ DataFolder DataFolder::Volatile() {
 fs::path DataFolder::Root() const {
     State& s = *state_;
     std::lock_guard lock(s.mutex);
-    if (!s.root.empty()) return s.root;
+    if (!s.root.empty())
+        return s.root;
     std::string pattern = (fs::temp_directory_path() / "vexmoor-data-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         ThrowErrno("DataFolder: cannot create a temporary data folder", pattern, errno);
@@ -196,20 +215,29 @@ fs::path DataFolder::Root() const {
     return s.root;
 }
 
-bool DataFolder::IsVolatile() const noexcept { return state_->isVolatile; }
+bool DataFolder::IsVolatile() const noexcept {
+    return state_->isVolatile;
+}
 
 bool DataFolder::IsSafeName(std::string_view name) noexcept {
-    if (name.empty() || name == ".") return false;
-    if (name.find('/') != std::string_view::npos) return false;
-    if (name.find('\\') != std::string_view::npos) return false;
-    if (name.find('\0') != std::string_view::npos) return false;
-    if (name.find("..") != std::string_view::npos) return false;
-    if (name.substr(0, kTempPrefix.size()) == kTempPrefix) return false;
+    if (name.empty() || name == ".")
+        return false;
+    if (name.find('/') != std::string_view::npos)
+        return false;
+    if (name.find('\\') != std::string_view::npos)
+        return false;
+    if (name.find('\0') != std::string_view::npos)
+        return false;
+    if (name.find("..") != std::string_view::npos)
+        return false;
+    if (name.substr(0, kTempPrefix.size()) == kTempPrefix)
+        return false;
     return true;
 }
 
 void DataFolder::CheckName(std::string_view name) {
-    if (IsSafeName(name)) return;
+    if (IsSafeName(name))
+        return;
     throw UnsafeFileNameError("unsafe file name \"" + Printable(name) +
                               "\": a data file name must be one plain name inside the data folder");
 }
@@ -222,14 +250,16 @@ fs::path DataFolder::PathOf(std::string_view name) const {
 bool DataFolder::Exists(std::string_view name) const {
     const fs::path path = PathOf(name);
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return false;
+    if (::lstat(path.c_str(), &st) != 0)
+        return false;
     return S_ISREG(st.st_mode);
 }
 
 std::optional<std::string> DataFolder::ReadAll(std::string_view name) const {
     const fs::path path = PathOf(name);
     const int fd = OpenRegular(path, O_RDONLY, "DataFolder: cannot open for reading");
-    if (fd < 0) return std::nullopt;
+    if (fd < 0)
+        return std::nullopt;
     struct stat st {};
     (void)::fstat(fd, &st);
     std::string out;
@@ -238,12 +268,14 @@ std::optional<std::string> DataFolder::ReadAll(std::string_view name) const {
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             const int err = errno;
             (void)::close(fd);
             ThrowErrno("DataFolder: read failed", path, err);
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         out.append(buf, static_cast<std::size_t>(n));
     }
     (void)::close(fd);
@@ -259,10 +291,12 @@ void DataFolder::WriteAll(std::string_view name, std::string_view bytes) const {
     const fs::path temp = dir / tempName;
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowErrno("DataFolder: cannot create a temporary file", temp, errno);
+    if (fd < 0)
+        ThrowErrno("DataFolder: cannot create a temporary file", temp, errno);
     try {
         WriteFully(fd, bytes, temp);
-        if (::fsync(fd) != 0) ThrowErrno("DataFolder: flush failed", temp, errno);
+        if (::fsync(fd) != 0)
+            ThrowErrno("DataFolder: flush failed", temp, errno);
     } catch (...) {
         (void)::close(fd);
         (void)::unlink(temp.c_str());
@@ -307,13 +341,15 @@ bool DataFolder::MoveAside(std::string_view name, std::string_view newName) cons
     if (err == EINVAL || err == ENOSYS || err == ENOTSUP) {
         // The file system cannot rename without replacing: a hard link fails when the new name exists.
         if (::link(from.c_str(), to.c_str()) == 0) {
-            if (::unlink(from.c_str()) != 0) ThrowErrno("DataFolder: cannot finish the move", from, errno);
+            if (::unlink(from.c_str()) != 0)
+                ThrowErrno("DataFolder: cannot finish the move", from, errno);
             SyncFolder(from.parent_path());
             return true;
         }
         err = errno;
     }
-    if (err == ENOENT || err == EEXIST) return false;
+    if (err == ENOENT || err == EEXIST)
+        return false;
     ThrowErrno("DataFolder: cannot move the file aside", from, to, err);
 }
 
@@ -321,29 +357,35 @@ void DataFolder::Append(std::string_view name, std::string_view bytes) const {
     SetAsideIfNotRegular(name);
     const fs::path path = PathOf(name);
     const int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, "DataFolder: cannot open for appending");
-    if (fd < 0) ThrowErrno("DataFolder: cannot open for appending", path, ENOENT);
+    if (fd < 0)
+        ThrowErrno("DataFolder: cannot open for appending", path, ENOENT);
     try {
         WriteFully(fd, bytes, path);
     } catch (...) {
         (void)::close(fd);
         throw;
     }
-    if (::close(fd) != 0) ThrowErrno("DataFolder: close failed", path, errno);
+    if (::close(fd) != 0)
+        ThrowErrno("DataFolder: close failed", path, errno);
 }
 
-std::optional<std::string> DataFolder::MoveAsideNumbered(std::string_view name, std::string_view suffix) const {
+std::optional<std::string> DataFolder::MoveAsideNumbered(std::string_view name,
+                                                         std::string_view suffix) const {
     constexpr int kMaxNumbered = 1000;
     const std::string base = std::string(name) + std::string(suffix);
     for (int n = 0; n <= kMaxNumbered; ++n) {
         const std::string aside = n == 0 ? base : base + "." + std::to_string(n);
-        if (EntryExists(PathOf(aside))) continue;
+        if (EntryExists(PathOf(aside)))
+            continue;
         try {
-            if (MoveAside(name, aside)) return aside;
+            if (MoveAside(name, aside))
+                return aside;
         } catch (const fs::filesystem_error& e) {
             Log::Warning(std::string("DataFolder: ") + e.what());
             break;
         }
-        if (!EntryExists(PathOf(name))) break;
+        if (!EntryExists(PathOf(name)))
+            break;
     }
     return std::nullopt;
 }
@@ -351,12 +393,13 @@ std::optional<std::string> DataFolder::MoveAsideNumbered(std::string_view name, 
 bool DataFolder::SetAsideIfNotRegular(std::string_view name) const {
     const fs::path path = PathOf(name);
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return false;
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return false;
     const std::string kind = KindOf(st.st_mode);
     const std::optional<std::string> aside = MoveAsideNumbered(name, ".corrupt");
     if (aside) {
-        Log::Warning("DataFolder: \"" + Printable(name) + "\" is " + kind + ", not a regular file; moved aside as \"" +
-                     *aside + "\"");
+        Log::Warning("DataFolder: \"" + Printable(name) + "\" is " + kind +
+                     ", not a regular file; moved aside as \"" + *aside + "\"");
     } else {
         Log::Warning("DataFolder: \"" + Printable(name) + "\" is " + kind +
                      ", not a regular file, and could not be moved aside");
@@ -383,7 +426,8 @@ bool DataFolder::TryWriteOnce(std::string_view name, std::string_view bytes, boo
     const auto it = state_->unwrittenFiles.find(std::string(name));
     if (it != state_->unwrittenFiles.end() && (!retry || it->second == bytes)) {
         state_->unwrittenFiles.erase(it);
-        if (retry) Log::Info("DataFolder: the unwritten file \"" + Printable(name) + "\" is written now");
+        if (retry)
+            Log::Info("DataFolder: the unwritten file \"" + Printable(name) + "\" is written now");
     }
     return true;
 }
@@ -394,17 +438,20 @@ bool DataFolder::TryWriteAll(std::string_view name, std::string_view bytes) cons
     {
         std::lock_guard lock(state_->unwrittenMutex);
         for (const auto& [other, kept] : state_->unwrittenFiles) {
-            if (other != name) others.emplace_back(other, kept);
+            if (other != name)
+                others.emplace_back(other, kept);
         }
     }
-    for (const auto& [other, kept] : others) TryWriteOnce(other, kept, true);
+    for (const auto& [other, kept] : others)
+        TryWriteOnce(other, kept, true);
     return written;
 }
 
 std::vector<std::string> DataFolder::Unwritten() const {
     std::lock_guard lock(state_->unwrittenMutex);
     std::set<std::string> names = state_->notedUnwritten;
-    for (const auto& entry : state_->unwrittenFiles) names.insert(entry.first);
+    for (const auto& entry : state_->unwrittenFiles)
+        names.insert(entry.first);
     return {names.begin(), names.end()};
 }
 
@@ -419,8 +466,10 @@ void DataFolder::NoteUnwritten(std::string_view name, bool unwritten) const {
 
 bool DataFolder::Remove(std::string_view name) const {
     const fs::path path = PathOf(name);
-    if (::unlink(path.c_str()) == 0) return true;
-    if (errno == ENOENT) return false;
+    if (::unlink(path.c_str()) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
     ThrowErrno("DataFolder: cannot remove the file", path, errno);
 }
 

@@ -9,9 +9,12 @@ namespace engine {
 
 std::string_view HapticImpactName(HapticImpact impact) noexcept {
     switch (impact) {
-        case HapticImpact::Light: return "Light";
-        case HapticImpact::Soft: return "Soft";
-        case HapticImpact::Warning: return "Warning";
+        case HapticImpact::Light:
+            return "Light";
+        case HapticImpact::Soft:
+            return "Soft";
+        case HapticImpact::Warning:
+            return "Warning";
     }
     return "Unknown";
 }
@@ -40,7 +43,8 @@ void Haptics::Play(HapticImpact impact) {
         backend = h.backend;
     }
     Log::Debug("Haptics: " + std::string(HapticImpactName(impact)) + " impact");
-    if (backend) backend(impact);
+    if (backend)
+        backend(impact);
 }
 
 std::vector<HapticImpact> Haptics::Recorded() {

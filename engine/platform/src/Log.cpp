@@ -6,10 +6,14 @@ namespace engine {
 
 const char* LogLevelName(LogLevel level) noexcept {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -24,13 +28,22 @@ LogLevel& StderrLevel() {
     return level;
 }
 void StderrSink(LogLevel level, std::string_view text) {
-    if (level < StderrLevel()) return;
+    if (level < StderrLevel())
+        return;
     const char* prefix = "";
     switch (level) {
-        case LogLevel::Debug: prefix = "[debug] "; break;
-        case LogLevel::Info: prefix = ""; break;
-        case LogLevel::Warning: prefix = "[warning] "; break;
-        case LogLevel::Error: prefix = "[error] "; break;
+        case LogLevel::Debug:
+            prefix = "[debug] ";
+            break;
+        case LogLevel::Info:
+            prefix = "";
+            break;
+        case LogLevel::Warning:
+            prefix = "[warning] ";
+            break;
+        case LogLevel::Error:
+            prefix = "[error] ";
+            break;
     }
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
@@ -70,7 +83,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(mutex_);
@@ -81,16 +96,20 @@ std::vector<std::string> LogCapture::Texts() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> out;
     out.reserve(lines_.size());
-    for (const auto& l : lines_) out.push_back(l.text);
+    for (const auto& l : lines_)
+        out.push_back(l.text);
     return out;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     std::lock_guard lock(mutex_);
     for (const auto& l : lines_)
-        if (l.level == level && l.text.find(fragment) != std::string::npos) return true;
+        if (l.level == level && l.text.find(fragment) != std::string::npos)
+            return true;
     return false;
 }
 
@@ -98,7 +117,8 @@ std::size_t LogCapture::Count(std::string_view fragment) const {
     std::lock_guard lock(mutex_);
     std::size_t n = 0;
     for (const auto& l : lines_)
-        if (l.text.find(fragment) != std::string::npos) ++n;
+        if (l.text.find(fragment) != std::string::npos)
+            ++n;
     return n;
 }
 

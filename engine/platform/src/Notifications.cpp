@@ -25,8 +25,10 @@ NotificationState& State() {
 }  // namespace
 
 void Notifications::RegisterChannel(const NotificationChannel& channel) {
-    if (channel.id.empty()) throw std::invalid_argument("Notifications: a channel needs an id");
-    if (channel.name.empty()) throw std::invalid_argument("Notifications: channel '" + channel.id + "' needs a name");
+    if (channel.id.empty())
+        throw std::invalid_argument("Notifications: a channel needs an id");
+    if (channel.name.empty())
+        throw std::invalid_argument("Notifications: channel '" + channel.id + "' needs a name");
     if (channel.importance < kNotificationImportanceNone || channel.importance > kNotificationImportanceMax) {
         throw std::invalid_argument("Notifications: channel '" + channel.id + "' has the importance " +
                                     std::to_string(channel.importance) + " outside 0..5");
@@ -44,11 +46,13 @@ void Notifications::RegisterChannel(const NotificationChannel& channel) {
         }
         backend = state.backend;
     }
-    if (backend) backend->RegisterChannel(channel);
+    if (backend)
+        backend->RegisterChannel(channel);
 }
 
 int Notifications::SendNotification(const Notification& notification, std::string_view channelId) {
-    if (notification.title.empty()) throw std::invalid_argument("Notifications: a notification needs a title");
+    if (notification.title.empty())
+        throw std::invalid_argument("Notifications: a notification needs a title");
     if (notification.repeatInterval && notification.repeatInterval->count() <= 0) {
         throw std::invalid_argument("Notifications: the repeat interval must be positive");
     }
@@ -60,8 +64,8 @@ int Notifications::SendNotification(const Notification& notification, std::strin
         const bool known = std::any_of(state.channels.begin(), state.channels.end(),
                                        [&](const NotificationChannel& c) { return c.id == channelId; });
         if (!known) {
-            throw std::invalid_argument("Notifications: no channel is registered under '" + std::string(channelId) +
-                                        "'");
+            throw std::invalid_argument("Notifications: no channel is registered under '" +
+                                        std::string(channelId) + "'");
         }
         scheduled.id = state.nextId++;
         scheduled.channelId = std::string(channelId);
@@ -69,7 +73,8 @@ int Notifications::SendNotification(const Notification& notification, std::strin
         state.scheduled.push_back(scheduled);
         backend = state.backend;
     }
-    if (backend) backend->Send(scheduled);
+    if (backend)
+        backend->Send(scheduled);
     return scheduled.id;
 }
 
@@ -81,7 +86,8 @@ void Notifications::CancelAllNotifications() {
         state.scheduled.clear();
         backend = state.backend;
     }
-    if (backend) backend->CancelAll();
+    if (backend)
+        backend->CancelAll();
 }
 
 std::vector<NotificationChannel> Notifications::Channels() {

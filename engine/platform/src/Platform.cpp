@@ -16,7 +16,8 @@ namespace engine {
 // ---- MainThreadQueue ----
 
 void MainThreadQueue::Enqueue(std::function<void()> action) {
-    if (!action) return;
+    if (!action)
+        return;
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(action));
 }
@@ -76,25 +77,33 @@ bool IsBlankOrControl(char c) {
 
 std::string Shown(std::string_view url) {
     std::string out;
-    for (char c : url) out += IsBlankOrControl(c) && c != ' ' ? '?' : c;
+    for (char c : url)
+        out += IsBlankOrControl(c) && c != ' ' ? '?' : c;
     return out;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
+    if (text.size() < prefix.size())
+        return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
         char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i])
+            return false;
     }
     return true;
 }
 
 }  // namespace
 
-NetworkReachability Application::internetReachability() { return A().reachability.load(); }
+NetworkReachability Application::internetReachability() {
+    return A().reachability.load();
+}
 
-void Application::SetInternetReachability(NetworkReachability reachability) { A().reachability.store(reachability); }
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    A().reachability.store(reachability);
+}
 
 void Application::SetInternetReachable(bool reachable) {
     SetInternetReachability(reachable ? NetworkReachability::ReachableViaLocalAreaNetwork
@@ -103,7 +112,8 @@ void Application::SetInternetReachable(bool reachable) {
 
 bool Application::IsOpenableUrl(std::string_view url) {
     for (char c : url) {
-        if (IsBlankOrControl(c)) return false;
+        if (IsBlankOrControl(c))
+            return false;
     }
     std::string_view rest;
     if (StartsWithNoCase(url, "https://")) {
@@ -178,18 +188,26 @@ void Application::SetVersion(std::string version) {
     a.version = std::move(version);
 }
 
-std::string Application::engineVersion() { return VEXMOOR_VERSION; }
+std::string Application::engineVersion() {
+    return VEXMOOR_VERSION;
+}
 
 void Application::Quit() {
     A().quitRequested.store(true);
     A().onQuit.Raise();
 }
 
-bool Application::IsQuitRequested() { return A().quitRequested.load(); }
+bool Application::IsQuitRequested() {
+    return A().quitRequested.load();
+}
 
-void Application::ClearQuitRequest() { A().quitRequested.store(false); }
+void Application::ClearQuitRequest() {
+    A().quitRequested.store(false);
+}
 
-Event<>& Application::OnQuitRequested() { return A().onQuit; }
+Event<>& Application::OnQuitRequested() {
+    return A().onQuit;
+}
 
 // ---- DateTime and WallClock ----
 
@@ -212,7 +230,8 @@ DateTime DateTime::FromInstant(std::chrono::sys_time<std::chrono::microseconds> 
     return d;
 }
 
-DateTime DateTime::FromLocal(int year, int month, int day, int hour, int minute, int second, int microsecond) {
+DateTime DateTime::FromLocal(int year, int month, int day, int hour, int minute, int second,
+                             int microsecond) {
     using namespace std::chrono;
     // Carry whole seconds out of the microseconds so that the calendar step sees a normal field.
     long long carry = microsecond / 1000000;
@@ -230,7 +249,8 @@ DateTime DateTime::FromLocal(int year, int month, int day, int hour, int minute,
     local.tm_sec = static_cast<int>(second + carry);
     local.tm_isdst = -1;
     const std::time_t tt = std::mktime(&local);
-    const sys_time<microseconds> instant = sys_seconds(seconds(static_cast<long long>(tt))) + microseconds(micros);
+    const sys_time<microseconds> instant =
+        sys_seconds(seconds(static_cast<long long>(tt))) + microseconds(micros);
     return FromInstant(instant);
 }
 
@@ -257,7 +277,8 @@ DateTime WallClock::Now() {
     {
         ClockState& c = C();
         std::lock_guard lock(c.mutex);
-        if (c.fixed) return *c.fixed;
+        if (c.fixed)
+            return *c.fixed;
     }
     return SystemNow();
 }

@@ -56,7 +56,8 @@ fs::path MoveDatabaseAside(const fs::path& file) {
     }
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const fs::path from = file.string() + suffix;
-        if (!there(from)) continue;
+        if (!there(from))
+            continue;
         fs::rename(from, chosen + suffix, ec);
         if (ec) {
             throw PrefsStoreError("PrefsStore: cannot move the damaged database " + from.string() +
@@ -71,7 +72,8 @@ std::optional<std::string> NotRegularPart(const fs::path& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::string part = file.string() + suffix;
         struct stat st {};
-        if (::lstat(part.c_str(), &st) != 0 || S_ISREG(st.st_mode)) continue;
+        if (::lstat(part.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+            continue;
         const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
                            : S_ISFIFO(st.st_mode) ? "a FIFO"
                            : S_ISLNK(st.st_mode)  ? "a symbolic link"
@@ -84,7 +86,9 @@ std::optional<std::string> NotRegularPart(const fs::path& file) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(const DataFolder& folder) : PrefsStore(folder.Root()) { notes_ = folder; }
+PrefsStore::PrefsStore(const DataFolder& folder) : PrefsStore(folder.Root()) {
+    notes_ = folder;
+}
 
 PrefsStore::PrefsStore(const fs::path& folder) {
     file_ = folder / kFileName;
@@ -119,9 +123,13 @@ PrefsStore::PrefsStore(VolatileTag) : volatile_(true) {
     }
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<PrefsStore>(new PrefsStore(VolatileTag{})); }
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
+    return std::unique_ptr<PrefsStore>(new PrefsStore(VolatileTag{}));
+}
 
-PrefsStore::~PrefsStore() { CloseDatabase(); }
+PrefsStore::~PrefsStore() {
+    CloseDatabase();
+}
 
 void PrefsStore::OpenDatabase(const std::string& target) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
@@ -131,30 +139,35 @@ void PrefsStore::OpenDatabase(const std::string& target) {
         CloseDatabase();
         throw failure;
     };
-    if (rc != SQLITE_OK) fail(rc);
+    if (rc != SQLITE_OK)
+        fail(rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 5000);
 
-    // WAL with synchronous=NORMAL: every committed set is in the log file when the call returns, so it survives
-    // the process being killed; the log is synced at checkpoints.
+    // WAL with synchronous=NORMAL: every committed set is in the log file when the call returns, so it
+    // survives the process being killed; the log is synced at checkpoints.
     if (!volatile_) {
         sqlite3_stmt* mode = nullptr;
         rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
-        if (rc != SQLITE_OK) fail(rc);
+        if (rc != SQLITE_OK)
+            fail(rc);
         rc = sqlite3_step(mode);
         std::string result;
         if (rc == SQLITE_ROW) {
             const unsigned char* text = sqlite3_column_text(mode, 0);
-            if (text != nullptr) result = reinterpret_cast<const char*>(text);
+            if (text != nullptr)
+                result = reinterpret_cast<const char*>(text);
         }
         sqlite3_finalize(mode);
-        if (rc != SQLITE_ROW) fail(rc);
+        if (rc != SQLITE_ROW)
+            fail(rc);
         if (result != "wal") {
-            Log::Warning("PlayerPrefs: write-ahead logging is not available for " + target + " (journal mode " +
-                         result + ")");
+            Log::Warning("PlayerPrefs: write-ahead logging is not available for " + target +
+                         " (journal mode " + result + ")");
         }
         rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) fail(rc);
+        if (rc != SQLITE_OK)
+            fail(rc);
     }
     rc = sqlite3_exec(db_,
                       "CREATE TABLE IF NOT EXISTS prefs ("
@@ -162,26 +175,32 @@ void PrefsStore::OpenDatabase(const std::string& target) {
                       " kind INTEGER NOT NULL,"
                       " value INTEGER NOT NULL) WITHOUT ROWID",
                       nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) fail(rc);
+    if (rc != SQLITE_OK)
+        fail(rc);
     rc = sqlite3_prepare_v2(db_,
                             "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                             "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                             -1, &upsert_, nullptr);
-    if (rc != SQLITE_OK) fail(rc);
+    if (rc != SQLITE_OK)
+        fail(rc);
     rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr);
-    if (rc != SQLITE_OK) fail(rc);
+    if (rc != SQLITE_OK)
+        fail(rc);
 
     sqlite3_stmt* all = nullptr;
     rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &all, nullptr);
-    if (rc != SQLITE_OK) fail(rc);
+    if (rc != SQLITE_OK)
+        fail(rc);
     values_.clear();
     while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
         const int keyLength = sqlite3_column_bytes(all, 0);
         const int kind = sqlite3_column_int(all, 1);
         const sqlite3_int64 raw = sqlite3_column_int64(all, 2);
-        std::string key = keyText != nullptr ? std::string(keyText, static_cast<std::size_t>(keyLength)) : std::string();
-        if (kind == kKindInt && raw >= std::numeric_limits<int>::min() && raw <= std::numeric_limits<int>::max()) {
+        std::string key =
+            keyText != nullptr ? std::string(keyText, static_cast<std::size_t>(keyLength)) : std::string();
+        if (kind == kKindInt && raw >= std::numeric_limits<int>::min() &&
+            raw <= std::numeric_limits<int>::max()) {
             values_[std::move(key)] = static_cast<int>(raw);
         } else if (kind == kKindFloat && raw >= 0 && raw <= 0xFFFFFFFFll) {
             values_[std::move(key)] = std::bit_cast<float>(static_cast<std::uint32_t>(raw));
@@ -190,15 +209,19 @@ void PrefsStore::OpenDatabase(const std::string& target) {
         }
     }
     sqlite3_finalize(all);
-    if (rc != SQLITE_DONE) fail(rc);
+    if (rc != SQLITE_DONE)
+        fail(rc);
 }
 
 void PrefsStore::CloseDatabase() noexcept {
-    if (upsert_ != nullptr) sqlite3_finalize(upsert_);
-    if (delete_ != nullptr) sqlite3_finalize(delete_);
+    if (upsert_ != nullptr)
+        sqlite3_finalize(upsert_);
+    if (delete_ != nullptr)
+        sqlite3_finalize(delete_);
     upsert_ = nullptr;
     delete_ = nullptr;
-    if (db_ != nullptr) sqlite3_close_v2(db_);
+    if (db_ != nullptr)
+        sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
@@ -232,7 +255,8 @@ void PrefsStore::Persist(std::string_view key) {
     }
     const int rc = StoreKey(key);
     if (rc == SQLITE_DONE) {
-        if (const auto it = unwritten_.find(key); it != unwritten_.end()) unwritten_.erase(it);
+        if (const auto it = unwritten_.find(key); it != unwritten_.end())
+            unwritten_.erase(it);
     } else if (unwritten_.emplace(key).second) {
         Log::Error("Cannot write the preferences file " + file_.string() + " (key \"" + std::string(key) +
                    "\"): " + (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) +
@@ -242,7 +266,8 @@ void PrefsStore::Persist(std::string_view key) {
 }
 
 void PrefsStore::NoteUnwritten() {
-    if (notes_) notes_->NoteUnwritten(kFileName, !unwritten_.empty());
+    if (notes_)
+        notes_->NoteUnwritten(kFileName, !unwritten_.empty());
 }
 
 bool PrefsStore::HasUnwritten() const {
@@ -253,16 +278,20 @@ bool PrefsStore::HasUnwritten() const {
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    if (const int* i = std::get_if<int>(&it->second)) return *i;
+    if (it == values_.end())
+        return defaultValue;
+    if (const int* i = std::get_if<int>(&it->second))
+        return *i;
     return defaultValue;
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    if (const float* f = std::get_if<float>(&it->second)) return *f;
+    if (it == values_.end())
+        return defaultValue;
+    if (const float* f = std::get_if<float>(&it->second))
+        return *f;
     return defaultValue;
 }
 
@@ -285,7 +314,8 @@ bool PrefsStore::HasKey(std::string_view key) const {
 
 void PrefsStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
-    if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    if (const auto it = values_.find(key); it != values_.end())
+        values_.erase(it);
     Persist(key);
 }
 
@@ -293,9 +323,11 @@ void PrefsStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     const int rc = sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        Log::Error("Cannot write the preferences file " + file_.string() + " (deleting every key): " +
-                   sqlite3_errmsg(db_) + "; the game goes on with no preferences and the next write tries again");
-        for (const auto& entry : values_) unwritten_.insert(entry.first);
+        Log::Error("Cannot write the preferences file " + file_.string() +
+                   " (deleting every key): " + sqlite3_errmsg(db_) +
+                   "; the game goes on with no preferences and the next write tries again");
+        for (const auto& entry : values_)
+            unwritten_.insert(entry.first);
     } else {
         unwritten_.clear();
     }
@@ -305,11 +337,13 @@ void PrefsStore::DeleteAll() {
 
 void PrefsStore::Save() {
     std::lock_guard lock(mutex_);
-    if (volatile_) return;
+    if (volatile_)
+        return;
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     // Every set is on the disk already; a fold that fails now is done by a later one.
     if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY) {
-        Log::Warning("PlayerPrefs: cannot fold the write-ahead log of " + file_.string() + ": " + sqlite3_errmsg(db_));
+        Log::Warning("PlayerPrefs: cannot fold the write-ahead log of " + file_.string() + ": " +
+                     sqlite3_errmsg(db_));
     }
 }
 

@@ -25,8 +25,8 @@ int RandomSource::NextInt(int minInclusive, int maxExclusive) {
 }
 
 float RandomSource::NextValue() {
-    // k in [0, 2^23 - 1]; both k and the divisor are exact floats and the quotient is one rounded division, so
-    // the result is the same everywhere, and k = 0 and k = 2^23 - 1 give exactly 0 and 1.
+    // k in [0, 2^23 - 1]; both k and the divisor are exact floats and the quotient is one rounded division,
+    // so the result is the same everywhere, and k = 0 and k = 2^23 - 1 give exactly 0 and 1.
     const std::uint32_t k = NextUInt32() >> 9;
     return static_cast<float>(k) / 8388607.0f;
 }
@@ -39,8 +39,10 @@ float RandomSource::NextFloat(float min, float max) {
     const float r = fromMin + fromMax;
     const float lo = min < max ? min : max;
     const float hi = min < max ? max : min;
-    if (r < lo) return lo;
-    if (r > hi) return hi;
+    if (r < lo)
+        return lo;
+    if (r > hi)
+        return hi;
     return r;
 }
 
@@ -52,7 +54,8 @@ glm::vec3 RandomSource::NextInsideUnitSphere() {
         const float xx = x * x;
         const float yy = y * y;
         const float zz = z * z;
-        if (xx + yy + zz <= 1.0f) return glm::vec3(x, y, z);
+        if (xx + yy + zz <= 1.0f)
+            return glm::vec3(x, y, z);
     }
 }
 
@@ -68,19 +71,24 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+constexpr std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
-SeededRandom::SeededRandom(std::uint32_t seed) { Seed(seed); }
+SeededRandom::SeededRandom(std::uint32_t seed) {
+    Seed(seed);
+}
 
 void SeededRandom::Seed(std::uint32_t seed) {
     std::uint64_t x = seed;
     const std::uint64_t a = SplitMix64(x);
     const std::uint64_t b = SplitMix64(x);
-    state_ = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32), static_cast<std::uint32_t>(b),
-              static_cast<std::uint32_t>(b >> 32)};
-    if (state_ == State{}) state_[0] = 1;
+    state_ = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32),
+              static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32)};
+    if (state_ == State{})
+        state_[0] = 1;
 }
 
 void SeededRandom::SetState(const State& state) {
@@ -125,10 +133,14 @@ ScriptedRandom& ScriptedRandom::PushUInt32(std::uint32_t value) {
 namespace {
 const char* KindName(std::size_t index) {
     switch (index) {
-        case 0: return "an int";
-        case 1: return "a float";
-        case 2: return "a vector";
-        default: return "a raw word";
+        case 0:
+            return "an int";
+        case 1:
+            return "a float";
+        case 2:
+            return "a vector";
+        default:
+            return "a raw word";
     }
 }
 }  // namespace
@@ -136,19 +148,22 @@ const char* KindName(std::size_t index) {
 template <class T>
 T ScriptedRandom::Take(const char* call) {
     if (script_.empty()) {
-        throw ScriptedRandomError(std::string("ScriptedRandom: ") + call + " was called but the script is empty");
+        throw ScriptedRandomError(std::string("ScriptedRandom: ") + call +
+                                  " was called but the script is empty");
     }
     const Entry& next = script_.front();
     if (!std::holds_alternative<T>(next)) {
-        throw ScriptedRandomError(std::string("ScriptedRandom: ") + call + " was called but the next scripted result is " +
-                                  KindName(next.index()));
+        throw ScriptedRandomError(std::string("ScriptedRandom: ") + call +
+                                  " was called but the next scripted result is " + KindName(next.index()));
     }
     T value = std::get<T>(next);
     script_.pop_front();
     return value;
 }
 
-std::uint32_t ScriptedRandom::NextUInt32() { return Take<Word>("NextUInt32()").bits; }
+std::uint32_t ScriptedRandom::NextUInt32() {
+    return Take<Word>("NextUInt32()").bits;
+}
 
 int ScriptedRandom::NextInt(int minInclusive, int maxExclusive) {
     const int v = Take<int>("Range(int, int)");
@@ -162,7 +177,8 @@ int ScriptedRandom::NextInt(int minInclusive, int maxExclusive) {
 float ScriptedRandom::NextValue() {
     const float v = Take<float>("value()");
     if (!(v >= 0.0f && v <= 1.0f)) {
-        throw ScriptedRandomError("ScriptedRandom: scripted value " + std::to_string(v) + " is outside [0, 1]");
+        throw ScriptedRandomError("ScriptedRandom: scripted value " + std::to_string(v) +
+                                  " is outside [0, 1]");
     }
     return v;
 }
@@ -172,8 +188,9 @@ float ScriptedRandom::NextFloat(float min, float max) {
     const float lo = min < max ? min : max;
     const float hi = min < max ? max : min;
     if (!(v >= lo && v <= hi)) {
-        throw ScriptedRandomError("ScriptedRandom: scripted float " + std::to_string(v) + " is outside Range(" +
-                                  std::to_string(min) + ", " + std::to_string(max) + ")");
+        throw ScriptedRandomError("ScriptedRandom: scripted float " + std::to_string(v) +
+                                  " is outside Range(" + std::to_string(min) + ", " + std::to_string(max) +
+                                  ")");
     }
     return v;
 }
@@ -193,7 +210,9 @@ glm::vec3 ScriptedRandom::NextInsideUnitSphere() {
 
 namespace {
 
-detail::RandomState& R() { return Session::Current().randomState(); }
+detail::RandomState& R() {
+    return Session::Current().randomState();
+}
 
 }  // namespace
 
@@ -204,7 +223,8 @@ void Random::InitState(std::uint32_t seed) {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     detail::RandomState& r = R();
     std::lock_guard lock(r.mutex);
     RandomSource& source = r.override ? *r.override : *r.builtIn;
@@ -238,12 +258,15 @@ void Random::SetSource(std::shared_ptr<RandomSource> source) {
     r.override = std::move(source);
 }
 
-void Random::ResetSource() { SetSource(nullptr); }
+void Random::ResetSource() {
+    SetSource(nullptr);
+}
 
 std::shared_ptr<RandomSource> Random::Source() {
     detail::RandomState& r = R();
     std::lock_guard lock(r.mutex);
-    if (r.override) return r.override;
+    if (r.override)
+        return r.override;
     return r.builtIn;
 }
 

@@ -10,8 +10,8 @@
 #include <unordered_map>
 
 #include "SessionState.h"
-#include "engine/platform/Session.h"
 #include "engine/base/TypeName.h"
+#include "engine/platform/Session.h"
 
 namespace engine {
 
@@ -22,7 +22,8 @@ namespace {
 // The loaders are code, the same for every session: registered once for the process.
 struct Loaders {
     std::mutex mutex;
-    std::unordered_map<std::type_index, std::function<std::shared_ptr<const void>(const std::string&, const std::string&)>>
+    std::unordered_map<std::type_index,
+                       std::function<std::shared_ptr<const void>(const std::string&, const std::string&)>>
         byType;
 };
 
@@ -32,7 +33,9 @@ Loaders& L() {
 }
 
 // The content folder and the assets of the current session.
-detail::ResourceState& S() { return Session::Current().resourceState(); }
+detail::ResourceState& S() {
+    return Session::Current().resourceState();
+}
 
 using Entry = detail::ResourceEntry;
 using State = detail::ResourceState;
@@ -42,7 +45,8 @@ constexpr const char* kExtensions[] = {".json", ".txt", ""};
 std::optional<fs::path> ExecutableFolder() {
     char buf[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return std::nullopt;
+    if (n <= 0)
+        return std::nullopt;
     buf[n] = '\0';
     return fs::path(buf).parent_path();
 }
@@ -69,11 +73,13 @@ fs::path CurrentRoot() {
     State& s = S();
     {
         std::lock_guard lock(s.mutex);
-        if (s.root) return *s.root;
+        if (s.root)
+            return *s.root;
     }
     fs::path found = Resources::DefaultRoot();
     std::lock_guard lock(s.mutex);
-    if (!s.root) s.root = std::move(found);
+    if (!s.root)
+        s.root = std::move(found);
     return *s.root;
 }
 
@@ -82,7 +88,8 @@ std::optional<fs::path> Resolve(std::string_view path) {
     for (const char* ext : kExtensions) {
         fs::path candidate = root / fs::path(std::string(path) + ext);
         std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+        if (fs::is_regular_file(candidate, ec))
+            return candidate;
     }
     return std::nullopt;
 }
@@ -96,15 +103,20 @@ void Resources::SetRoot(const fs::path& root) {
     std::erase_if(s.entries, [](const auto& item) { return item.second.fromFile; });
 }
 
-fs::path Resources::Root() { return CurrentRoot(); }
+fs::path Resources::Root() {
+    return CurrentRoot();
+}
 
 fs::path Resources::DefaultRoot() {
-    if (const char* env = std::getenv("VEXMOOR_CONTENT_DIR"); env != nullptr && *env != '\0') return fs::path(env);
+    if (const char* env = std::getenv("VEXMOOR_CONTENT_DIR"); env != nullptr && *env != '\0')
+        return fs::path(env);
     if (auto exe = ExecutableFolder()) {
-        if (IsFolder(*exe / "content")) return *exe / "content";
+        if (IsFolder(*exe / "content"))
+            return *exe / "content";
     }
 #ifdef VEXMOOR_SOURCE_CONTENT_DIR
-    if (IsFolder(VEXMOOR_SOURCE_CONTENT_DIR)) return fs::path(VEXMOOR_SOURCE_CONTENT_DIR);
+    if (IsFolder(VEXMOOR_SOURCE_CONTENT_DIR))
+        return fs::path(VEXMOOR_SOURCE_CONTENT_DIR);
 #endif
     return fs::current_path() / "content";
 }
@@ -112,20 +124,29 @@ fs::path Resources::DefaultRoot() {
 void Resources::CheckPath(std::string_view path) {
     auto refuse = [&](const char* why) {
         std::string shown;
-        for (char c : path) shown += (c == '\0') ? '?' : c;
+        for (char c : path)
+            shown += (c == '\0') ? '?' : c;
         throw UnsafeResourcePathError("unsafe resource path \"" + shown + "\": " + why);
     };
-    if (path.empty()) refuse("empty");
-    if (path.front() == '/') refuse("absolute");
-    if (path.find('\\') != std::string_view::npos) refuse("backslash");
-    if (path.find('\0') != std::string_view::npos) refuse("NUL byte");
+    if (path.empty())
+        refuse("empty");
+    if (path.front() == '/')
+        refuse("absolute");
+    if (path.find('\\') != std::string_view::npos)
+        refuse("backslash");
+    if (path.find('\0') != std::string_view::npos)
+        refuse("NUL byte");
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t slash = path.find('/', start);
-        const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        if (part.empty()) refuse("empty component");
-        if (part == "." || part == "..") refuse("relative component");
-        if (slash == std::string_view::npos) break;
+        const std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty())
+            refuse("empty component");
+        if (part == "." || part == "..")
+            refuse("relative component");
+        if (slash == std::string_view::npos)
+            break;
         start = slash + 1;
     }
 }
@@ -150,13 +171,15 @@ std::shared_ptr<const void> Resources::LoadErased(std::string_view path, const s
         Loaders& loaders = L();
         std::lock_guard lock(loaders.mutex);
         auto found = loaders.byType.find(wanted);
-        if (found != loaders.byType.end()) loader = found->second;
+        if (found != loaders.byType.end())
+            loader = found->second;
     }
     const std::optional<fs::path> file = Resolve(path);
-    if (!file) return nullptr;
+    if (!file)
+        return nullptr;
     if (!loader) {
-        throw InvalidCastError("resource \"" + std::string(path) + "\" cannot be loaded as " + TypeName(type) +
-                               ": no loader is registered for that type");
+        throw InvalidCastError("resource \"" + std::string(path) + "\" cannot be loaded as " +
+                               TypeName(type) + ": no loader is registered for that type");
     }
     const std::string text = ReadFile(*file);
     std::shared_ptr<const void> asset;
@@ -172,13 +195,15 @@ std::shared_ptr<const void> Resources::LoadErased(std::string_view path, const s
         throw ResourceLoadError("resource \"" + std::string(path) + "\" (" + file->string() + ") as " +
                                 TypeName(type) + ": " + e.what());
     }
-    if (!asset) return nullptr;
+    if (!asset)
+        return nullptr;
     std::lock_guard lock(s.mutex);
-    auto [it, inserted] = s.entries.try_emplace(std::string(path), Entry{wanted, TypeName(type), asset, true});
+    auto [it, inserted] =
+        s.entries.try_emplace(std::string(path), Entry{wanted, TypeName(type), asset, true});
     if (!inserted && it->second.type != wanted) {
         // Another thread put a different asset there while this one was loading.
-        throw InvalidCastError("resource \"" + std::string(path) + "\" is a " + it->second.typeName + ", not a " +
-                               TypeName(type));
+        throw InvalidCastError("resource \"" + std::string(path) + "\" is a " + it->second.typeName +
+                               ", not a " + TypeName(type));
     }
     return it->second.asset;
 }
@@ -193,13 +218,15 @@ void Resources::RegisterLoaderErased(const std::type_info& type, ErasedLoader lo
     }
 }
 
-void Resources::RegisterErased(std::string_view path, const std::type_info& type, std::shared_ptr<const void> asset) {
+void Resources::RegisterErased(std::string_view path, const std::type_info& type,
+                               std::shared_ptr<const void> asset) {
     CheckPath(path);
     State& s = S();
     std::lock_guard lock(s.mutex);
     auto it = s.entries.find(path);
     if (!asset) {
-        if (it != s.entries.end()) s.entries.erase(it);
+        if (it != s.entries.end())
+            s.entries.erase(it);
         return;
     }
     Entry entry{std::type_index(type), TypeName(type), std::move(asset), false};
@@ -221,7 +248,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
         }
     }
     const std::optional<fs::path> file = Resolve(path);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     return ReadFile(*file);
 }
 
@@ -235,7 +263,8 @@ bool Resources::Exists(std::string_view path) {
     {
         State& s = S();
         std::lock_guard lock(s.mutex);
-        if (s.entries.find(path) != s.entries.end()) return true;
+        if (s.entries.find(path) != s.entries.end())
+            return true;
     }
     return Resolve(path).has_value();
 }

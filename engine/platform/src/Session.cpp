@@ -44,7 +44,8 @@ Session::~Session() {
         std::lock_guard lock(slotMutex_);
         slots.swap(slots_);
     }
-    while (!slots.empty()) slots.pop_back();
+    while (!slots.empty())
+        slots.pop_back();
     if (current_) {
         Session* expected = this;
         currentSession.compare_exchange_strong(expected, previous_);
@@ -52,7 +53,8 @@ Session::~Session() {
 }
 
 Session& Session::Current() {
-    if (Session* session = currentSession.load()) return *session;
+    if (Session* session = currentSession.load())
+        return *session;
     static Session detached{DetachedTag{}};
     return detached;
 }
@@ -63,7 +65,8 @@ std::shared_ptr<PrefsStore> Session::prefs() const {
 }
 
 void Session::SetPrefs(std::shared_ptr<PrefsStore> store) {
-    if (!store) store = PrefsStore::InMemory();
+    if (!store)
+        store = PrefsStore::InMemory();
     std::shared_ptr<PrefsStore> previous;
     {
         std::lock_guard lock(prefsMutex_);

@@ -19,8 +19,8 @@ void FrameRenderer::Draw(Runtime& runtime) {
                             static_cast<int>(bottomRight.x - topLeft.x + 0.5f),
                             static_cast<int>(bottomRight.y - topLeft.y + 0.5f)};
     painter_.PushClip(picture);
-    painter_.Quad(topLeft, glm::vec2(bottomRight.x, topLeft.y), bottomRight, glm::vec2(topLeft.x, bottomRight.y),
-                  background);
+    painter_.Quad(topLeft, glm::vec2(bottomRight.x, topLeft.y), bottomRight,
+                  glm::vec2(topLeft.x, bottomRight.y), background);
     SceneRenderer(painter_, looks_).Draw(runtime);
     UiRenderer(painter_, text_).Draw(runtime);
     painter_.PopClip();

@@ -37,7 +37,8 @@ Painter::~Painter() = default;
 void Painter::Clear(const Color& color) {
     Flush();
     SDL_RenderSetClipRect(target_.renderer(), nullptr);
-    SDL_SetRenderDrawColor(target_.renderer(), Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_SetRenderDrawColor(target_.renderer(), Channel(color.r), Channel(color.g), Channel(color.b),
+                           Channel(color.a));
     SDL_RenderClear(target_.renderer());
     ApplyClip();
 }
@@ -49,8 +50,10 @@ void Painter::Batch(SDL_Texture* texture) {
     }
 }
 
-void Painter::Triangles(std::span<const PaintVertex> vertices, std::span<const int> indices, SDL_Texture* texture) {
-    if (vertices.empty() || indices.empty() || IsClippedAway()) return;
+void Painter::Triangles(std::span<const PaintVertex> vertices, std::span<const int> indices,
+                        SDL_Texture* texture) {
+    if (vertices.empty() || indices.empty() || IsClippedAway())
+        return;
     Batch(texture);
     const int base = static_cast<int>(batch_->vertices.size());
     for (const PaintVertex& v : vertices) {
@@ -60,16 +63,20 @@ void Painter::Triangles(std::span<const PaintVertex> vertices, std::span<const i
         out.tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
         batch_->vertices.push_back(out);
     }
-    for (int i : indices) batch_->indices.push_back(base + i);
-    if (batch_->vertices.size() > 30000) Flush();
+    for (int i : indices)
+        batch_->indices.push_back(base + i);
+    if (batch_->vertices.size() > 30000)
+        Flush();
 }
 
 void Painter::ConvexPolygon(std::span<const glm::vec2> points, const Color& color) {
-    if (points.size() < 3 || color.a <= 0.0f) return;
+    if (points.size() < 3 || color.a <= 0.0f)
+        return;
     PaintVertex fan[64];
     int indices[62 * 3];
     const std::size_t count = std::min<std::size_t>(points.size(), 64);
-    for (std::size_t i = 0; i < count; ++i) fan[i] = PaintVertex{points[i], color, {}};
+    for (std::size_t i = 0; i < count; ++i)
+        fan[i] = PaintVertex{points[i], color, {}};
     std::size_t k = 0;
     for (std::size_t i = 1; i + 1 < count; ++i) {
         indices[k++] = 0;
@@ -79,13 +86,16 @@ void Painter::ConvexPolygon(std::span<const glm::vec2> points, const Color& colo
     Triangles(std::span<const PaintVertex>(fan, count), std::span<const int>(indices, k));
 }
 
-void Painter::Quad(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, const glm::vec2& d, const Color& color) {
+void Painter::Quad(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, const glm::vec2& d,
+                   const Color& color) {
     const glm::vec2 points[4] = {a, b, c, d};
     ConvexPolygon(points, color);
 }
 
-void Painter::TexturedRect(SDL_Texture* texture, const glm::vec2& topLeft, const glm::vec2& size, const Color& tint) {
-    if (texture == nullptr || tint.a <= 0.0f) return;
+void Painter::TexturedRect(SDL_Texture* texture, const glm::vec2& topLeft, const glm::vec2& size,
+                           const Color& tint) {
+    if (texture == nullptr || tint.a <= 0.0f)
+        return;
     const PaintVertex v[4] = {
         {topLeft, tint, {0.0f, 0.0f}},
         {topLeft + glm::vec2(size.x, 0.0f), tint, {1.0f, 0.0f}},
@@ -104,11 +114,14 @@ void Painter::PushClip(const PixelRect& rect) {
 
 void Painter::PopClip() {
     Flush();
-    if (!clips_.empty()) clips_.pop_back();
+    if (!clips_.empty())
+        clips_.pop_back();
     ApplyClip();
 }
 
-bool Painter::IsClippedAway() const { return !clips_.empty() && clips_.back().empty(); }
+bool Painter::IsClippedAway() const {
+    return !clips_.empty() && clips_.back().empty();
+}
 
 void Painter::ApplyClip() {
     if (clips_.empty() || clips_.back().empty()) {

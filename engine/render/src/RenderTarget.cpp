@@ -14,7 +14,9 @@
 namespace engine {
 
 namespace {
-std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+std::string SdlError(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
 
 void WritePngPixels(const std::filesystem::path& file, int width, int height, const std::uint8_t* pixels) {
     // No time stamps or other varying chunks: the same pixels always give the same file.
@@ -48,21 +50,29 @@ glm::vec2 ScreenMapping::ToReference(const glm::vec2& pixel) const {
 }
 
 RenderTarget::~RenderTarget() {
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (surface_ != nullptr) SDL_FreeSurface(surface_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (renderer_ != nullptr)
+        SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr)
+        SDL_FreeSurface(surface_);
+    if (window_ != nullptr)
+        SDL_DestroyWindow(window_);
+    if (videoStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // The last user of SDL lets it release what it holds process-wide (its D-Bus connection, loaded drivers).
-    if (videoStarted_ && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    if (videoStarted_ && SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height) {
-    if (width <= 0 || height <= 0) throw RenderError("a render surface needs a positive size");
+    if (width <= 0 || height <= 0)
+        throw RenderError("a render surface needs a positive size");
     std::unique_ptr<RenderTarget> target(new RenderTarget());
     target->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (target->surface_ == nullptr) throw RenderError(SdlError("cannot make a render surface"));
+    if (target->surface_ == nullptr)
+        throw RenderError(SdlError("cannot make a render surface"));
     target->renderer_ = SDL_CreateSoftwareRenderer(target->surface_);
-    if (target->renderer_ == nullptr) throw RenderError(SdlError("cannot make the software renderer"));
+    if (target->renderer_ == nullptr)
+        throw RenderError(SdlError("cannot make the software renderer"));
     SDL_SetRenderDrawBlendMode(target->renderer_, SDL_BLENDMODE_BLEND);
     return target;
 }
@@ -78,32 +88,43 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const std::string& titl
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailableError(SdlError("cannot open the display") + "; use --headless");
     target->videoStarted_ = true;
-    target->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (target->window_ == nullptr) throw RenderError(SdlError("cannot open the window"));
+    target->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (target->window_ == nullptr)
+        throw RenderError(SdlError("cannot open the window"));
     SDL_SetWindowMinimumSize(target->window_, 180, 320);
     target->renderer_ = SDL_CreateRenderer(target->window_, -1, 0);
-    if (target->renderer_ == nullptr) target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (target->renderer_ == nullptr) throw RenderError(SdlError("cannot make the window's renderer"));
+    if (target->renderer_ == nullptr)
+        target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (target->renderer_ == nullptr)
+        throw RenderError(SdlError("cannot make the window's renderer"));
     SDL_SetRenderDrawBlendMode(target->renderer_, SDL_BLENDMODE_BLEND);
     return target;
 }
 
 glm::ivec2 RenderTarget::OutputSize() const {
-    if (surface_ != nullptr) return glm::ivec2(surface_->w, surface_->h);
+    if (surface_ != nullptr)
+        return glm::ivec2(surface_->w, surface_->h);
     glm::ivec2 size(0);
     SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
     return size;
 }
 
-int RenderTarget::width() const { return OutputSize().x; }
+int RenderTarget::width() const {
+    return OutputSize().x;
+}
 
-int RenderTarget::height() const { return OutputSize().y; }
+int RenderTarget::height() const {
+    return OutputSize().y;
+}
 
-std::uint32_t RenderTarget::windowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
+std::uint32_t RenderTarget::windowId() const {
+    return window_ != nullptr ? SDL_GetWindowID(window_) : 0;
+}
 
 void RenderTarget::Present() {
-    if (window_ != nullptr) SDL_RenderPresent(renderer_);
+    if (window_ != nullptr)
+        SDL_RenderPresent(renderer_);
 }
 
 std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
@@ -133,7 +154,8 @@ PixelImage PixelImage::ReadPng(const std::filesystem::path& file) {
     int h = 0;
     int channels = 0;
     stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
-    if (data == nullptr) throw RenderError("cannot read the PNG file '" + file.string() + "'");
+    if (data == nullptr)
+        throw RenderError("cannot read the PNG file '" + file.string() + "'");
     PixelImage image;
     image.width = w;
     image.height = h;
@@ -142,7 +164,9 @@ PixelImage PixelImage::ReadPng(const std::filesystem::path& file) {
     return image;
 }
 
-void PixelImage::WritePng(const std::filesystem::path& file) const { WritePngPixels(file, width, height, pixels.data()); }
+void PixelImage::WritePng(const std::filesystem::path& file) const {
+    WritePngPixels(file, width, height, pixels.data());
+}
 
 ImageDifference CompareImages(const PixelImage& a, const PixelImage& b, int tolerance) {
     ImageDifference result;
@@ -155,9 +179,11 @@ ImageDifference CompareImages(const PixelImage& a, const PixelImage& b, int tole
     for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
         int largest = 0;
         for (std::size_t c = 0; c < 4; ++c)
-            largest = std::max(largest, std::abs(static_cast<int>(a.pixels[i + c]) - static_cast<int>(b.pixels[i + c])));
+            largest = std::max(
+                largest, std::abs(static_cast<int>(a.pixels[i + c]) - static_cast<int>(b.pixels[i + c])));
         result.largestDifference = std::max(result.largestDifference, largest);
-        if (largest > tolerance) ++differing;
+        if (largest > tolerance)
+            ++differing;
     }
     const std::size_t count = a.pixels.size() / 4;
     result.differingShare = count == 0 ? 0.0 : static_cast<double>(differing) / static_cast<double>(count);

@@ -9,7 +9,6 @@
 
 #include "Projection.h"
 #include "engine/core/GameObject.h"
-#include "engine/world/ParticleSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Painter.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIParticle.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/world/ParticleSystem.h"
 
 namespace engine {
 
@@ -37,9 +37,11 @@ struct CanvasView {
     const Camera* camera = nullptr;  // world canvases only
 
     std::optional<glm::vec2> ToPixels(const glm::vec3& world) const {
-        if (camera == nullptr) return mapping.ToPixels(glm::vec2(world.x, world.y));
+        if (camera == nullptr)
+            return mapping.ToPixels(glm::vec2(world.x, world.y));
         const auto projected = Project(*camera, mapping, world);
-        if (!projected) return std::nullopt;
+        if (!projected)
+            return std::nullopt;
         return projected->pixel;
     }
 };
@@ -64,7 +66,8 @@ struct PixelQuad {
         }
         const int left = static_cast<int>(std::floor(minX));
         const int top = static_cast<int>(std::floor(minY));
-        return PixelRect{left, top, static_cast<int>(std::ceil(maxX)) - left, static_cast<int>(std::ceil(maxY)) - top};
+        return PixelRect{left, top, static_cast<int>(std::ceil(maxX)) - left,
+                         static_cast<int>(std::ceil(maxY)) - top};
     }
     float width() const { return glm::length(corners[3] - corners[0]); }
     float height() const { return glm::length(corners[1] - corners[0]); }
@@ -75,7 +78,8 @@ std::optional<PixelQuad> QuadOf(const RectTransform& rect, const CanvasView& vie
     PixelQuad quad;
     for (std::size_t i = 0; i < 4; ++i) {
         const auto p = view.ToPixels(world[i]);
-        if (!p) return std::nullopt;
+        if (!p)
+            return std::nullopt;
         quad.corners[i] = *p;
     }
     return quad;
@@ -85,10 +89,14 @@ std::optional<PixelQuad> QuadOf(const RectTransform& rect, const CanvasView& vie
 glm::vec2 SquareExit(const glm::vec2& center, float angle) {
     const glm::vec2 d(std::cos(angle), std::sin(angle));
     float t = 1e9f;
-    if (d.x > 1e-6f) t = std::min(t, (1.0f - center.x) / d.x);
-    if (d.x < -1e-6f) t = std::min(t, -center.x / d.x);
-    if (d.y > 1e-6f) t = std::min(t, (1.0f - center.y) / d.y);
-    if (d.y < -1e-6f) t = std::min(t, -center.y / d.y);
+    if (d.x > 1e-6f)
+        t = std::min(t, (1.0f - center.x) / d.x);
+    if (d.x < -1e-6f)
+        t = std::min(t, -center.x / d.x);
+    if (d.y > 1e-6f)
+        t = std::min(t, (1.0f - center.y) / d.y);
+    if (d.y < -1e-6f)
+        t = std::min(t, -center.y / d.y);
     return center + d * t;
 }
 
@@ -97,7 +105,8 @@ std::vector<std::vector<glm::vec2>> FilledShape(const Image& image) {
     const float amount = image.fillAmount();
     const int origin = image.fillOrigin();
     std::vector<std::vector<glm::vec2>> parts;
-    if (amount <= 0.0f) return parts;
+    if (amount <= 0.0f)
+        return parts;
     switch (image.fillMethod()) {
         case FillMethod::Horizontal: {
             const float from = origin == 1 ? 1.0f - amount : 0.0f;
@@ -124,13 +133,15 @@ std::vector<std::vector<glm::vec2>> FilledShape(const Image& image) {
         center = corners[static_cast<std::size_t>(k)];
         total = quarter;
         start = quarter - quarter * static_cast<float>(k);
-        if (!image.fillClockwise()) start -= quarter;
+        if (!image.fillClockwise())
+            start -= quarter;
     } else if (image.fillMethod() == FillMethod::Radial180) {
         static constexpr std::array<glm::vec2, 4> edges{{{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}}};
         center = edges[static_cast<std::size_t>(k)];
         total = kPi;
         start = kPi - quarter * static_cast<float>(k);
-        if (!image.fillClockwise()) start -= kPi;
+        if (!image.fillClockwise())
+            start -= kPi;
     } else {
         start = -quarter + quarter * static_cast<float>(k);
     }
@@ -157,30 +168,36 @@ public:
         view_.camera = nullptr;
         if (!canvas.isScreenSpace()) {
             view_.camera = canvas.worldCamera() != nullptr ? canvas.worldCamera() : Camera::main();
-            if (view_.camera == nullptr) return;
+            if (view_.camera == nullptr)
+                return;
         }
         DrawNode(canvas.gameObject());
     }
 
 private:
     void DrawNode(GameObject& node) {
-        if (!node.activeInHierarchy()) return;
+        if (!node.activeInHierarchy())
+            return;
         const RectTransform* rect = node.GetComponent<RectTransform>();
         bool clipped = false;
         if (rect != nullptr) {
-            if (const RectMask2D* mask = node.GetComponent<RectMask2D>(); mask != nullptr && mask->enabled()) {
+            if (const RectMask2D* mask = node.GetComponent<RectMask2D>();
+                mask != nullptr && mask->enabled()) {
                 if (const auto quad = QuadOf(*rect, view_)) {
                     painter_.PushClip(quad->Bounds());
                     clipped = true;
                 }
             }
-            if (!painter_.IsClippedAway()) DrawGraphics(node, *rect);
+            if (!painter_.IsClippedAway())
+                DrawGraphics(node, *rect);
         }
         if (const LineRenderer* line = node.GetComponent<LineRenderer>(); line != nullptr && line->enabled())
             DrawLine(node, *line);
         Transform& transform = node.transform();
-        for (int i = 0; i < transform.childCount(); ++i) DrawNode(transform.GetChild(i).gameObject());
-        if (clipped) painter_.PopClip();
+        for (int i = 0; i < transform.childCount(); ++i)
+            DrawNode(transform.GetChild(i).gameObject());
+        if (clipped)
+            painter_.PopClip();
     }
 
     void DrawGraphics(GameObject& node, const RectTransform& rect) {
@@ -191,16 +208,22 @@ private:
             (particle == nullptr || !particle->enabled()))
             return;
         const auto quad = QuadOf(rect, view_);
-        if (!quad) return;
-        if (image != nullptr && image->enabled()) DrawImage(*image, rect, *quad);
-        if (label != nullptr && label->enabled()) DrawLabel(*label, *quad);
-        if (particle != nullptr && particle->enabled()) DrawParticle(*particle, *quad);
+        if (!quad)
+            return;
+        if (image != nullptr && image->enabled())
+            DrawImage(*image, rect, *quad);
+        if (label != nullptr && label->enabled())
+            DrawLabel(*label, *quad);
+        if (particle != nullptr && particle->enabled())
+            DrawParticle(*particle, *quad);
     }
 
     void DrawImage(const Image& image, const RectTransform& rect, const PixelQuad& quad) {
         Color color = image.DisplayColor();
-        if (image.sprite()) color = color * image.sprite()->swatch();
-        if (color.a <= 0.0f) return;
+        if (image.sprite())
+            color = color * image.sprite()->swatch();
+        if (color.a <= 0.0f)
+            return;
         // The part of the rect the picture takes: all of it, or the sprite's shape fitted in.
         glm::vec2 lo(0.0f), hi(1.0f);
         if (image.preserveAspect() && image.sprite()) {
@@ -230,7 +253,8 @@ private:
         for (const std::vector<glm::vec2>& part : FilledShape(image)) {
             std::vector<glm::vec2> points;
             points.reserve(part.size());
-            for (const glm::vec2& uv : part) points.push_back(at(uv));
+            for (const glm::vec2& uv : part)
+                points.push_back(at(uv));
             painter_.ConvexPolygon(points, color);
         }
     }
@@ -250,34 +274,45 @@ private:
 
     void DrawLabel(const Label& label, const PixelQuad& quad) {
         const Color display = label.DisplayColor();
-        if (display.a <= 0.0f || !text_.available()) return;
+        if (display.a <= 0.0f || !text_.available())
+            return;
         const float heightScale = quad.height() / std::max(1e-3f, label.rectTransform().size().y);
-        const float pixelsPerUnit = std::isfinite(heightScale) && heightScale > 0.0f ? heightScale : view_.mapping.scale;
+        const float pixelsPerUnit =
+            std::isfinite(heightScale) && heightScale > 0.0f ? heightScale : view_.mapping.scale;
         std::vector<TextRun> runs = label.richText() ? RichText::Parse(label.text(), display) : label.Runs();
         if (!label.richText())
-            for (TextRun& run : runs) run.color = display;
+            for (TextRun& run : runs)
+                run.color = display;
         std::vector<Line> lines = Layout(runs, label, display, pixelsPerUnit, quad.width());
-        if (lines.empty()) return;
+        if (lines.empty())
+            return;
         int total = 0;
-        for (const Line& line : lines) total += line.height;
+        for (const Line& line : lines)
+            total += line.height;
         const PixelRect box = quad.Bounds();
         const int anchor = static_cast<int>(label.alignment());
         const int column = anchor % 3;  // left, centre, right
         const int row = anchor / 3;     // upper, middle, lower
         float y = static_cast<float>(box.y);
-        if (row == 1) y += (static_cast<float>(box.height) - static_cast<float>(total)) * 0.5f;
-        if (row == 2) y += static_cast<float>(box.height - total);
+        if (row == 1)
+            y += (static_cast<float>(box.height) - static_cast<float>(total)) * 0.5f;
+        if (row == 2)
+            y += static_cast<float>(box.height - total);
         for (const Line& line : lines) {
             float x = static_cast<float>(box.x);
-            if (column == 1) x += (static_cast<float>(box.width) - static_cast<float>(line.width)) * 0.5f;
-            if (column == 2) x += static_cast<float>(box.width - line.width);
+            if (column == 1)
+                x += (static_cast<float>(box.width) - static_cast<float>(line.width)) * 0.5f;
+            if (column == 2)
+                x += static_cast<float>(box.width - line.width);
             for (const Piece& piece : line.pieces) {
                 if (!piece.space) {
                     const float baseline = static_cast<float>(line.height - text_.LineHeight(piece.style));
                     // A soft shadow keeps light text readable on light panels.
-                    const float offset = std::max(1.0f, std::round(static_cast<float>(piece.style.pixelSize) / 20.0f));
+                    const float offset =
+                        std::max(1.0f, std::round(static_cast<float>(piece.style.pixelSize) / 20.0f));
                     const Color shadow(0.0f, 0.0f, 0.0f, piece.color.a * 0.55f);
-                    text_.Draw(painter_, piece.text, piece.style, glm::vec2(x + offset, y + baseline + offset), shadow);
+                    text_.Draw(painter_, piece.text, piece.style,
+                               glm::vec2(x + offset, y + baseline + offset), shadow);
                     text_.Draw(painter_, piece.text, piece.style, glm::vec2(x, y + baseline), piece.color);
                 }
                 x += static_cast<float>(piece.width);
@@ -296,25 +331,30 @@ private:
             style.pixelSize = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
             style.bold = run.bold;
             style.italic = run.italic;
-            if (style.pixelSize < 3) continue;
+            if (style.pixelSize < 3)
+                continue;
             Color color = run.color;
-            if (!(color == display)) color.a *= display.a;
+            if (!(color == display))
+                color.a *= display.a;
             std::size_t i = 0;
             const std::string& text = run.text;
             while (i < text.size()) {
                 if (text[i] == '\n') {
-                    if (lines.back().height == 0) lines.back().height = text_.LineHeight(style);
+                    if (lines.back().height == 0)
+                        lines.back().height = text_.LineHeight(style);
                     finishLine();
                     ++i;
                     continue;
                 }
                 const bool space = text[i] == ' ';
                 std::size_t j = i;
-                while (j < text.size() && text[j] != '\n' && (text[j] == ' ') == space) ++j;
+                while (j < text.size() && text[j] != '\n' && (text[j] == ' ') == space)
+                    ++j;
                 Piece piece{text.substr(i, j - i), style, color, 0, space};
                 piece.width = text_.Measure(piece.text, style);
                 Line& line = lines.back();
-                if (!space && line.width > 0 && static_cast<float>(line.width + piece.width) > maxWidth + 1.0f) {
+                if (!space && line.width > 0 &&
+                    static_cast<float>(line.width + piece.width) > maxWidth + 1.0f) {
                     // Wrap: drop the spaces at the end of the full line.
                     while (!line.pieces.empty() && line.pieces.back().space) {
                         line.width -= line.pieces.back().width;
@@ -331,13 +371,15 @@ private:
                 i = j;
             }
         }
-        while (!lines.empty() && lines.back().pieces.empty() && lines.back().height == 0) lines.pop_back();
+        while (!lines.empty() && lines.back().pieces.empty() && lines.back().height == 0)
+            lines.pop_back();
         return lines;
     }
 
     void DrawParticle(UIParticle& particle, const PixelQuad& quad) {
         ParticleSystem& system = particle.system();
-        if (!system.isPlaying()) return;
+        if (!system.isPlaying())
+            return;
         Color color = particle.texture() ? particle.texture()->swatch() : Color::white;
         const float progress = std::clamp(system.time() / system.duration(), 0.0f, 1.0f);
         color.a *= 1.0f - 0.6f * progress;
@@ -346,31 +388,37 @@ private:
         const float spark = std::max(2.0f, radius * 0.08f);
         constexpr int kSparks = 12;
         for (int i = 0; i < kSparks; ++i) {
-            const glm::vec2 p = center + render_detail::SparkOffset(i, kSparks, 0.2f + 0.8f * progress) * radius;
-            painter_.Quad(p + glm::vec2(-spark, -spark), p + glm::vec2(spark, -spark), p + glm::vec2(spark, spark),
-                          p + glm::vec2(-spark, spark), color);
+            const glm::vec2 p =
+                center + render_detail::SparkOffset(i, kSparks, 0.2f + 0.8f * progress) * radius;
+            painter_.Quad(p + glm::vec2(-spark, -spark), p + glm::vec2(spark, -spark),
+                          p + glm::vec2(spark, spark), p + glm::vec2(-spark, spark), color);
         }
     }
 
     void DrawLine(GameObject& node, const LineRenderer& line) {
         const int count = line.positionCount();
-        if (count < 2) return;
+        if (count < 2)
+            return;
         std::vector<glm::vec2> points;
         points.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             glm::vec3 p = line.GetPosition(i);
-            if (!line.useWorldSpace) p = node.transform().TransformPoint(p);
+            if (!line.useWorldSpace)
+                p = node.transform().TransformPoint(p);
             const auto pixel = view_.ToPixels(p);
-            if (!pixel) return;
+            if (!pixel)
+                return;
             points.push_back(*pixel);
         }
         // Pixels per world unit of this canvas near the line's start.
         float unit = view_.mapping.scale;
         if (view_.camera != nullptr) {
-            const glm::vec3 start = line.useWorldSpace ? line.GetPosition(0) : node.transform().TransformPoint(line.GetPosition(0));
+            const glm::vec3 start = line.useWorldSpace ? line.GetPosition(0)
+                                                       : node.transform().TransformPoint(line.GetPosition(0));
             const auto a = view_.ToPixels(start);
             const auto b = view_.ToPixels(start + view_.camera->transform().right());
-            if (a && b) unit = glm::length(*b - *a);
+            if (a && b)
+                unit = glm::length(*b - *a);
         }
         for (int i = 0; i + 1 < count; ++i) {
             const float t0 = static_cast<float>(i) / static_cast<float>(count - 1);
@@ -379,13 +427,16 @@ private:
             const glm::vec2 b = points[static_cast<std::size_t>(i + 1)];
             const glm::vec2 along = b - a;
             const float length = glm::length(along);
-            if (length <= 0.0f) continue;
+            if (length <= 0.0f)
+                continue;
             const glm::vec2 side(-along.y / length, along.x / length);
             const float w0 = (line.startWidth + (line.endWidth - line.startWidth) * t0) * unit * 0.5f;
             const float w1 = (line.startWidth + (line.endWidth - line.startWidth) * t1) * unit * 0.5f;
             const Color c0 = Mix(line.startColor, line.endColor, t0);
             const Color c1 = Mix(line.startColor, line.endColor, t1);
-            const PaintVertex v[4] = {{a + side * w0, c0, {}}, {b + side * w1, c1, {}}, {b - side * w1, c1, {}},
+            const PaintVertex v[4] = {{a + side * w0, c0, {}},
+                                      {b + side * w1, c1, {}},
+                                      {b - side * w1, c1, {}},
                                       {a - side * w0, c0, {}}};
             const int indices[6] = {0, 1, 2, 0, 2, 3};
             painter_.Triangles(v, indices);
@@ -393,7 +444,8 @@ private:
     }
 
     static Color Mix(const Color& a, const Color& b, float t) {
-        return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+        return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                     a.a + (b.a - a.a) * t);
     }
 
     Painter& painter_;
@@ -407,7 +459,8 @@ void UiRenderer::Draw(Runtime& runtime) {
     UiSystem& ui = UiSystem::Of(runtime);
     ui.UpdateCanvases();
     TreePainter tree(painter_, text_);
-    for (Canvas* canvas : ui.CanvasesInDrawOrder()) tree.DrawCanvas(*canvas);
+    for (Canvas* canvas : ui.CanvasesInDrawOrder())
+        tree.DrawCanvas(*canvas);
     painter_.Flush();
 }
 

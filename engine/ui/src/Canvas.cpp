@@ -1,11 +1,11 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/world/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/world/Camera.h"
 
 namespace engine {
 

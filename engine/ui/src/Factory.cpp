@@ -1,7 +1,6 @@
 #include "engine/ui/Factory.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/world/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIParticle.h"
+#include "engine/world/ParticleSystem.h"
 
 namespace engine::ui {
 

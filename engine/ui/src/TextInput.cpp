@@ -74,14 +74,16 @@ bool TextInput::OnTextInput(std::string_view utf8) {
     while (i < utf8.size()) {
         const std::size_t length = text::Utf8SequenceLength(utf8, i);
         if (length == 0) {
-            ++i;  // a byte that starts no well-formed sequence (overlong, surrogate, cut off, stray) is dropped
+            ++i;  // a byte that starts no well-formed sequence (overlong, surrogate, cut off, stray) is
+                  // dropped
             continue;
         }
         const std::string_view character = utf8.substr(i, length);
         i += length;
         if (!Accepts(character))
             continue;
-        if (characterLimit_ > 0 && text::Utf8CharacterCount(text_) >= static_cast<std::size_t>(characterLimit_))
+        if (characterLimit_ > 0 &&
+            text::Utf8CharacterCount(text_) >= static_cast<std::size_t>(characterLimit_))
             continue;
         SetText(text_ + std::string(character), true);
     }

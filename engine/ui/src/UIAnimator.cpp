@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/world/Animator.h"
-#include "engine/world/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Animator.h"
+#include "engine/world/AnimatorController.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/UIParticle.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/world/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/ParticleSystem.h"
 
 namespace engine {
 

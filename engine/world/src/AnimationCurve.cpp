@@ -10,22 +10,28 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
-    for (const Keyframe& key : keys) AddKey(key);
+    for (const Keyframe& key : keys)
+        AddKey(key);
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    if (!std::isfinite(key.time)) return -1;
+    if (!std::isfinite(key.time))
+        return -1;
     auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
-    if (it != keys_.end() && it->time == key.time) return -1;
+    if (it != keys_.end() && it->time == key.time)
+        return -1;
     it = keys_.insert(it, key);
     return static_cast<int>(it - keys_.begin());
 }
 
-int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
+int AnimationCurve::AddKey(float time, float value) {
+    return AddKey(Keyframe(time, value));
+}
 
 int AnimationCurve::MoveKey(std::size_t index, const Keyframe& key) {
-    if (index >= keys_.size()) return -1;
+    if (index >= keys_.size())
+        return -1;
     const Keyframe old = keys_[index];
     keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));
     const int placed = AddKey(key);
@@ -36,25 +42,32 @@ int AnimationCurve::MoveKey(std::size_t index, const Keyframe& key) {
 }
 
 void AnimationCurve::RemoveKey(std::size_t index) {
-    if (index >= keys_.size()) throw std::out_of_range("AnimationCurve::RemoveKey: index out of range");
+    if (index >= keys_.size())
+        throw std::out_of_range("AnimationCurve::RemoveKey: index out of range");
     keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 const Keyframe& AnimationCurve::operator[](std::size_t index) const {
-    if (index >= keys_.size()) throw std::out_of_range("AnimationCurve: key index out of range");
+    if (index >= keys_.size())
+        throw std::out_of_range("AnimationCurve: key index out of range");
     return keys_[index];
 }
 
 float AnimationCurve::Evaluate(float t) const {
-    if (keys_.empty()) return 0.0f;
-    if (std::isnan(t)) return std::numeric_limits<float>::quiet_NaN();
-    if (t <= keys_.front().time) return keys_.front().value;
-    if (t >= keys_.back().time) return keys_.back().value;
+    if (keys_.empty())
+        return 0.0f;
+    if (std::isnan(t))
+        return std::numeric_limits<float>::quiet_NaN();
+    if (t <= keys_.front().time)
+        return keys_.front().value;
+    if (t >= keys_.back().time)
+        return keys_.back().value;
     const auto next = std::upper_bound(keys_.begin(), keys_.end(), t,
                                        [](float time, const Keyframe& k) { return time < k.time; });
     const Keyframe& k0 = *(next - 1);
     const Keyframe& k1 = *next;
-    if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent)) return k0.value;
+    if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent))
+        return k0.value;
 
     const float dt = k1.time - k0.time;
     const float s = (t - k0.time) / dt;
@@ -70,13 +83,16 @@ float AnimationCurve::Evaluate(float t) const {
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
+    if (timeStart == timeEnd)
+        return AnimationCurve({Keyframe(timeStart, valueStart)});
     const float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve({Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
+    return AnimationCurve(
+        {Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
-    if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
+    if (timeStart == timeEnd)
+        return AnimationCurve({Keyframe(timeStart, valueStart)});
     return AnimationCurve({Keyframe(timeStart, valueStart), Keyframe(timeEnd, valueEnd)});
 }
 
@@ -85,7 +101,9 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 }
 
 void to_json(nlohmann::json& j, const Keyframe& key) {
-    j = nlohmann::json{{"time", key.time}, {"value", key.value}, {"inTangent", key.inTangent},
+    j = nlohmann::json{{"time", key.time},
+                       {"value", key.value},
+                       {"inTangent", key.inTangent},
                        {"outTangent", key.outTangent}};
 }
 
@@ -96,7 +114,9 @@ void from_json(const nlohmann::json& j, Keyframe& key) {
     key.outTangent = j.value("outTangent", 0.0f);
 }
 
-void to_json(nlohmann::json& j, const AnimationCurve& curve) { j = nlohmann::json{{"keys", curve.Keys()}}; }
+void to_json(nlohmann::json& j, const AnimationCurve& curve) {
+    j = nlohmann::json{{"keys", curve.Keys()}};
+}
 
 void from_json(const nlohmann::json& j, AnimationCurve& curve) {
     const nlohmann::json& keys = j.is_array() ? j : j.at("keys");

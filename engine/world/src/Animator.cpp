@@ -9,8 +9,8 @@
 
 #include "AnimatorWorld.h"
 #include "engine/base/Crc32.h"
-#include "engine/platform/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -35,7 +35,9 @@ constexpr std::int64_t kMaxReplayedPasses = 100;
 
 }  // namespace
 
-int Animator::StringToHash(std::string_view text) { return static_cast<int>(Crc32(text)); }
+int Animator::StringToHash(std::string_view text) {
+    return static_cast<int>(Crc32(text));
+}
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
     if (fullPathHash == 0 && shortNameHash == 0)
@@ -137,8 +139,7 @@ std::shared_ptr<const Animator::Compiled> Animator::Compile(const AnimatorContro
             if (ct.to < 0)
                 fail(fmt::format("transition to unknown state '{}.{}'", l.name, t.to));
             if (t.conditions.empty() && !t.hasExitTime)
-                fail(
-                    fmt::format("transition to '{}.{}' needs a condition or an exit time", l.name, t.to));
+                fail(fmt::format("transition to '{}.{}' needs a condition or an exit time", l.name, t.to));
             if (t.hasExitTime && (!std::isfinite(t.exitTime) || t.exitTime < 0.0f))
                 fail(fmt::format("transition to '{}.{}' has a bad exit time", l.name, t.to));
             ct.hasExitTime = t.hasExitTime;
@@ -153,8 +154,7 @@ std::shared_ptr<const Animator::Compiled> Animator::Compile(const AnimatorContro
                 switch (cond.mode) {
                     case AnimatorConditionMode::If:
                     case AnimatorConditionMode::IfNot:
-                        fits =
-                            type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+                        fits = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
                         break;
                     case AnimatorConditionMode::Greater:
                     case AnimatorConditionMode::Less:
@@ -166,8 +166,8 @@ std::shared_ptr<const Animator::Compiled> Animator::Compile(const AnimatorContro
                         break;
                 }
                 if (!fits)
-                    fail(fmt::format("a transition condition cannot test {} parameter '{}'",
-                                     TypeName(type), cond.parameter));
+                    fail(fmt::format("a transition condition cannot test {} parameter '{}'", TypeName(type),
+                                     cond.parameter));
                 ct.conditions.push_back(CompiledCondition{cond.mode, p, cond.threshold});
             }
             (ct.from < 0 ? fromAny : fromState).push_back(std::move(ct));

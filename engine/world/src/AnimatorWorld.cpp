@@ -4,11 +4,11 @@
 
 #include <exception>
 
+#include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
 #include "engine/world/AimConstraint.h"
 #include "engine/world/Animator.h"
-#include "engine/platform/Log.h"
 #include "engine/world/ParticleSystem.h"
-#include "engine/core/Runtime.h"
 
 namespace engine::detail {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/world/AudioSystem.h"
-#include "engine/platform/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
+#include "engine/world/AudioSystem.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/world/AudioSource.h"
 #include "engine/core/Runtime.h"
+#include "engine/world/AudioSource.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "CameraWorld.h"
-#include "engine/world/Camera.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/world/Camera.h"
 
 namespace engine {
 

@@ -119,8 +119,9 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
     if (!withChildren)
         return false;
     bool alive = false;
-    gameObject().ForEachComponentInChildren<ParticleSystem>(
-        false, [this, &alive](const ParticleSystem& p) { alive = alive || (&p != this && p.state_ != State::Stopped); });
+    gameObject().ForEachComponentInChildren<ParticleSystem>(false, [this, &alive](const ParticleSystem& p) {
+        alive = alive || (&p != this && p.state_ != State::Stopped);
+    });
     return alive;
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "PhysicsWorld.h"
-#include "engine/world/Collider.h"
 #include "engine/core/Runtime.h"
+#include "engine/world/Collider.h"
 
 namespace engine {
 

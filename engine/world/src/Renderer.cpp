@@ -14,7 +14,9 @@ namespace {
 struct PropertyIds {
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+        std::size_t operator()(std::string_view text) const noexcept {
+            return std::hash<std::string_view>{}(text);
+        }
     };
 
     std::mutex mutex;
@@ -41,9 +43,13 @@ int PropertyToID(std::string_view name) {
 
 }  // namespace Shader
 
-glm::vec4 MaterialPropertyBlock::GetColor(int id) const { return FindColor(id).value_or(glm::vec4(0.0f)); }
+glm::vec4 MaterialPropertyBlock::GetColor(int id) const {
+    return FindColor(id).value_or(glm::vec4(0.0f));
+}
 
-float MaterialPropertyBlock::GetFloat(int id) const { return FindFloat(id).value_or(0.0f); }
+float MaterialPropertyBlock::GetFloat(int id) const {
+    return FindFloat(id).value_or(0.0f);
+}
 
 std::optional<glm::vec4> MaterialPropertyBlock::FindColor(int id) const {
     const auto it = colors_.find(id);
@@ -66,7 +72,9 @@ void MaterialPropertyBlock::Clear() noexcept {
     floats_.clear();
 }
 
-Renderer::Renderer(int materialCount) { this->materialCount(materialCount); }
+Renderer::Renderer(int materialCount) {
+    this->materialCount(materialCount);
+}
 
 Renderer::Renderer(std::vector<std::shared_ptr<Material>> materials) {
     slots_.reserve(materials.size());
@@ -83,7 +91,9 @@ void Renderer::materialCount(int count) {
     slots_.resize(static_cast<std::size_t>(count));
 }
 
-const std::shared_ptr<Material>& Renderer::sharedMaterial(int index) const { return SlotAt(index).material; }
+const std::shared_ptr<Material>& Renderer::sharedMaterial(int index) const {
+    return SlotAt(index).material;
+}
 
 void Renderer::sharedMaterial(int index, std::shared_ptr<Material> material) {
     SlotAt(index).material = std::move(material);
@@ -103,7 +113,9 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int material
     }
 }
 
-bool Renderer::HasPropertyBlock(int materialIndex) const { return !SlotAt(materialIndex).block.isEmpty(); }
+bool Renderer::HasPropertyBlock(int materialIndex) const {
+    return !SlotAt(materialIndex).block.isEmpty();
+}
 
 glm::vec4 Renderer::GetColor(int materialIndex, int id) const {
     const Slot& slot = SlotAt(materialIndex);

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "TweenCore.h"
-#include "engine/platform/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
 #include "engine/world/TweenManager.h"
 
 namespace engine {
@@ -121,11 +121,21 @@ Tween& FromValueOf(Tween& tween, detail::TweenCore& core, const V& value) {
 }
 }  // namespace
 
-Tween& Tween::From(float value) { return FromValueOf(*this, Core(), value); }
-Tween& Tween::From(const glm::vec2& value) { return FromValueOf(*this, Core(), value); }
-Tween& Tween::From(const glm::vec3& value) { return FromValueOf(*this, Core(), value); }
-Tween& Tween::From(const glm::vec4& value) { return FromValueOf(*this, Core(), value); }
-Tween& Tween::From(const glm::quat& value) { return FromValueOf(*this, Core(), value); }
+Tween& Tween::From(float value) {
+    return FromValueOf(*this, Core(), value);
+}
+Tween& Tween::From(const glm::vec2& value) {
+    return FromValueOf(*this, Core(), value);
+}
+Tween& Tween::From(const glm::vec3& value) {
+    return FromValueOf(*this, Core(), value);
+}
+Tween& Tween::From(const glm::vec4& value) {
+    return FromValueOf(*this, Core(), value);
+}
+Tween& Tween::From(const glm::quat& value) {
+    return FromValueOf(*this, Core(), value);
+}
 
 Tween& Tween::OnStart(std::function<void()> callback) {
     detail::TweenCore& c = Core();

@@ -8,8 +8,8 @@
 #include <fmt/format.h>
 
 #include "TweenCore.h"
-#include "engine/platform/Log.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -83,14 +83,15 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 }
 
 void TweenManager::Compact() {
-    // The live tweens close up in order; the dead ones (those inside sequences belong to their sequence) go to
-    // a list made in kept room, taken out while in use.
+    // The live tweens close up in order; the dead ones (those inside sequences belong to their sequence) go
+    // to a list made in kept room, taken out while in use.
     std::vector<std::shared_ptr<detail::TweenCore>> dead = std::move(dead_);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         std::shared_ptr<detail::TweenCore>& t = tweens_[i];
         if (!t->killed && !t->nested) {
-            if (kept != i) tweens_[kept] = std::move(t);
+            if (kept != i)
+                tweens_[kept] = std::move(t);
             ++kept;
         } else if (!t->nested) {
             dead.push_back(std::move(t));
@@ -105,8 +106,8 @@ void TweenManager::Compact() {
 }
 
 namespace {
-// Kills the active tweens of `tweens` that `chosen` picks (completing each first with `complete`); returns how
-// many. Works on a copy: completion callbacks may start or kill tweens.
+// Kills the active tweens of `tweens` that `chosen` picks (completing each first with `complete`); returns
+// how many. Works on a copy: completion callbacks may start or kill tweens.
 template <class Chosen>
 int KillWhere(std::vector<std::shared_ptr<detail::TweenCore>> tweens, bool complete, Chosen&& chosen) {
     int count = 0;

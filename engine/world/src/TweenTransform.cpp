@@ -8,8 +8,8 @@
 
 #include "TweenCore.h"
 #include "engine/base/Geometry.h"
-#include "engine/platform/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Random.h"
 
 namespace engine {
 

@@ -33,7 +33,9 @@ CharacterStat::CharacterStat(float baseValue, int level, std::string name) {
     _name = std::move(name);
 }
 
-void CharacterStat::SetUpgradeReporter(UpgradeReporter reporter) { Reporter() = std::move(reporter); }
+void CharacterStat::SetUpgradeReporter(UpgradeReporter reporter) {
+    Reporter() = std::move(reporter);
+}
 
 void CharacterStat::BaseValue(float value) {
     _baseValue = value;
@@ -46,12 +48,15 @@ void CharacterStat::StatLevel(int level) {
     if (!_name.empty()) {
         // Copied so that a reporter replacing itself cannot pull the function out from under the call.
         const UpgradeReporter reporter = Reporter();
-        if (reporter) reporter(_name, level);
+        if (reporter)
+            reporter(_name, level);
     }
     OnStatLevelChanged.Raise(*this);
 }
 
-float CharacterStat::Value() { return CalculateStatValue(); }
+float CharacterStat::Value() {
+    return CalculateStatValue();
+}
 
 void CharacterStat::AddModifier(const StatModifier& mod) {
     isDirty = true;
@@ -61,7 +66,8 @@ void CharacterStat::AddModifier(const StatModifier& mod) {
 bool CharacterStat::ChangeModifier(const StatModifier& mod) {
     const auto it = std::find_if(statModifiers.begin(), statModifiers.end(),
                                  [&](const StatModifier& m) { return m.Source == mod.Source; });
-    if (it == statModifiers.end()) return false;
+    if (it == statModifiers.end())
+        return false;
     isDirty = true;
     *it = mod;
     return true;
@@ -69,28 +75,34 @@ bool CharacterStat::ChangeModifier(const StatModifier& mod) {
 
 bool CharacterStat::RemoveModifier(const StatModifier& mod) {
     const auto it = std::find(statModifiers.begin(), statModifiers.end(), mod);
-    if (it == statModifiers.end()) return false;
+    if (it == statModifiers.end())
+        return false;
     statModifiers.erase(it);
     isDirty = true;
     return true;
 }
 
 bool CharacterStat::RemoveAllModifiersFromSource(const void* source) {
-    const auto removed = std::erase_if(statModifiers, [&](const StatModifier& m) { return m.Source == source; });
-    if (removed == 0) return false;
+    const auto removed =
+        std::erase_if(statModifiers, [&](const StatModifier& m) { return m.Source == source; });
+    if (removed == 0)
+        return false;
     isDirty = true;
     return true;
 }
 
 int CharacterStat::CompareModifierOrder(const StatModifier& a, const StatModifier& b) const {
-    if (a.Order < b.Order) return -1;
-    if (a.Order > b.Order) return 1;
+    if (a.Order < b.Order)
+        return -1;
+    if (a.Order > b.Order)
+        return 1;
     return 0;
 }
 
 float CharacterStat::CalculateFinalValue() {
-    std::stable_sort(statModifiers.begin(), statModifiers.end(),
-                     [this](const StatModifier& a, const StatModifier& b) { return CompareModifierOrder(a, b) < 0; });
+    std::stable_sort(
+        statModifiers.begin(), statModifiers.end(),
+        [this](const StatModifier& a, const StatModifier& b) { return CompareModifierOrder(a, b) < 0; });
 
     float finalValue = _baseValue;
     // The bonuses (multiplier - 1) of the current run of adjacent PercentAdd modifiers.
@@ -125,7 +137,8 @@ float CharacterStat::CalculateFinalValue() {
 }
 
 float CharacterStat::CalculateStatValue() {
-    if (!isDirty && lastBaseValue == _baseValue) return _value;
+    if (!isDirty && lastBaseValue == _baseValue)
+        return _value;
     lastBaseValue = _baseValue;
     _prevValue = _value;
     _value = CalculateFinalValue();

@@ -24,10 +24,13 @@ int WrapMul(int a, int b) {
 // Conversion toward zero; a value outside the int range (or NaN) gives INT_MIN, as the processor's
 // conversion does.
 int TruncateToInt(float value) {
-    if (!(value > -2147483904.0f && value < 2147483648.0f)) return INT_MIN;
+    if (!(value > -2147483904.0f && value < 2147483648.0f))
+        return INT_MIN;
     return static_cast<int>(value);
 }
-float ToFloat(int value) { return static_cast<float>(value); }
+float ToFloat(int value) {
+    return static_cast<float>(value);
+}
 
 // trunc((L + 1) x a + b), the price rule shared by several stats.
 int PriceOf(int level, float a, float b) {
@@ -71,7 +74,8 @@ CharacterStats::CharacterStats(const CharacterStats& other)
 }
 
 CharacterStats& CharacterStats::operator=(const CharacterStats& other) {
-    if (this == &other) return *this;
+    if (this == &other)
+        return *this;
     AttackSpeed = other.AttackSpeed;
     AttackDamage = other.AttackDamage;
     Health = other.Health;
@@ -95,17 +99,24 @@ void CharacterStats::AttachLevelUpRules() {
 
 void CharacterStats::Rebind() {
     StatList = {&AttackDamage, &Health, &HealthRecoveryRate, &AttackSpeed, &CriticalChance, &CriticalDamage};
-    for (CharacterStat* stat : StatList) stat->MarkDirty();
+    for (CharacterStat* stat : StatList)
+        stat->MarkDirty();
 }
 
 CharacterStat& CharacterStats::GetStat(Vexmoor::StatType type) {
     switch (type) {
-        case Vexmoor::StatType::ATK: return AttackDamage;
-        case Vexmoor::StatType::HP: return Health;
-        case Vexmoor::StatType::HPRecoveryRate: return HealthRecoveryRate;
-        case Vexmoor::StatType::ASPD: return AttackSpeed;
-        case Vexmoor::StatType::CritChance: return CriticalChance;
-        case Vexmoor::StatType::CritDamage: return CriticalDamage;
+        case Vexmoor::StatType::ATK:
+            return AttackDamage;
+        case Vexmoor::StatType::HP:
+            return Health;
+        case Vexmoor::StatType::HPRecoveryRate:
+            return HealthRecoveryRate;
+        case Vexmoor::StatType::ASPD:
+            return AttackSpeed;
+        case Vexmoor::StatType::CritChance:
+            return CriticalChance;
+        case Vexmoor::StatType::CritDamage:
+            return CriticalDamage;
     }
     throw std::out_of_range("CharacterStats: no stat for StatType " + std::to_string(static_cast<int>(type)));
 }
@@ -123,7 +134,8 @@ float CharacterStats::CalculatePower() {
     return power;
 }
 
-void CharacterStats::AddModifier(Vexmoor::StatType type, float value, StatModType modType, const void* source) {
+void CharacterStats::AddModifier(Vexmoor::StatType type, float value, StatModType modType,
+                                 const void* source) {
     const StatModifier mod(value, modType, 0, source);
     CharacterStat* stat = nullptr;
     if (type == Vexmoor::StatType::HP) {
@@ -133,7 +145,8 @@ void CharacterStats::AddModifier(Vexmoor::StatType type, float value, StatModTyp
     } else {
         return;
     }
-    if (!stat->ChangeModifier(mod)) stat->AddModifier(mod);
+    if (!stat->ChangeModifier(mod))
+        stat->AddModifier(mod);
     stat->CalculateStatValue();
 }
 
@@ -211,9 +224,11 @@ auto NamedFields(Stats& stats) {
 
 Json JsonCodec<CharacterStats>::Write(const CharacterStats& stats) {
     Json out = Json::object();
-    for (const auto& [name, stat] : NamedFields(stats)) out[std::string(name)] = WriteJson(*stat);
+    for (const auto& [name, stat] : NamedFields(stats))
+        out[std::string(name)] = WriteJson(*stat);
     Json list = Json::array();
-    for (const CharacterStat* stat : stats.StatList) list.push_back(WriteJson(*stat));
+    for (const CharacterStat* stat : stats.StatList)
+        list.push_back(WriteJson(*stat));
     out["StatList"] = std::move(list);
     return out;
 }

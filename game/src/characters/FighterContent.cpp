@@ -6,22 +6,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/characters/CharacterSquad.h"
-#include "game/characters/CompanionCharacters.h"
-#include "game/characters/PlayerCharacter.h"
-#include "game/characters/skills/BurstSkills.h"
-#include "game/characters/skills/PlayerSkills.h"
-#include "game/characters/skills/RPGSkill.h"
-#include "game/characters/skills/ThrowSkills.h"
-#include "game/configs/CharacterData.h"
-#include "engine/world/AimConstraint.h"
-#include "engine/world/Animator.h"
-#include "engine/world/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/world/ParticleSystem.h"
-#include "engine/platform/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,6 +20,18 @@
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/world/AimConstraint.h"
+#include "engine/world/Animator.h"
+#include "engine/world/AudioSource.h"
+#include "engine/world/ParticleSystem.h"
+#include "game/characters/CharacterSquad.h"
+#include "game/characters/CompanionCharacters.h"
+#include "game/characters/PlayerCharacter.h"
+#include "game/characters/skills/BurstSkills.h"
+#include "game/characters/skills/PlayerSkills.h"
+#include "game/characters/skills/RPGSkill.h"
+#include "game/characters/skills/ThrowSkills.h"
+#include "game/configs/CharacterData.h"
 #include "game/level/Car.h"
 #include "game/ui/stats/WorldStats.h"
 
@@ -51,10 +51,19 @@ std::shared_ptr<const CharacterData> LoadCharacterData(std::string_view template
 
 // The kinds of the player's weapon models, by model id.
 constexpr std::array<WeaponType, PlayerWeaponModels> PlayerModelKinds{{
-    WeaponType::Pistol, WeaponType::DualPistol, WeaponType::Rifle, WeaponType::Rifle, WeaponType::Shotgun,
-    WeaponType::RPG, WeaponType::Grenade,
+    WeaponType::Pistol,
+    WeaponType::DualPistol,
+    WeaponType::Rifle,
+    WeaponType::Rifle,
+    WeaponType::Shotgun,
+    WeaponType::RPG,
+    WeaponType::Grenade,
     // skill weapons: dynamite, grenade, second gun, rifle burst, M16, rocket
-    WeaponType::Grenade, WeaponType::Grenade, WeaponType::DualPistol, WeaponType::Rifle, WeaponType::Rifle,
+    WeaponType::Grenade,
+    WeaponType::Grenade,
+    WeaponType::DualPistol,
+    WeaponType::Rifle,
+    WeaponType::Rifle,
     WeaponType::RPG,
 }};
 
@@ -97,12 +106,15 @@ T& BuildFighter(std::string_view templateName, int models, const std::vector<Wea
             CreateWeapon("Weapon" + std::to_string(i), chest.transform(), kind, glm::vec3(0.0f, 0.0f, 0.3f));
         if (kind == WeaponType::DualPistol) {
             // A pair: two guns that show and hide together.
-            CharacterWeapon& left = CreateWeapon("Left", weapon.transform(), kind, glm::vec3(-0.25f, 0.0f, 0.0f));
-            CharacterWeapon& right = CreateWeapon("Right", weapon.transform(), kind, glm::vec3(0.25f, 0.0f, 0.0f));
+            CharacterWeapon& left =
+                CreateWeapon("Left", weapon.transform(), kind, glm::vec3(-0.25f, 0.0f, 0.0f));
+            CharacterWeapon& right =
+                CreateWeapon("Right", weapon.transform(), kind, glm::vec3(0.25f, 0.0f, 0.0f));
             weapon.SetMultipleModels({left, right});
         }
         weapons.emplace_back(weapon);
-        if (i > 0) weapon.SwitchWeaponModel(false);
+        if (i > 0)
+            weapon.SwitchWeaponModel(false);
     }
     arsenal.SetAnimator(animator);
     arsenal.SetWeaponObjects(std::move(weapons));
@@ -120,7 +132,8 @@ engine::GameObject& BuildPlayer() {
     engine::GameObject& root = player.gameObject();
     std::vector<engine::Handle<engine::GameObject>> shields;
     for (int i = 0; i < PlayerShieldModels; ++i) {
-        engine::GameObject& shield = engine::GameObject::Create("Shield" + std::to_string(i), &root.transform());
+        engine::GameObject& shield =
+            engine::GameObject::Create("Shield" + std::to_string(i), &root.transform());
         shield.transform().localPosition(glm::vec3(-0.4f, 1.1f, 0.2f));
         shield.SetActive(false);
         shields.emplace_back(shield);
@@ -162,7 +175,8 @@ engine::GameObject& BuildSkill(std::string_view templateName) {
 }
 
 // One world stat button: its icon, level label, button with a hold trigger, and a line to what it upgrades.
-WorldStatItem& BuildWorldStatItem(const std::string& name, engine::RectTransform& parent, const glm::vec2& position) {
+WorldStatItem& BuildWorldStatItem(const std::string& name, engine::RectTransform& parent,
+                                  const glm::vec2& position) {
     engine::RectTransform& node = engine::ui::CreateNode(name, parent);
     engine::ui::Place(node, {0.5f, 0.5f}, position, {120.0f, 60.0f});
     WorldStatItem& item = node.gameObject().AddComponent<WorldStatItem>();
@@ -183,8 +197,8 @@ WorldStatItem& BuildWorldStatItem(const std::string& name, engine::RectTransform
 }
 
 WorldStats& BuildWorldStats(int setup, engine::Transform& car) {
-    engine::Canvas& canvas =
-        engine::ui::CreateCanvas("WorldStats" + std::to_string(setup), engine::RenderMode::WorldSpace, 0, &car);
+    engine::Canvas& canvas = engine::ui::CreateCanvas("WorldStats" + std::to_string(setup),
+                                                      engine::RenderMode::WorldSpace, 0, &car);
     canvas.transform().localPosition(glm::vec3(0.0f, 3.0f, 0.0f));
     // A hundred reference pixels to the world unit: the three buttons span about four units above the car.
     canvas.transform().localScale(glm::vec3(0.01f));
@@ -213,11 +227,23 @@ struct SeatLayout {
 };
 constexpr std::array<SeatLayout, 3> SeatLayouts{{
     {{0.0f, 1.2f, 0.0f},
-     {{{-1.5f, 1.2f, -1.0f}, {1.5f, 1.2f, -1.0f}, {-1.5f, 1.2f, 1.0f}, {1.5f, 1.2f, 1.0f}, {0.0f, 1.2f, 1.6f}}}},
+     {{{-1.5f, 1.2f, -1.0f},
+       {1.5f, 1.2f, -1.0f},
+       {-1.5f, 1.2f, 1.0f},
+       {1.5f, 1.2f, 1.0f},
+       {0.0f, 1.2f, 1.6f}}}},
     {{0.0f, 1.2f, 0.3f},
-     {{{-1.1f, 1.2f, -0.8f}, {1.1f, 1.2f, -0.8f}, {-1.1f, 1.2f, 0.9f}, {1.1f, 1.2f, 0.9f}, {0.0f, 1.2f, 1.4f}}}},
+     {{{-1.1f, 1.2f, -0.8f},
+       {1.1f, 1.2f, -0.8f},
+       {-1.1f, 1.2f, 0.9f},
+       {1.1f, 1.2f, 0.9f},
+       {0.0f, 1.2f, 1.4f}}}},
     {{0.0f, 1.2f, -0.2f},
-     {{{-1.6f, 1.2f, -1.2f}, {1.6f, 1.2f, -1.2f}, {-1.6f, 1.2f, 0.8f}, {1.6f, 1.2f, 0.8f}, {0.0f, 1.2f, 1.8f}}}},
+     {{{-1.6f, 1.2f, -1.2f},
+       {1.6f, 1.2f, -1.2f},
+       {-1.6f, 1.2f, 0.8f},
+       {1.6f, 1.2f, 0.8f},
+       {0.0f, 1.2f, 1.8f}}}},
 }};
 
 engine::GameObject& BuildCar() {
@@ -235,13 +261,15 @@ engine::GameObject& BuildCar() {
 
     std::vector<CharacterSetup> setups;
     for (std::size_t s = 0; s < SeatLayouts.size(); ++s) {
-        engine::GameObject& seats = engine::GameObject::Create("Setup" + std::to_string(s), &root.transform());
+        engine::GameObject& seats =
+            engine::GameObject::Create("Setup" + std::to_string(s), &root.transform());
         CharacterSetup setup;
         engine::GameObject& playerSeat = engine::GameObject::Create("PlayerPos", &seats.transform());
         playerSeat.transform().localPosition(SeatLayouts[s].player);
         setup.PlayerPos = playerSeat.transform();
         for (std::size_t k = 0; k < CharacterSetup::CompanionSeats; ++k) {
-            engine::GameObject& seat = engine::GameObject::Create("Seat" + std::to_string(k), &seats.transform());
+            engine::GameObject& seat =
+                engine::GameObject::Create("Seat" + std::to_string(k), &seats.transform());
             seat.transform().localPosition(SeatLayouts[s].companions[k]);
             setup.CharacterPositions[k] = seat.transform();
         }
@@ -292,28 +320,38 @@ std::shared_ptr<const engine::AnimatorController> FighterAnimatorController() {
 }
 
 void RegisterFighterContent(engine::Runtime& runtime) {
-    runtime.RegisterTemplate(std::string(FighterNames::Player), [] () -> engine::GameObject& { return BuildPlayer(); });
+    runtime.RegisterTemplate(std::string(FighterNames::Player),
+                             []() -> engine::GameObject& { return BuildPlayer(); });
     runtime.RegisterTemplate(std::string(FighterNames::BulletCompanion), []() -> engine::GameObject& {
-        return BuildCompanion<BulletShootingCharacter>(FighterNames::BulletCompanion, WeaponType::Rifle, "Companion Rifle");
+        return BuildCompanion<BulletShootingCharacter>(FighterNames::BulletCompanion, WeaponType::Rifle,
+                                                       "Companion Rifle");
     });
     runtime.RegisterTemplate(std::string(FighterNames::RocketCompanion), []() -> engine::GameObject& {
-        return BuildCompanion<RocketShootingCharacter>(FighterNames::RocketCompanion, WeaponType::RPG, "Companion RPG");
+        return BuildCompanion<RocketShootingCharacter>(FighterNames::RocketCompanion, WeaponType::RPG,
+                                                       "Companion RPG");
     });
-    runtime.RegisterTemplate(std::string(FighterNames::DynamiteSkill),
-                             []() -> engine::GameObject& { return BuildSkill<DynamiteSkill>(FighterNames::DynamiteSkill); });
-    runtime.RegisterTemplate(std::string(FighterNames::GrenadeSkill),
-                             []() -> engine::GameObject& { return BuildSkill<GrenadeSkill>(FighterNames::GrenadeSkill); });
+    runtime.RegisterTemplate(std::string(FighterNames::DynamiteSkill), []() -> engine::GameObject& {
+        return BuildSkill<DynamiteSkill>(FighterNames::DynamiteSkill);
+    });
+    runtime.RegisterTemplate(std::string(FighterNames::GrenadeSkill), []() -> engine::GameObject& {
+        return BuildSkill<GrenadeSkill>(FighterNames::GrenadeSkill);
+    });
     runtime.RegisterTemplate(std::string(FighterNames::SecondGunSkill), []() -> engine::GameObject& {
         return BuildSkill<SecondGunSkill>(FighterNames::SecondGunSkill);
     });
-    runtime.RegisterTemplate(std::string(FighterNames::RifleSkill),
-                             []() -> engine::GameObject& { return BuildSkill<RifleSkill>(FighterNames::RifleSkill); });
-    runtime.RegisterTemplate(std::string(FighterNames::M16Skill),
-                             []() -> engine::GameObject& { return BuildSkill<M16Skill>(FighterNames::M16Skill); });
-    runtime.RegisterTemplate(std::string(FighterNames::RPGSkill),
-                             []() -> engine::GameObject& { return BuildSkill<RPGSkill>(FighterNames::RPGSkill); });
-    runtime.RegisterTemplate(std::string(FighterNames::Car), []() -> engine::GameObject& { return BuildCar(); });
-    runtime.RegisterTemplate(std::string(FighterNames::Squad), []() -> engine::GameObject& { return BuildSquad(); });
+    runtime.RegisterTemplate(std::string(FighterNames::RifleSkill), []() -> engine::GameObject& {
+        return BuildSkill<RifleSkill>(FighterNames::RifleSkill);
+    });
+    runtime.RegisterTemplate(std::string(FighterNames::M16Skill), []() -> engine::GameObject& {
+        return BuildSkill<M16Skill>(FighterNames::M16Skill);
+    });
+    runtime.RegisterTemplate(std::string(FighterNames::RPGSkill), []() -> engine::GameObject& {
+        return BuildSkill<RPGSkill>(FighterNames::RPGSkill);
+    });
+    runtime.RegisterTemplate(std::string(FighterNames::Car),
+                             []() -> engine::GameObject& { return BuildCar(); });
+    runtime.RegisterTemplate(std::string(FighterNames::Squad),
+                             []() -> engine::GameObject& { return BuildSquad(); });
 }
 
 }  // namespace Vexmoor

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Time.h"
+#include "engine/platform/Random.h"
 #include "game/characters/skills/PlayerSkills.h"
 #include "game/common/helpers/Utils.h"
 #include "game/core/services/CameraService.h"
 #include "game/core/services/ServiceContainer.h"
 #include "game/enemy/Enemy.h"
-#include "engine/platform/Random.h"
-#include "engine/core/Time.h"
 #include "game/projectiles/ProjectileManager.h"
 #include "game/ui/HealthBar.h"
 #include "game/ui/MainGameplayPanel.h"
@@ -23,7 +23,8 @@ void PlayerCharacter::Init(ProjectileManager& projectileManager) {
 
 PlayerSkills& PlayerCharacter::Skills() const {
     PlayerSkills* skills = _playerSkills.Get();
-    if (skills == nullptr) throw std::logic_error("the player character has no PlayerSkills");
+    if (skills == nullptr)
+        throw std::logic_error("the player character has no PlayerSkills");
     return *skills;
 }
 
@@ -49,8 +50,10 @@ void PlayerCharacter::OnHealthStatChanged(Dulm::CharacterStats::CharacterStat& s
     if (IsAlive()) {
         // A lower maximum never kills: only hits take the player to 0, through the death path.
         float health = _health + change;
-        if (health > _maxHealth) health = _maxHealth;
-        if (health < 1.0f) health = std::min(_health, 1.0f);
+        if (health > _maxHealth)
+            health = _maxHealth;
+        if (health < 1.0f)
+            health = std::min(_health, 1.0f);
         _health = health;
     }
     ShowHealth();
@@ -60,7 +63,9 @@ void PlayerCharacter::OnRegenStatChanged(Dulm::CharacterStats::CharacterStat& st
     _regenTimeTick = _healthRegenTime / stat.Value();
 }
 
-void PlayerCharacter::Attack(engine::Handle<Enemy> target) { ShootingCharacter::Attack(target); }
+void PlayerCharacter::Attack(engine::Handle<Enemy> target) {
+    ShootingCharacter::Attack(target);
+}
 
 float PlayerCharacter::ComputeShotDamage() {
     Stats& s = CharacterStats();
@@ -73,7 +78,8 @@ float PlayerCharacter::ComputeShotDamage() {
 }
 
 void PlayerCharacter::Shoot() {
-    if (!_currentTargetEnemy.IsValid()) return;
+    if (!_currentTargetEnemy.IsValid())
+        return;
     ShootingCharacter::Shoot();
     const float damage = ComputeShotDamage();
     if (ProjectileManager* projectiles = _projectileManager.Get()) {
@@ -84,21 +90,28 @@ void PlayerCharacter::Shoot() {
 
 bool PlayerCharacter::Damage(float damageAmount, Vexmoor::Team damageTeam) {
     (void)damageTeam;
-    if (_health <= 0.0f) return false;
+    if (_health <= 0.0f)
+        return false;
     _health = _health - damageAmount;
-    if (_health <= 0.0f) OnPlayerDied.Raise();
+    if (_health <= 0.0f)
+        OnPlayerDied.Raise();
     ShowHealth();
-    if (MainGameplayPanel* panel = _mainGameplayPanel.Get()) panel->AddDamageViggnetteAlpha(1.0f);
+    if (MainGameplayPanel* panel = _mainGameplayPanel.Get())
+        panel->AddDamageViggnetteAlpha(1.0f);
     OnPlayerDamaged.Raise();
     return true;
 }
 
-void PlayerCharacter::OnDie() { OnPlayerDied.Raise(); }
+void PlayerCharacter::OnDie() {
+    OnPlayerDied.Raise();
+}
 
 void PlayerCharacter::Heal(float amount) {
-    if (!IsAlive()) return;
+    if (!IsAlive())
+        return;
     _health = _health + amount;
-    if (_health > _maxHealth) _health = _maxHealth;
+    if (_health > _maxHealth)
+        _health = _maxHealth;
     ShowHealth();
 }
 
@@ -116,11 +129,13 @@ void PlayerCharacter::UpdatePlayer() {
 }
 
 void PlayerCharacter::PlayUpgradeParticle() {
-    if (engine::ParticleSystem* particle = _upgradeParticle.Get()) particle->Play();
+    if (engine::ParticleSystem* particle = _upgradeParticle.Get())
+        particle->Play();
 }
 
 void PlayerCharacter::ShowHealth() {
-    if (Vexmoor::HealthBar* bar = _healthBar.Get()) bar->UpdateHealthBar(_health, _maxHealth);
+    if (Vexmoor::HealthBar* bar = _healthBar.Get())
+        bar->UpdateHealthBar(_health, _maxHealth);
 }
 
 }  // namespace Vexmoor

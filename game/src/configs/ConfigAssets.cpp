@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/Resources.h"
 #include "game/common/json/JsonCodec.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/AudioDatabase.h"
@@ -15,7 +16,6 @@
 #include "game/configs/TutorialNarratorMessageData.h"
 #include "game/configs/equip/ItemEquipDatabase.h"
 #include "game/configs/quests/QuestDatabase.h"
-#include "engine/platform/Resources.h"
 
 namespace Vexmoor {
 
@@ -23,14 +23,17 @@ namespace {
 // A projectile flies 1 / speed seconds: a speed of 0 or less (or not a number) would never arrive.
 void RequirePositiveProjectileSpeed(float speed, const char* field) {
     if (!(speed > 0.0f)) {
-        throw JsonFieldError(field, "a projectile speed must be greater than 0, found " + std::to_string(speed));
+        throw JsonFieldError(field,
+                             "a projectile speed must be greater than 0, found " + std::to_string(speed));
     }
 }
 
 // Checks of loaded values beyond their JSON types.
 template <class T>
 void CheckLoaded(const T&) {}
-void CheckLoaded(const CharacterData& data) { RequirePositiveProjectileSpeed(data.ProjectileSpeed, "ProjectileSpeed"); }
+void CheckLoaded(const CharacterData& data) {
+    RequirePositiveProjectileSpeed(data.ProjectileSpeed, "ProjectileSpeed");
+}
 void CheckLoaded(const GameConfig& config) {
     RequirePositiveProjectileSpeed(config.BulletProjectileSpeed, "BulletProjectileSpeed");
     RequirePositiveProjectileSpeed(config.RocketProjectileSpeed, "RocketProjectileSpeed");

@@ -7,7 +7,9 @@
 
 namespace Vexmoor {
 
-int LevelDatabase::CurrentLevelID() const { return PrefsSaver::CurrentLevelID(); }
+int LevelDatabase::CurrentLevelID() const {
+    return PrefsSaver::CurrentLevelID();
+}
 
 const TemplateName& LevelDatabase::CurrentLevel() const {
     const int id = CurrentLevelID();
@@ -18,6 +20,8 @@ const TemplateName& LevelDatabase::CurrentLevel() const {
     return Levels[static_cast<std::size_t>(id)];
 }
 
-void LevelDatabase::SetLevel(int levelID) const { PrefsSaver::CurrentLevelID(levelID); }
+void LevelDatabase::SetLevel(int levelID) const {
+    PrefsSaver::CurrentLevelID(levelID);
+}
 
 }  // namespace Vexmoor

@@ -6,9 +6,11 @@
 namespace Vexmoor {
 
 void AdsHelper::CountDown(float deltaTime) {
-    if (IsIntersititalCooldownOff) return;
+    if (IsIntersititalCooldownOff)
+        return;
     CurrentInterstitialCooldown -= deltaTime;
-    if (CurrentInterstitialCooldown <= 0.0f) IsIntersititalCooldownOff = true;
+    if (CurrentInterstitialCooldown <= 0.0f)
+        IsIntersititalCooldownOff = true;
 }
 
 void AdsHelper::RestartInterstitialCooldown(const GameConfig& config) {

@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/core/PrefsSaver.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/core/Scene.h"
-#include "ottaro/Ottaro.h"
+#include "engine/platform/Log.h"
+#include "game/core/PrefsSaver.h"
 #include "game/ui/MainUI.h"
+#include "ottaro/Ottaro.h"
 
 namespace Vexmoor {
 
@@ -20,9 +20,12 @@ GameBootstrap::GameBootstrap(std::shared_ptr<const AssetProvider> assetProvider,
       _mainUI(std::move(mainUI)),
       _saveFolder(std::move(saveFolder)),
       _notificationTexts(std::move(notificationTexts)) {
-    if (!_assetProvider) throw std::invalid_argument("GameBootstrap: no asset provider");
-    if (!_gameConfig) throw std::invalid_argument("GameBootstrap: no game configuration");
-    if (!_mainUI) throw std::invalid_argument("GameBootstrap: no UI root template");
+    if (!_assetProvider)
+        throw std::invalid_argument("GameBootstrap: no asset provider");
+    if (!_gameConfig)
+        throw std::invalid_argument("GameBootstrap: no game configuration");
+    if (!_mainUI)
+        throw std::invalid_argument("GameBootstrap: no UI root template");
 }
 
 void GameBootstrap::Awake() {
@@ -41,11 +44,13 @@ void GameBootstrap::GameInit() {
 }
 
 void GameBootstrap::Update() {
-    if (_gameInstance) _gameInstance->OnUpdate();
+    if (_gameInstance)
+        _gameInstance->OnUpdate();
 }
 
 void GameBootstrap::FixedUpdate() {
-    if (_gameInstance) _gameInstance->OnFixedUpdate();
+    if (_gameInstance)
+        _gameInstance->OnFixedUpdate();
 }
 
 }  // namespace Vexmoor

@@ -8,20 +8,36 @@ namespace Vexmoor {
 
 namespace {
 
-int GetInt(std::string_view key) { return engine::PlayerPrefs::GetInt(key, 0); }
-void SetInt(std::string_view key, int value) { engine::PlayerPrefs::SetInt(key, value); }
-bool GetFlag(std::string_view key) { return engine::PlayerPrefs::GetInt(key, 0) == 1; }
-void SetFlag(std::string_view key, bool value) { engine::PlayerPrefs::SetInt(key, value ? 1 : 0); }
+int GetInt(std::string_view key) {
+    return engine::PlayerPrefs::GetInt(key, 0);
+}
+void SetInt(std::string_view key, int value) {
+    engine::PlayerPrefs::SetInt(key, value);
+}
+bool GetFlag(std::string_view key) {
+    return engine::PlayerPrefs::GetInt(key, 0) == 1;
+}
+void SetFlag(std::string_view key, bool value) {
+    engine::PlayerPrefs::SetInt(key, value ? 1 : 0);
+}
 
 }  // namespace
 
-#define VEXMOOR_PREFS_INT(Key)                              \
-    int PrefsSaver::Key() { return GetInt(#Key); }          \
-    void PrefsSaver::Key(int value) { SetInt(#Key, value); }
+#define VEXMOOR_PREFS_INT(Key)        \
+    int PrefsSaver::Key() {           \
+        return GetInt(#Key);          \
+    }                                 \
+    void PrefsSaver::Key(int value) { \
+        SetInt(#Key, value);          \
+    }
 
-#define VEXMOOR_PREFS_FLAG(Key)                               \
-    bool PrefsSaver::Key() { return GetFlag(#Key); }          \
-    void PrefsSaver::Key(bool value) { SetFlag(#Key, value); }
+#define VEXMOOR_PREFS_FLAG(Key)        \
+    bool PrefsSaver::Key() {           \
+        return GetFlag(#Key);          \
+    }                                  \
+    void PrefsSaver::Key(bool value) { \
+        SetFlag(#Key, value);          \
+    }
 
 // Each property bears its key's name.
 VEXMOOR_PREFS_INT(CurrentLevelID)
@@ -54,10 +70,14 @@ VEXMOOR_PREFS_FLAG(IsTutorialComplete)
 
 int PrefsSaver::GetCurrencyValueByType(CurrencyType type) {
     switch (type) {
-        case CurrencyType::soft: return SoftCurrency();
-        case CurrencyType::hard: return HardCurrency();
-        case CurrencyType::keyGoldRush: return GoldRushKeyCurrency();
-        case CurrencyType::keyBossRush: return BossRushKeyCurrency();
+        case CurrencyType::soft:
+            return SoftCurrency();
+        case CurrencyType::hard:
+            return HardCurrency();
+        case CurrencyType::keyGoldRush:
+            return GoldRushKeyCurrency();
+        case CurrencyType::keyBossRush:
+            return BossRushKeyCurrency();
     }
     return -1;
 }

@@ -3,29 +3,29 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/AudioMixer.h"
+#include "engine/world/AudioSource.h"
+#include "engine/world/Camera.h"
+#include "engine/world/CameraBrain.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/AssetRef.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/GameBootstrap.h"
 #include "game/core/services/AudioService.h"
-#include "engine/world/AudioMixer.h"
-#include "engine/world/AudioSource.h"
-#include "engine/world/Camera.h"
-#include "engine/world/CameraBrain.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Resources.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Template.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "ottaro/Ottaro.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/canvas/BonusLevelBuilders.h"
 #include "game/ui/canvas/DebugCanvas.h"
 #include "game/ui/canvas/GameCanvas.h"
 #include "game/ui/canvas/ItemScreenBuilders.h"
 #include "game/ui/canvas/TutorialBuilder.h"
+#include "ottaro/Ottaro.h"
 
 namespace Vexmoor {
 
@@ -35,8 +35,8 @@ template <class T>
 std::shared_ptr<const T> LoadConfig(std::string_view path) {
     std::shared_ptr<const T> asset = engine::Resources::Load<T>(path);
     if (!asset) {
-        throw MissingAssetError("no configuration asset at \"" + std::string(path) + "\" in the content folder " +
-                                engine::Resources::Root().string());
+        throw MissingAssetError("no configuration asset at \"" + std::string(path) +
+                                "\" in the content folder " + engine::Resources::Root().string());
     }
     return asset;
 }
@@ -73,7 +73,9 @@ engine::GameObject& BuildAudioService() {
 }
 
 // The game canvas with every panel (see ui/canvas/GameCanvas.h).
-engine::GameObject& BuildGameCanvas() { return canvas::BuildGameCanvas(); }
+engine::GameObject& BuildGameCanvas() {
+    return canvas::BuildGameCanvas();
+}
 
 }  // namespace
 
@@ -81,15 +83,12 @@ void RegisterShellContent(engine::Runtime& runtime, const engine::DataFolder& sa
                           const ShellOptions& options) {
     runtime.RegisterTemplate(std::string(ShellNames::CameraRigTemplate), BuildCameraRig);
     runtime.RegisterTemplate(std::string(ShellNames::AudioServiceTemplate), BuildAudioService);
-    runtime.RegisterTemplate(std::string(ShellNames::TutorialTemplate), [] () -> engine::GameObject& {
-        return canvas::BuildTutorial();
-    });
-    runtime.RegisterTemplate(std::string(ShellNames::ComicsCanvasTemplate), [] () -> engine::GameObject& {
-        return canvas::BuildComicsCanvas();
-    });
-    runtime.RegisterTemplate(std::string(ShellNames::BonusLevelItemTemplate), [] () -> engine::GameObject& {
-        return canvas::BuildBonusLevelItemTemplate();
-    });
+    runtime.RegisterTemplate(std::string(ShellNames::TutorialTemplate),
+                             []() -> engine::GameObject& { return canvas::BuildTutorial(); });
+    runtime.RegisterTemplate(std::string(ShellNames::ComicsCanvasTemplate),
+                             []() -> engine::GameObject& { return canvas::BuildComicsCanvas(); });
+    runtime.RegisterTemplate(std::string(ShellNames::BonusLevelItemTemplate),
+                             []() -> engine::GameObject& { return canvas::BuildBonusLevelItemTemplate(); });
     canvas::RegisterItemTemplates(runtime);
     const engine::Template gameCanvas =
         runtime.RegisterTemplate(std::string(ShellNames::GameCanvasTemplate), BuildGameCanvas);
@@ -104,11 +103,14 @@ void RegisterShellContent(engine::Runtime& runtime, const engine::DataFolder& sa
 
     runtime.RegisterScene(std::string(ShellNames::BootScene), [mainUI, saveFolder, options] {
         OttaroSDK::CreateFacadeObject();
-        std::shared_ptr<const AssetProvider> assetProvider = LoadConfig<AssetProvider>(ConfigPaths::AssetProvider);
+        std::shared_ptr<const AssetProvider> assetProvider =
+            LoadConfig<AssetProvider>(ConfigPaths::AssetProvider);
         // The game changes its configuration (the saved overlay, the debug page): it works on its own copy.
         auto gameConfig = std::make_shared<GameConfig>(*LoadConfig<GameConfig>(ConfigPaths::GameConfig));
-        engine::GameObject& bootstrapObject = engine::GameObject::Create(std::string(ShellNames::BootstrapObject));
-        GameBootstrap& bootstrap = bootstrapObject.AddComponent<GameBootstrap>(assetProvider, gameConfig, mainUI, saveFolder);
+        engine::GameObject& bootstrapObject =
+            engine::GameObject::Create(std::string(ShellNames::BootstrapObject));
+        GameBootstrap& bootstrap =
+            bootstrapObject.AddComponent<GameBootstrap>(assetProvider, gameConfig, mainUI, saveFolder);
         bootstrap.UseDebug = options.useDebug;
     });
     runtime.RegisterScene(std::string(ShellNames::GameScene), [] {});

@@ -1,8 +1,8 @@
 #include "game/debug/DebugForCreo.h"
 
-#include "game/debug/DebugPanel.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Input.h"
+#include "game/debug/DebugPanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/stats/PlayerStatsItem.h"
 #include "game/ui/stats/PlayerStatsPanel.h"

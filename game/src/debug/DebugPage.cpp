@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
 #include "game/characters/CharacterSquad.h"
 #include "game/configs/GameConfig.h"
 #include "game/configs/LevelDatabase.h"
 #include "game/core/PrefsSaver.h"
 #include "game/debug/DebugVariableItems.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Resources.h"
-#include "engine/core/Runtime.h"
 #include "game/level/LevelContent.h"
 #include "game/level/LevelTemplateData.h"
 

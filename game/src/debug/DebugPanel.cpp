@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/configs/LevelDatabase.h"
 #include "game/core/PrefsSaver.h"
 #include "game/core/services/CurrencyService.h"
@@ -12,9 +15,6 @@
 #include "game/core/state_machines/StateMachine.h"
 #include "game/core/state_machines/game_states/GameplayState.h"
 #include "game/debug/DebugVariableItems.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "game/level/Level.h"
 
 namespace {

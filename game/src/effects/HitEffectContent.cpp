@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "game/effects/DamageParticleVFX.h"
 #include "engine/core/GameObject.h"
-#include "engine/world/ParticleSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/world/ParticleSystem.h"
+#include "game/effects/DamageParticleVFX.h"
 
 namespace Vexmoor {
 

@@ -6,16 +6,16 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/configs/EnemyData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Resources.h"
 #include "engine/world/Animator.h"
 #include "engine/world/CameraBrain.h"
 #include "engine/world/Collider.h"
-#include "engine/core/GameObject.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/Physics.h"
-#include "engine/platform/Resources.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Transform.h"
+#include "game/configs/EnemyData.h"
 #include "game/enemy/BossEnemy.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyMaterial.h"
@@ -55,8 +55,9 @@ constexpr EnemyKind BossKind{EnemyNames::BossDreel, 2.2f, 4, 5.0f};
 std::shared_ptr<const EnemyData> LoadData(std::string_view templateName) {
     const std::string path = EnemyDataPath(templateName);
     std::shared_ptr<const EnemyData> data = engine::Resources::Load<EnemyData>(path);
-    if (!data) throw std::runtime_error("no EnemyData at \"" + path + "\" for the enemy template \"" +
-                                        std::string(templateName) + "\"");
+    if (!data)
+        throw std::runtime_error("no EnemyData at \"" + path + "\" for the enemy template \"" +
+                                 std::string(templateName) + "\"");
     return data;
 }
 
@@ -80,7 +81,8 @@ T& BuildBody(const EnemyKind& kind) {
         engine::GameObject& limb = engine::GameObject::Create(part.name, &root.transform());
         limb.transform().localPosition(part.position);
         // Beside the limb, not under it: it plays on once the limb is hidden.
-        engine::GameObject& burst = engine::GameObject::Create(std::string(part.name) + "Burst", &root.transform());
+        engine::GameObject& burst =
+            engine::GameObject::Create(std::string(part.name) + "Burst", &root.transform());
         burst.transform().localPosition(part.position);
         auto& particle = burst.AddComponent<engine::ParticleSystem>(0.6f, false, false);
         LimbObject group;
@@ -89,7 +91,8 @@ T& BuildBody(const EnemyKind& kind) {
         limbs.push_back(std::move(group));
     }
 
-    HealthBar& bar = CreateWorldHealthBar("HealthBar", root.transform(), glm::vec3(0.0f, kind.barHeight / kind.scale, 0.0f));
+    HealthBar& bar = CreateWorldHealthBar("HealthBar", root.transform(),
+                                          glm::vec3(0.0f, kind.barHeight / kind.scale, 0.0f));
 
     enemy.SetEnemyData(std::move(data));
     enemy.SetLimbsToExplode(std::move(limbs));
@@ -107,13 +110,16 @@ engine::GameObject& BuildBoss() {
     camera.follow(boss.transform());
     camera.followOffset(glm::vec3(0.0f, 4.0f, 9.0f));
     boss.SetBossCamera(camera);
-    boss.SetMaterials({std::make_shared<EnemyMaterial>("BossSkin"), std::make_shared<EnemyMaterial>("BossArmor")});
+    boss.SetMaterials(
+        {std::make_shared<EnemyMaterial>("BossSkin"), std::make_shared<EnemyMaterial>("BossArmor")});
     return boss.gameObject();
 }
 
 }  // namespace
 
-std::string EnemyDataPath(std::string_view templateName) { return "Configs/Enemies/" + std::string(templateName); }
+std::string EnemyDataPath(std::string_view templateName) {
+    return "Configs/Enemies/" + std::string(templateName);
+}
 
 std::shared_ptr<const engine::AnimatorController> EnemyAnimatorController() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
@@ -129,8 +135,10 @@ std::shared_ptr<const engine::AnimatorController> EnemyAnimatorController() {
         layer.AddState("Attack Blend Tree", 0.9f);
         layer.AddState("Damage Blend Tree", 0.35f);
         layer.defaultState = "Run Blend Tree";
-        layer.AddTransition("", "Attack Blend Tree").When(engine::AnimatorConditionMode::If, Enemy::AttackTrigger);
-        layer.AddTransition("", "Damage Blend Tree").When(engine::AnimatorConditionMode::If, Enemy::DamageTrigger);
+        layer.AddTransition("", "Attack Blend Tree")
+            .When(engine::AnimatorConditionMode::If, Enemy::AttackTrigger);
+        layer.AddTransition("", "Damage Blend Tree")
+            .When(engine::AnimatorConditionMode::If, Enemy::DamageTrigger);
         layer.AddTransition("Attack Blend Tree", "Run Blend Tree").hasExitTime = true;
         layer.AddTransition("Damage Blend Tree", "Run Blend Tree").hasExitTime = true;
         return std::shared_ptr<const engine::AnimatorController>(std::move(c));

@@ -2,24 +2,24 @@
 
 #include <cmath>
 
+#include "engine/base/Geometry.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Random.h"
+#include "engine/world/TweenTransform.h"
 #include "game/core/PrefsSaver.h"
 #include "game/core/services/AudioService.h"
 #include "game/core/services/ServiceContainer.h"
 #include "game/core/services/VibrationService.h"
 #include "game/effects/EffectSounds.h"
-#include "engine/base/Geometry.h"
-#include "engine/platform/Haptics.h"
-#include "engine/platform/Random.h"
-#include "engine/core/Time.h"
-#include "engine/world/TweenTransform.h"
 #include "game/ui/MainGameplayPanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/stats/WorldStats.h"
 
 namespace Vexmoor {
 
-void Car::SetConfig(std::shared_ptr<const GameConfig> config, std::shared_ptr<const AssetProvider> assetProvider,
-                    MainUI& ui) {
+void Car::SetConfig(std::shared_ptr<const GameConfig> config,
+                    std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui) {
     _mainUI = ui;
     _audioDatabase = assetProvider ? assetProvider->AudioDatabase.Get() : nullptr;
     _gameConfig = std::move(config);
@@ -35,7 +35,8 @@ void Car::SetConfig(std::shared_ptr<const GameConfig> config, std::shared_ptr<co
 
 void Car::Init(CharacterSquad& squad) {
     for (const CharacterSetup& setup : _characterSetup) {
-        if (Vexmoor::WorldStats* stats = setup.WorldStats.Get()) stats->InitWorldStats(squad);
+        if (Vexmoor::WorldStats* stats = setup.WorldStats.Get())
+            stats->InitWorldStats(squad);
     }
 }
 
@@ -53,29 +54,35 @@ void Car::MoveCar(float speed) {
     t.position(engine::geo::MoveTowards(position, target, step));
     const glm::vec3 euler = t.eulerAngles();
     t.eulerAngles(glm::vec3(euler.x, wave * 0.75f, euler.z));
-    if (Vexmoor::WorldStats* stats = _worldStats.Get()) stats->UpdateStats();
+    if (Vexmoor::WorldStats* stats = _worldStats.Get())
+        stats->UpdateStats();
 }
 
 void Car::ShakeCar() {
     engine::DOShakeRotation(transform(), 0.5f, glm::vec3(0.0f, 0.0f, 5.0f), 10, 90.0f, true);
-    if (_audioDatabase) EffectSounds::PlayRandom(_audioService.Get(), _audioDatabase->CarHits);
-    if (_vibrationService != nullptr) _vibrationService->PlayVibration(engine::HapticImpact::Light);
+    if (_audioDatabase)
+        EffectSounds::PlayRandom(_audioService.Get(), _audioDatabase->CarHits);
+    if (_vibrationService != nullptr)
+        _vibrationService->PlayVibration(engine::HapticImpact::Light);
 }
 
 int Car::CurrentSetupIndex() const {
     const int id = PrefsSaver::CameraSetupID();
-    if (id < 0 || static_cast<std::size_t>(id) >= _characterSetup.size()) return 0;
+    if (id < 0 || static_cast<std::size_t>(id) >= _characterSetup.size())
+        return 0;
     return id;
 }
 
 const CharacterSetup& Car::CurrentSetup() const {
-    if (_characterSetup.empty()) throw std::logic_error("the car has no camera setups");
+    if (_characterSetup.empty())
+        throw std::logic_error("the car has no camera setups");
     return _characterSetup[static_cast<std::size_t>(CurrentSetupIndex())];
 }
 
 glm::vec3 Car::PlayerPosition() const {
     const engine::Transform* seat = CurrentSetup().PlayerPos.Get();
-    if (seat == nullptr) throw std::logic_error("the car's setup has no player seat");
+    if (seat == nullptr)
+        throw std::logic_error("the car's setup has no player seat");
     return seat->localPosition();
 }
 
@@ -84,7 +91,8 @@ glm::vec3 Car::GetCharacterPosition(int id) const {
         throw std::out_of_range("companion seat " + std::to_string(id) + " outside 0..4");
     }
     const engine::Transform* seat = CurrentSetup().CharacterPositions[static_cast<std::size_t>(id)].Get();
-    if (seat == nullptr) throw std::logic_error("the car's setup has no companion seat " + std::to_string(id));
+    if (seat == nullptr)
+        throw std::logic_error("the car's setup has no companion seat " + std::to_string(id));
     return seat->localPosition();
 }
 
@@ -125,13 +133,17 @@ void Car::SwitchWorldStats(int setupID) {
             stats->gameObject().SetActive(static_cast<int>(i) == setupID);
         }
     }
-    if (setupID < 0 || static_cast<std::size_t>(setupID) >= _characterSetup.size()) return;
+    if (setupID < 0 || static_cast<std::size_t>(setupID) >= _characterSetup.size())
+        return;
     _worldStats = _characterSetup[static_cast<std::size_t>(setupID)].WorldStats;
     Vexmoor::WorldStats* stats = _worldStats.Get();
     MainGameplayPanel* panel = nullptr;
-    if (MainUI* ui = _mainUI.Get()) panel = &ui->GetPanel<MainGameplayPanel>();
-    if (stats != nullptr) stats->Fade(panel != nullptr && panel->IsStatsHided());
-    if (panel != nullptr) panel->SetWorldStats(_worldStats);
+    if (MainUI* ui = _mainUI.Get())
+        panel = &ui->GetPanel<MainGameplayPanel>();
+    if (stats != nullptr)
+        stats->Fade(panel != nullptr && panel->IsStatsHided());
+    if (panel != nullptr)
+        panel->SetWorldStats(_worldStats);
 }
 
 }  // namespace Vexmoor

@@ -5,11 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "clients/EventParameters.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "game/characters/CharacterSquad.h"
 #include "game/characters/PlayerCharacter.h"
 #include "game/characters/ShootingCharacter.h"
 #include "game/characters/skills/PlayerSkills.h"
-#include "clients/EventParameters.h"
 #include "game/common/helpers/AppMetricaReport.h"
 #include "game/core/PrefsSaver.h"
 #include "game/core/Templates.h"
@@ -23,14 +26,10 @@
 #include "game/effects/EffectSounds.h"
 #include "game/enemy/BossEnemy.h"
 #include "game/enemy/Enemy.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 #include "game/level/Car.h"
 #include "game/level/LevelMath.h"
 #include "game/level/LevelScreenHooks.h"
 #include "game/level/SoftCurrencyDrop.h"
-#include "ottaro/Ottaro.h"
 #include "game/projectiles/ProjectileManager.h"
 #include "game/ui/LevelProgressBar.h"
 #include "game/ui/MainGameplayPanel.h"
@@ -39,6 +38,7 @@
 #include "game/ui/panels/LevelNamePanel.h"
 #include "game/ui/quests/PlayerQuests.h"
 #include "game/ui/tutorial/ITutorial.h"
+#include "ottaro/Ottaro.h"
 
 namespace Vexmoor {
 

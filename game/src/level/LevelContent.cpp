@@ -6,6 +6,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Resources.h"
+#include "engine/world/Collider.h"
 #include "game/characters/FighterContent.h"
 #include "game/common/json/JsonCodec.h"
 #include "game/configs/AssetProvider.h"
@@ -14,11 +19,6 @@
 #include "game/core/Templates.h"
 #include "game/effects/HitEffectContent.h"
 #include "game/enemy/EnemyContent.h"
-#include "engine/world/Collider.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Resources.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Transform.h"
 #include "game/level/Level.h"
 #include "game/level/LevelBackgroundChunk.h"
 #include "game/level/LevelTemplateData.h"

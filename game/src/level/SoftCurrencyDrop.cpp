@@ -5,14 +5,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Random.h"
+#include "engine/world/TweenTransform.h"
 #include "game/core/services/CameraService.h"
 #include "game/core/services/CurrencyService.h"
 #include "game/core/services/ServiceContainer.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Random.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/world/TweenTransform.h"
 #include "game/level/LevelMath.h"
 #include "game/ui/CurrencyBar.h"
 #include "game/ui/MainGameplayPanel.h"

@@ -5,8 +5,8 @@
 
 namespace Vexmoor {
 
-void GrenadeProjectile::Init(engine::Handle<IDamage> target, float projectileSpeed, float damage, Vexmoor::Team team,
-                             float /*offsetZ*/) {
+void GrenadeProjectile::Init(engine::Handle<IDamage> target, float projectileSpeed, float damage,
+                             Vexmoor::Team team, float /*offsetZ*/) {
     RocketProjectile::Init(target, projectileSpeed, damage, team, _offsetZ);
 }
 

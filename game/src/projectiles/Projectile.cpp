@@ -1,9 +1,9 @@
 #include "game/projectiles/Projectile.h"
 
-#include "game/enemy/Enemy.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/enemy/Enemy.h"
 
 namespace Vexmoor {
 
@@ -23,7 +23,8 @@ void Projectile::Init(engine::Handle<IDamage> target, float projectileSpeed, flo
             hit = receiver->DamageTransform().position();
     }
     _endPos = hit;
-    if (offsetZ != -1.0f) _endPos.z = hit.z + offsetZ;
+    if (offsetZ != -1.0f)
+        _endPos.z = hit.z + offsetZ;
 }
 
 float Projectile::AdvanceProgress() {
@@ -42,12 +43,15 @@ bool Projectile::UpdatePath() {
 }
 
 void Projectile::CompletePath() {
-    if (OnProjectileCompletePath.HasListeners()) OnProjectileCompletePath.Raise();
+    if (OnProjectileCompletePath.HasListeners())
+        OnProjectileCompletePath.Raise();
 }
 
 void Projectile::UpdateProjectile() {
-    if (!UpdatePath()) return;
-    if (IDamage* target = _damageTarget.Get()) target->Damage(_projectileDamage, _team);
+    if (!UpdatePath())
+        return;
+    if (IDamage* target = _damageTarget.Get())
+        target->Damage(_projectileDamage, _team);
     CompletePath();
 }
 

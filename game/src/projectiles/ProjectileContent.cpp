@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/enemy/EnemyContent.h"
 #include "engine/core/GameObject.h"
-#include "engine/world/Physics.h"
 #include "engine/core/Runtime.h"
+#include "engine/world/Physics.h"
+#include "game/enemy/EnemyContent.h"
 #include "game/projectiles/GrenadeProjectile.h"
 #include "game/projectiles/Projectile.h"
 #include "game/projectiles/ProjectileManager.h"
@@ -32,7 +32,8 @@ engine::GameObject& BuildThrown(std::string_view name, float peak, float offsetZ
 engine::AnimationCurve ThrowArc(float peak) {
     // Hermite slopes of a parabola through the three keys.
     const float slope = peak * 4.0f;
-    return engine::AnimationCurve({engine::Keyframe(0.0f, 0.0f, slope, slope), engine::Keyframe(0.5f, peak, 0.0f, 0.0f),
+    return engine::AnimationCurve({engine::Keyframe(0.0f, 0.0f, slope, slope),
+                                   engine::Keyframe(0.5f, peak, 0.0f, 0.0f),
                                    engine::Keyframe(1.0f, 0.0f, -slope, -slope)});
 }
 

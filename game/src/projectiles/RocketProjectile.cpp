@@ -9,13 +9,14 @@ namespace Vexmoor {
 
 RocketProjectile::RocketProjectile() = default;
 
-void RocketProjectile::Init(engine::Handle<IDamage> target, float projectileSpeed, float damage, Vexmoor::Team team,
-                            float offsetZ) {
+void RocketProjectile::Init(engine::Handle<IDamage> target, float projectileSpeed, float damage,
+                            Vexmoor::Team team, float offsetZ) {
     Projectile::Init(target, projectileSpeed, damage, team, offsetZ);
 }
 
 void RocketProjectile::UpdateProjectile() {
-    if (!UpdatePath()) return;
+    if (!UpdatePath())
+        return;
     Explosion(_team);
     CompletePath();
 }
@@ -30,11 +31,14 @@ int RocketProjectile::Explosion(Vexmoor::Team damageTeam) {
     int found = 0;
     for (int i = 0; i < count; ++i) {
         engine::Collider* collider = _explosionResult[static_cast<std::size_t>(i)];
-        if (collider == nullptr) continue;
-        if (IDamage* receiver = collider->GetComponent<IDamage>()) receivers[static_cast<std::size_t>(found++)] = receiver;
+        if (collider == nullptr)
+            continue;
+        if (IDamage* receiver = collider->GetComponent<IDamage>())
+            receivers[static_cast<std::size_t>(found++)] = receiver;
     }
     for (int i = 0; i < found; ++i)
-        if (IDamage* receiver = receivers[static_cast<std::size_t>(i)].Get()) receiver->Damage(_projectileDamage, damageTeam);
+        if (IDamage* receiver = receivers[static_cast<std::size_t>(i)].Get())
+            receiver->Damage(_projectileDamage, damageTeam);
     return found;
 }
 

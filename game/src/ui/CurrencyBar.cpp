@@ -11,7 +11,8 @@ void CurrencyBar::SetCurrencyAmount(int amount) {
 }
 
 void CurrencyBar::SetIcon(std::shared_ptr<const engine::Sprite> icon) {
-    if (engine::Image* image = _currencyIcon.Get()) image->sprite(std::move(icon));
+    if (engine::Image* image = _currencyIcon.Get())
+        image->sprite(std::move(icon));
 }
 
 }  // namespace Vexmoor

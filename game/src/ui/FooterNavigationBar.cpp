@@ -36,7 +36,9 @@ void FooterNavigationBar::Init(MainUI& mainUI) {
     tutorial->OnNewTutorialStage().Add(this, &FooterNavigationBar::OnNewTutorialStage);
 }
 
-void FooterNavigationBar::EnableSummonPanel() { _summonToggle->Toggle().isOn(true); }
+void FooterNavigationBar::EnableSummonPanel() {
+    _summonToggle->Toggle().isOn(true);
+}
 
 void FooterNavigationBar::ShowFingerOn(ITutorial& tutorial, const FooterToggle& tab) const {
     TutorialFingerRequest finger;
@@ -56,7 +58,8 @@ void FooterNavigationBar::ShowFingerOn(ITutorial& tutorial, const FooterToggle& 
 //  14   | unlocks the bonus levels tab; finger on it
 void FooterNavigationBar::OnNewTutorialStage(int stage) {
     ITutorial* tutorial = FindTutorial();
-    if (tutorial == nullptr || !tutorial->IsOnMainStage()) return;
+    if (tutorial == nullptr || !tutorial->IsOnMainStage())
+        return;
     switch (static_cast<TutorialMainStages>(stage)) {
         case TutorialMainStages::showSummonPanelForGear:
             tutorial->IsOnMainStage(false);
@@ -70,7 +73,8 @@ void FooterNavigationBar::OnNewTutorialStage(int stage) {
             ShowFingerOn(*tutorial, *_characterToggle);
             break;
         case TutorialMainStages::summonSkills:
-            if (MainUI* ui = _mainUI.Get()) ui->GetPanel<MainGameplayPanel>().SwitchAutoSkillLock(false);
+            if (MainUI* ui = _mainUI.Get())
+                ui->GetPanel<MainGameplayPanel>().SwitchAutoSkillLock(false);
             ShowFingerOn(*tutorial, *_summonToggle);
             break;
         case TutorialMainStages::summonCompanions:

@@ -8,11 +8,13 @@ namespace Vexmoor {
 void FooterToggle::Init(UIPanel& panel) {
     _panelToControl = &panel;
     engine::Toggle& toggle = *_toggle;
-    if (_toggleListener) toggle.onValueChanged.Remove(_toggleListener);
+    if (_toggleListener)
+        toggle.onValueChanged.Remove(_toggleListener);
     engine::Handle<UIPanel> bound = &panel;
     _toggleListener = toggle.onValueChanged.Add([bound](bool isOn) {
         UIPanel* target = bound.Get();
-        if (target == nullptr) return;
+        if (target == nullptr)
+            return;
         if (isOn) {
             target->EnablePanel();
         } else {
@@ -22,7 +24,8 @@ void FooterToggle::Init(UIPanel& panel) {
 }
 
 void FooterToggle::SwitchLock(bool state) {
-    if (engine::Image* tint = _lockTint.Get()) tint->gameObject().SetActive(state);
+    if (engine::Image* tint = _lockTint.Get())
+        tint->gameObject().SetActive(state);
 }
 
 bool FooterToggle::IsLocked() const {

@@ -8,18 +8,23 @@
 
 namespace Vexmoor {
 
-void HealthBar::Init(engine::Camera* camera) { _camera = camera; }
+void HealthBar::Init(engine::Camera* camera) {
+    _camera = camera;
+}
 
 void HealthBar::UpdatePosition() {
-    if (const engine::Camera* camera = _camera.Get()) transform().LookAt(camera->transform());
+    if (const engine::Camera* camera = _camera.Get())
+        transform().LookAt(camera->transform());
 }
 
 void HealthBar::UpdateHealthBar(float healthAmount, float maxHealth) {
-    if (ProgressBar* bar = _progressBar.Get()) bar->UpdateProgressBar(healthAmount, maxHealth, false, 0.0f, false);
+    if (ProgressBar* bar = _progressBar.Get())
+        bar->UpdateProgressBar(healthAmount, maxHealth, false, 0.0f, false);
 }
 
 void HealthBar::SwitchAlpha(bool value) {
-    if (engine::CanvasGroup* group = _canvasGroup.Get()) group->alpha(value ? 1.0f : 0.0f);
+    if (engine::CanvasGroup* group = _canvasGroup.Get())
+        group->alpha(value ? 1.0f : 0.0f);
 }
 
 namespace {
@@ -40,7 +45,8 @@ HealthBar& CreateHealthBar(std::string name, engine::RectTransform& parent) {
 }
 
 HealthBar& CreateWorldHealthBar(std::string name, engine::Transform& parent, const glm::vec3& localPosition) {
-    engine::Canvas& canvas = engine::ui::CreateCanvas(std::move(name), engine::RenderMode::WorldSpace, 0, &parent);
+    engine::Canvas& canvas =
+        engine::ui::CreateCanvas(std::move(name), engine::RenderMode::WorldSpace, 0, &parent);
     canvas.transform().localPosition(localPosition);
     canvas.transform().localScale(glm::vec3(0.01f));
     engine::RectTransform& area = canvas.rectTransform();

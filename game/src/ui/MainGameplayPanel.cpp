@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Time.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/world/TweenTransform.h"
 #include "game/characters/CharacterSquad.h"
 #include "game/characters/skills/PlayerSkills.h"
 #include "game/configs/AssetProvider.h"
@@ -11,9 +14,6 @@
 #include "game/core/PrefsSaver.h"
 #include "game/core/services/CurrencyService.h"
 #include "game/core/services/ServiceContainer.h"
-#include "engine/core/Time.h"
-#include "engine/world/TweenTransform.h"
-#include "engine/ui/UiTweens.h"
 #include "game/ui/CurrencyBar.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/HealthBar.h"
@@ -28,32 +28,42 @@
 
 namespace Vexmoor {
 
-void MainGameplayPanel::Wire(Widgets widgets) { _widgets = std::move(widgets); }
+void MainGameplayPanel::Wire(Widgets widgets) {
+    _widgets = std::move(widgets);
+}
 
-void MainGameplayPanel::InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
-                                  MainUI& ui, std::shared_ptr<GameConfig> config) {
+void MainGameplayPanel::InitPanel(GameStateMachine& stateMachine,
+                                  std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
+                                  std::shared_ptr<GameConfig> config) {
     UIPanel::InitPanel(stateMachine, assetProvider, ui, std::move(config));
 
     ServiceContainer& services = ServiceContainer::Instance();
     CurrencyService* currency = services.Has<CurrencyService>() ? &services.Get<CurrencyService>() : nullptr;
     if (CurrencyBar* soft = _widgets.softCurrencyBar.Get()) {
-        if (currency != nullptr) currency->OnSoftCurrencyUpdated.Add(soft, &CurrencyBar::SetCurrencyAmount);
-        if (assetProvider) soft->SetIcon(GameSprite(assetProvider->SoftCurrencyIconSprite));
+        if (currency != nullptr)
+            currency->OnSoftCurrencyUpdated.Add(soft, &CurrencyBar::SetCurrencyAmount);
+        if (assetProvider)
+            soft->SetIcon(GameSprite(assetProvider->SoftCurrencyIconSprite));
         soft->SetCurrencyAmount(PrefsSaver::SoftCurrency());
     }
     if (CurrencyBar* hard = _widgets.hardCurrencyBar.Get()) {
-        if (currency != nullptr) currency->OnHardCurrencyUpdated.Add(hard, &CurrencyBar::SetCurrencyAmount);
-        if (assetProvider) hard->SetIcon(GameSprite(assetProvider->HardCurrencyIconSprite));
+        if (currency != nullptr)
+            currency->OnHardCurrencyUpdated.Add(hard, &CurrencyBar::SetCurrencyAmount);
+        if (assetProvider)
+            hard->SetIcon(GameSprite(assetProvider->HardCurrencyIconSprite));
         hard->SetCurrencyAmount(PrefsSaver::HardCurrency());
     }
-    if (PlayerQuests* quests = _widgets.playerQuests.Get()) quests->Init(assetProvider);
+    if (PlayerQuests* quests = _widgets.playerQuests.Get())
+        quests->Init(assetProvider);
 
     // The slide works from the layout as built: the shown one.
     _slides.clear();
     HealthBar* health = _widgets.playerHealthBar.Get();
-    for (engine::RectTransform* rect : {_widgets.statsPanelContainer.Get(), _widgets.skillBar.Get(),
-                                        health != nullptr ? &engine::RectOf(health->gameObject()) : nullptr}) {
-        if (rect != nullptr) _slides.push_back(Slide{rect, rect->localPosition().y, {}});
+    for (engine::RectTransform* rect :
+         {_widgets.statsPanelContainer.Get(), _widgets.skillBar.Get(),
+          health != nullptr ? &engine::RectOf(health->gameObject()) : nullptr}) {
+        if (rect != nullptr)
+            _slides.push_back(Slide{rect, rect->localPosition().y, {}});
     }
     if (engine::Toggle* stats = _widgets.hideUIToggle.Get())
         stats->onValueChanged.Add(this, &MainGameplayPanel::SwitchStatsVisible);
@@ -69,7 +79,8 @@ void MainGameplayPanel::InitPanel(GameStateMachine& stateMachine, std::shared_pt
     if (engine::Button* settings = _widgets.settingsButton.Get()) {
         settings->onClick.Clear();
         settings->onClick.Add([this] {
-            if (MainUI* root = _mainUI.Get()) root->GetPanel<SettingsPanel>().EnablePanel();
+            if (MainUI* root = _mainUI.Get())
+                root->GetPanel<SettingsPanel>().EnablePanel();
         });
     }
 
@@ -91,15 +102,18 @@ void MainGameplayPanel::OnAutoSkillToggle(bool value) {
 
 void MainGameplayPanel::ShowAutoSkillBackground() {
     engine::Image* background = _widgets.autoSKillUseToggleBackground.Get();
-    if (background == nullptr) return;
+    if (background == nullptr)
+        return;
     background->sprite(_autoSkillUse ? _widgets.autoSkillEnabledSprite : _widgets.autoSkillDisabledSprite);
 }
 
 void MainGameplayPanel::OnTutorialStage(int stage) {
-    if (static_cast<TutorialMainStages>(stage) != TutorialMainStages::showSummonPanelForGear) return;
+    if (static_cast<TutorialMainStages>(stage) != TutorialMainStages::showSummonPanelForGear)
+        return;
     ITutorial* tutorial = FindTutorial();
     engine::Button* button = _widgets.cameraSetupSwitchButton.Get();
-    if (tutorial == nullptr || button == nullptr) return;
+    if (tutorial == nullptr || button == nullptr)
+        return;
     TutorialFingerRequest finger;
     finger.parent = &button->transform();
     finger.isolationEnabled = true;
@@ -114,14 +128,17 @@ void MainGameplayPanel::OnUpdate() {
 }
 
 void MainGameplayPanel::UseSkillsAutomatically() {
-    if (!_autoSkillUse) return;
+    if (!_autoSkillUse)
+        return;
     const PlayerSkills* skills = _playerSkills.Get();
-    if (skills == nullptr || skills->UsingSkill) return;
+    if (skills == nullptr || skills->UsingSkill)
+        return;
     // The first ready button with a skill in its slot is pressed; a ready button over an empty slot is passed
     // by, so that it never stalls the buttons after it.
     for (std::size_t i = 0; i < _widgets.skillButtons.size(); ++i) {
         SkillButton* button = _widgets.skillButtons[i].Get();
-        if (button == nullptr || !button->IsReady() || !button->HasSkill()) continue;
+        if (button == nullptr || !button->IsReady() || !button->HasSkill())
+            continue;
         button->OnButtonPress(static_cast<int>(i));
         return;
     }
@@ -156,9 +173,12 @@ void MainGameplayPanel::OnCameraSwitchClicked() {
     const int setups = _gameConfig ? static_cast<int>(_gameConfig->CameraSetups.size()) : 0;
     const int next = PrefsSaver::CameraSetupID() + 1 < setups ? PrefsSaver::CameraSetupID() + 1 : 0;
     PrefsSaver::CameraSetupID(next);
-    if (CharacterSquad* squad = _squad.Get()) squad->SetCameraSettings();
-    if (engine::Label* label = _widgets.cameraSetupSwitchText.Get()) label->text(std::to_string(next + 1));
-    if (ITutorial* tutorial = FindTutorial()) tutorial->HideTutorialFinger();
+    if (CharacterSquad* squad = _squad.Get())
+        squad->SetCameraSettings();
+    if (engine::Label* label = _widgets.cameraSetupSwitchText.Get())
+        label->text(std::to_string(next + 1));
+    if (ITutorial* tutorial = FindTutorial())
+        tutorial->HideTutorialFinger();
 }
 
 void MainGameplayPanel::CheckSkillSlotCount(std::size_t slots) const {
@@ -169,11 +189,13 @@ void MainGameplayPanel::CheckSkillSlotCount(std::size_t slots) const {
 }
 
 void MainGameplayPanel::RelayMapTransition() {
-    if (_mapPanel) return;
+    if (_mapPanel)
+        return;
     MapPanel& map = _mainUI->GetPanel<MapPanel>();
     _mapPanel = &map;
     map.OnMapAnimationEnd.Add(Lifetime(), [this] {
-        if (OnCloseTransitionPanel.HasListeners()) OnCloseTransitionPanel.Raise();
+        if (OnCloseTransitionPanel.HasListeners())
+            OnCloseTransitionPanel.Raise();
     });
 }
 
@@ -187,26 +209,30 @@ void MainGameplayPanel::SwitchStatsVisible(bool state) {
     const float height = container != nullptr ? container->size().y : 0.0f;
     for (Slide& slide : _slides) {
         engine::RectTransform* rect = slide.rect.Get();
-        if (rect == nullptr) continue;
+        if (rect == nullptr)
+            continue;
         slide.move.Kill();
         const float target = state ? slide.shownY : slide.shownY - height;
         slide.move = engine::DOLocalMoveY(rect->transform(), target, StatsSlideSeconds);
     }
-    if (WorldStats* stats = _worldStats.Get()) stats->Fade(state);
+    if (WorldStats* stats = _worldStats.Get())
+        stats->Fade(state);
     if (engine::Image* arrow = _widgets.hideUIArrowImage.Get())
         arrow->transform().localScale(state ? glm::vec3(1.0f, 1.0f, 1.0f) : glm::vec3(1.0f, -1.0f, 1.0f));
 }
 
 void MainGameplayPanel::EnableStatsIfDisabled() {
     engine::Toggle* toggle = _widgets.hideUIToggle.Get();
-    if (toggle == nullptr || toggle->isOn()) return;
+    if (toggle == nullptr || toggle->isOn())
+        return;
     SwitchStatsVisible(true);
     toggle->SetIsOnWithoutNotify(true);
 }
 
 void MainGameplayPanel::SwitchBossAnounce(bool value) {
     engine::CanvasGroup* banner = _widgets.bossAnounceCanvasGroup.Get();
-    if (banner == nullptr) return;
+    if (banner == nullptr)
+        return;
     _bossAnounceFade.Kill();
     _bossAnounceFade = engine::DOFade(*banner, value ? 1.0f : 0.0f, BossAnounceFadeTime).SetUpdate(true);
     if (value) {
@@ -216,7 +242,8 @@ void MainGameplayPanel::SwitchBossAnounce(bool value) {
 }
 
 void MainGameplayPanel::SwitchAutoSkillLock(bool value) {
-    if (engine::GameObject* lock = _widgets.autoSkillUseLock.Get()) lock->SetActive(value);
+    if (engine::GameObject* lock = _widgets.autoSkillUseLock.Get())
+        lock->SetActive(value);
 }
 
 }  // namespace Vexmoor

@@ -11,16 +11,19 @@
 namespace Vexmoor {
 
 float ProgressBar::Ratio(float currentValue, float maxValue) {
-    if (!(maxValue > 0.0f)) return 0.0f;
+    if (!(maxValue > 0.0f))
+        return 0.0f;
     const float ratio = currentValue / maxValue;
     return std::isnan(ratio) ? 0.0f : ratio;
 }
 
 void ProgressBar::WriteLabel(float value, bool withPercent) {
     engine::Label* label = _progressBarText.Get();
-    if (label == nullptr) return;
+    if (label == nullptr)
+        return;
     std::string text = text::ToString(value, "F0");
-    if (withPercent) text += "%";
+    if (withPercent)
+        text += "%";
     label->text(std::move(text));
 }
 
@@ -38,13 +41,15 @@ void ProgressBar::UpdateProgressBar(float currentValue, float maxValue, bool wit
     const float target = hasMaximum ? ratio * scale : 0.0f;
     float start = 0.0f;
     if (hasMaximum) {
-        if (const engine::Image* filled = _progressBarFilledImage.Get()) start = filled->fillAmount() * scale;
+        if (const engine::Image* filled = _progressBarFilledImage.Get())
+            start = filled->fillAmount() * scale;
     }
 
     KillRunningUpdate();
 
     if (!withAnimation) {
-        if (engine::Slider* slider = _progressBarSlider.Get()) slider->value(ratio);
+        if (engine::Slider* slider = _progressBarSlider.Get())
+            slider->value(ratio);
         WriteLabel(target, false);
         return;
     }
@@ -64,16 +69,19 @@ void ProgressBar::UpdateProgressBar(float currentValue, float maxValue, bool wit
                            .SetEase(engine::Ease::OutCubic)
                            .SetLink(*this)
                            .OnComplete([this] {
-                               if (OnProgressBarUpdateEnd.HasListeners()) OnProgressBarUpdateEnd.Raise();
+                               if (OnProgressBarUpdateEnd.HasListeners())
+                                   OnProgressBarUpdateEnd.Raise();
                            });
     }
 }
 
 ProgressBar& CreateProgressBar(std::string name, engine::RectTransform& parent) {
     engine::Slider& slider = engine::ui::CreateSlider(std::move(name), parent, 0.0f);
-    if (engine::Graphic* background = slider.targetGraphic()) background->raycastTarget(false);
+    if (engine::Graphic* background = slider.targetGraphic())
+        background->raycastTarget(false);
     engine::Image* fill = slider.fillImage();
-    if (fill != nullptr) fill->raycastTarget(false);
+    if (fill != nullptr)
+        fill->raycastTarget(false);
     engine::Label& label = engine::ui::CreateLabel("Text", slider.rectTransform(), "0");
     engine::ui::Stretch(label.rectTransform());
     ProgressBar& bar = slider.gameObject().AddComponent<ProgressBar>();

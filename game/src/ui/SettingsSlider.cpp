@@ -1,9 +1,9 @@
 #include "game/ui/SettingsSlider.h"
 
+#include "engine/world/TweenTransform.h"
 #include "game/core/services/AudioService.h"
 #include "game/core/services/ServiceContainer.h"
 #include "game/core/services/VibrationService.h"
-#include "engine/world/TweenTransform.h"
 
 namespace Vexmoor {
 
@@ -20,8 +20,9 @@ void SettingsSlider::Init() {
 
 void SettingsSlider::SwitchSettings() {
     _sliderTween.Kill();
-    _sliderTween = engine::DOScaleY(_sliderContainer->transform(), _isSettingsOpen ? 0.0f : 1.0f, SlideSeconds)
-                       .SetEase(engine::Ease::InOutCubic);
+    _sliderTween =
+        engine::DOScaleY(_sliderContainer->transform(), _isSettingsOpen ? 0.0f : 1.0f, SlideSeconds)
+            .SetEase(engine::Ease::InOutCubic);
     _isSettingsOpen = !_isSettingsOpen;
 }
 

@@ -1,9 +1,9 @@
 #include "game/ui/SkillButton.h"
 
+#include "engine/ui/UiTweens.h"
 #include "game/characters/skills/PlayerSkills.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/equip/EquipItemData.h"
-#include "engine/ui/UiTweens.h"
 #include "game/ui/canvas/UiLook.h"
 #include "game/ui/items/EquipItemInfo.h"
 #include "game/ui/items/ItemLook.h"
@@ -25,8 +25,10 @@ bool SkillButton::HasSkill() const {
 
 void SkillButton::OnButtonPress(int id) {
     PlayerSkills* skills = _playerSkills.Get();
-    if (skills == nullptr || skills->UsingSkill) return;
-    if (skills->UseSkill(id, _skillItemData)) StartDuration();
+    if (skills == nullptr || skills->UsingSkill)
+        return;
+    if (skills->UseSkill(id, _skillItemData))
+        StartDuration();
 }
 
 void SkillButton::SetItemInfo(std::shared_ptr<const EquipItemData> data,
@@ -34,11 +36,13 @@ void SkillButton::SetItemInfo(std::shared_ptr<const EquipItemData> data,
     (void)save;
     EquipItemInfo* card = _itemInfo.Get();
     if (data == nullptr) {
-        if (card != nullptr) card->ClearInfo();
+        if (card != nullptr)
+            card->ClearInfo();
         return;
     }
     _skillItemData = std::dynamic_pointer_cast<const SkillItemData>(data);
-    if (card != nullptr && assetProvider != nullptr) ShowItem(*card, *data, *assetProvider);
+    if (card != nullptr && assetProvider != nullptr)
+        ShowItem(*card, *data, *assetProvider);
 }
 
 void SkillButton::StartDuration() {
@@ -49,11 +53,14 @@ void SkillButton::StartDuration() {
     tint.fillAmount(1.0f);
     const float duration = (_skillItemData ? _skillItemData->SkillDurationTime : 0.0f) + DurationExtraSeconds;
     _tintTween.Kill();
-    _tintTween = engine::DOFillAmount(tint, 0.0f, duration).SetEase(engine::Ease::Linear).SetLink(*this).OnComplete(
-        [this] {
-            if (engine::Image* done = _durationTint.Get()) done->enabled(false);
-            StartCooldown();
-        });
+    _tintTween = engine::DOFillAmount(tint, 0.0f, duration)
+                     .SetEase(engine::Ease::Linear)
+                     .SetLink(*this)
+                     .OnComplete([this] {
+                         if (engine::Image* done = _durationTint.Get())
+                             done->enabled(false);
+                         StartCooldown();
+                     });
 }
 
 void SkillButton::StartCooldown() {
@@ -63,12 +70,16 @@ void SkillButton::StartCooldown() {
     tint.fillAmount(1.0f);
     const float cooldown = _skillItemData ? _skillItemData->SkillCooldownTime : 0.0f;
     _tintTween.Kill();
-    _tintTween = engine::DOFillAmount(tint, 0.0f, cooldown).SetEase(engine::Ease::Linear).SetLink(*this).OnComplete(
-        [this] {
-            if (engine::Image* done = _cooldownTint.Get()) done->enabled(false);
-            if (engine::Button* button = _skillButton.Get()) button->interactable(true);
-            _isReady = true;
-        });
+    _tintTween = engine::DOFillAmount(tint, 0.0f, cooldown)
+                     .SetEase(engine::Ease::Linear)
+                     .SetLink(*this)
+                     .OnComplete([this] {
+                         if (engine::Image* done = _cooldownTint.Get())
+                             done->enabled(false);
+                         if (engine::Button* button = _skillButton.Get())
+                             button->interactable(true);
+                         _isReady = true;
+                     });
 }
 
 }  // namespace Vexmoor

@@ -16,17 +16,22 @@ void UIPanel::InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const As
     _gameConfig = std::move(config);
 }
 
-void UIPanel::EnablePanel() { gameObject().SetActive(true); }
+void UIPanel::EnablePanel() {
+    gameObject().SetActive(true);
+}
 
 void UIPanel::EnableWithDelay(float delay) {
     engine::Handle<UIPanel> self = this;
     _mainUI->StartRoutine([self, delay]() -> engine::Routine {
         co_await engine::WaitForSeconds(delay);
-        if (UIPanel* panel = self.Get()) panel->EnablePanel();
+        if (UIPanel* panel = self.Get())
+            panel->EnablePanel();
     });
 }
 
-void UIPanel::DisablePanel() { gameObject().SetActive(false); }
+void UIPanel::DisablePanel() {
+    gameObject().SetActive(false);
+}
 
 void UIPanel::OnUpdate() {}
 

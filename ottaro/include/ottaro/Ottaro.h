@@ -9,8 +9,8 @@
 
 #include "clients/AppsFlyer.h"
 #include "clients/EventParameters.h"
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "ottaro/analytics/IAnalyticsManager.h"
@@ -30,7 +30,7 @@ namespace OttaroSDK {
 namespace Module::Advertising {
 class AdvertisingManager;
 struct AdvertisingManagerSettings;
-}
+}  // namespace Module::Advertising
 namespace Module::Core::Data::Advertising {
 class IAdActionParams;
 }
@@ -51,8 +51,9 @@ class IPrivacyPolicyService;
 // marks the object to survive scene loads (a second instance destroys itself). When its first frame begins
 // (the first scene has loaded by then) it runs the modules' registration functions once, in their fixed order
 // (see ModuleConfigurations), and then starts the start routine: consent dialog, tracking permission,
-// analytics services, ad services, a wait for the end of the frame, IsInitialized and OnInitialized. A start-up that cannot go on (no settings asset, a consent dialog without its template, any
-// error inside a step) writes one error line naming the cause and ends failed: OnInitialized is not raised.
+// analytics services, ad services, a wait for the end of the frame, IsInitialized and OnInitialized. A
+// start-up that cannot go on (no settings asset, a consent dialog without its template, any error inside a
+// step) writes one error line naming the cause and ends failed: OnInitialized is not raised.
 class Ottaro : public engine::Component, private clients::IAppsFlyerConversionData {
 public:
     using EventProperties = Module::Core::Data::Analytics::EventProperties;
@@ -161,8 +162,8 @@ public:
     static std::string InterstitialPlacement();
     static std::string BannerPlacement();
 
-    // The results of the requests, by ad type: loaded, opened, closed (after a full view or skipped), clicked,
-    // failed to show (refused requests included); and the reward of a rewarded video.
+    // The results of the requests, by ad type: loaded, opened, closed (after a full view or skipped),
+    // clicked, failed to show (refused requests included); and the reward of a rewarded video.
     static inline engine::Event<AdType> OnAdLoaded;
     static inline engine::Event<AdType> OnAdOpened;
     static inline engine::Event<AdType> OnAdClosed;
@@ -176,8 +177,8 @@ public:
     static void DestroyAdvertising();
 
     // Forgets the cached settings, the logger, the managers, the services and the start-up state, removes
-    // every OnInitialized handler and every ad event handler, empties the settings' service lists, so that the next use starts from
-    // scratch (tests and tools; never called by the package).
+    // every OnInitialized handler and every ad event handler, empties the settings' service lists, so that
+    // the next use starts from scratch (tests and tools; never called by the package).
     static void ResetStaticState();
 
 protected:
@@ -198,7 +199,8 @@ private:
     static void AdvertisingManagerOnAdOpened(const Module::Core::Data::Advertising::IAdActionParams& params);
     static void AdvertisingManagerOnAdClosed(const Module::Core::Data::Advertising::IAdActionParams& params);
     static void AdvertisingManagerOnAdClicked(const Module::Core::Data::Advertising::IAdActionParams& params);
-    static void AdvertisingManagerOnAdsFullyWatch(const Module::Core::Data::Advertising::IAdActionParams& params);
+    static void AdvertisingManagerOnAdsFullyWatch(
+        const Module::Core::Data::Advertising::IAdActionParams& params);
     // The tracking service's permission; false without a tracking service.
     static bool IsTrackingEnabled();
     // Ends start-up failed, with one error line naming the cause.

@@ -98,8 +98,8 @@ void AdvertisingManager::OnAdServiceInitialized(Core::IInitializable& service,
     }
 }
 
-void AdvertisingManager::AvailableServicesOnCollectionChanged(const Core::ObservableCollection<ServicePtr>&,
-                                                              const Core::CollectionChange<ServicePtr>& change) {
+void AdvertisingManager::AvailableServicesOnCollectionChanged(
+    const Core::ObservableCollection<ServicePtr>&, const Core::CollectionChange<ServicePtr>& change) {
     IndexByConcreteType(_availableAdvertisingServices, change);
 }
 
@@ -115,7 +115,8 @@ bool AdvertisingManager::IsFullScreenAdShowing() const {
 std::vector<std::string>& AdvertisingManager::ReasonsOf(AdType adType) {
     const auto it = _lockAdReasons.find(adType);
     if (it == _lockAdReasons.end())
-        throw ArgumentOutOfRangeException("adType", ToString(adType) + " is not an ad type that can be locked");
+        throw ArgumentOutOfRangeException("adType",
+                                          ToString(adType) + " is not an ad type that can be locked");
     return it->second;
 }
 
@@ -175,7 +176,8 @@ void AdvertisingManager::TryShowAdByModule(AdType type, const std::string& adSho
 void AdvertisingManager::Refuse(AdType type, const std::string& placement, AdActionResultType result,
                                 const ResultCallback& callback) {
     Advertising::Answer(callback, result);
-    const bool isAdType = type == AdType::RewardedVideo || type == AdType::Interstitial || type == AdType::Banner;
+    const bool isAdType =
+        type == AdType::RewardedVideo || type == AdType::Interstitial || type == AdType::Banner;
     // A banner that is on screen after all has not failed.
     if (!isAdType || (type == AdType::Banner && _bannerController.IsShowing()))
         return;
@@ -187,7 +189,8 @@ void AdvertisingManager::Refuse(AdType type, const std::string& placement, AdAct
         onAdOpened_.Raise(refusal);
 }
 
-void AdvertisingManager::ShowAdByModule(AdType type, const std::string& placement, const ResultCallback& callback) {
+void AdvertisingManager::ShowAdByModule(AdType type, const std::string& placement,
+                                        const ResultCallback& callback) {
     switch (type) {
         case AdType::Interstitial:
             _bannerController.HideBanner(nullptr);
@@ -208,7 +211,8 @@ void AdvertisingManager::ShowAdByModule(AdType type, const std::string& placemen
     }
 }
 
-void AdvertisingManager::UpdateBannerVisibility(const std::string& placement, const ResultCallback& callback) {
+void AdvertisingManager::UpdateBannerVisibility(const std::string& placement,
+                                                const ResultCallback& callback) {
     if (_isNeedShowBanner && IsAdTypeAvailable(AdType::Banner, placement)) {
         _bannerController.ShowBanner(placement, callback);
         return;

@@ -65,7 +65,8 @@ void BannerModuleImplementor::ReportImpression(const AdActionParamsPtr& params) 
     const double sinceResponse = UnscaledNow() - _lastSuccessfulResponseTime;
     const auto report = [this, params] { EventAdsImplementor::Invoke_OnImpressionDataReceive(params); };
     if (sinceResponse <= ImpressionMaxWaitingThreshold ||
-        !_impressionEventWaiter.Start(runner_, static_cast<float>(ImpressionMaxWaitingThreshold), Lifetime(), report))
+        !_impressionEventWaiter.Start(runner_, static_cast<float>(ImpressionMaxWaitingThreshold), Lifetime(),
+                                      report))
         report();
 }
 

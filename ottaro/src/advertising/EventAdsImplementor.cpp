@@ -25,8 +25,8 @@ void EventAdsImplementor::Invoke_OnAdTryShow(const AdActionParamsPtr& params) {
 }
 
 void EventAdsImplementor::Invoke_OnAdShow(const AdActionParamsPtr& params) {
-    showState_ = params->ActionResultType() == AdActionResultType::Error ? ShowState::DisplayFailed
-                                                                          : ShowState::Shown;
+    showState_ =
+        params->ActionResultType() == AdActionResultType::Error ? ShowState::DisplayFailed : ShowState::Shown;
     isFullyWatched = false;
     Raise(onAdOpened_, params);
 }

@@ -12,14 +12,15 @@ bool RealtimeWaiter::Start(const AdRoutineRunner& runner, float seconds, std::we
     engine::WaitForSecondsRealtime wait(seconds);
     wait_ = wait;
     const std::uint64_t number = ++count_;
-    host->StartRoutine([this, alive = std::move(alive), wait, number, then = std::move(then)]() -> engine::Routine {
-        co_await wait;
-        if (alive.expired())
-            co_return;
-        if (number == count_)
-            wait_.reset();
-        then();
-    });
+    host->StartRoutine(
+        [this, alive = std::move(alive), wait, number, then = std::move(then)]() -> engine::Routine {
+            co_await wait;
+            if (alive.expired())
+                co_return;
+            if (number == count_)
+                wait_.reset();
+            then();
+        });
     return true;
 }
 

@@ -20,13 +20,15 @@ std::string AbstractAnalyticsAdMediations::VersionParameter() const {
     return std::string(AdAnalyticsEvents::Parameters::Version);
 }
 
-clients::EventParameters AbstractAnalyticsAdMediations::MediationParameters(std::string_view mediationName) const {
+clients::EventParameters AbstractAnalyticsAdMediations::MediationParameters(
+    std::string_view mediationName) const {
     clients::EventParameters parameters;
     parameters.Add(MediationParameter(), clients::EventValue(mediationName));
     return parameters;
 }
 
-void AbstractAnalyticsAdMediations::SendMediationInit(std::string_view mediationName, std::string_view version) {
+void AbstractAnalyticsAdMediations::SendMediationInit(std::string_view mediationName,
+                                                      std::string_view version) {
     clients::EventParameters parameters = MediationParameters(mediationName);
     parameters.Set(VersionParameter(), clients::EventValue(version));
     Send(InitEventName(), std::move(parameters));
@@ -40,7 +42,8 @@ void AbstractAnalyticsAdMediations::SendMediationInitFail(std::string_view media
     Send(InitFailEventName(), MediationParameters(mediationName));
 }
 
-void AbstractAnalyticsAdMediations::Send(const std::string& eventName, clients::EventParameters parameters) const {
+void AbstractAnalyticsAdMediations::Send(const std::string& eventName,
+                                         clients::EventParameters parameters) const {
     if (const auto service = analytics.lock())
         service->SendEvent(eventName, std::move(parameters));
 }

@@ -23,21 +23,33 @@ AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters(
     analyticsGameService.OnAnyEventSent().Add(lifetime_, [this] { ResetAdNeededLastEvents(); });
 }
 
-std::string AbstractAnalyticsAdsWithCounters::MediationParameter() const { return std::string(Parameters::Mediation); }
-std::string AbstractAnalyticsAdsWithCounters::RetryParameter() const { return std::string(Parameters::Retry); }
-std::string AbstractAnalyticsAdsWithCounters::NumberParameter() const { return std::string(Parameters::Number); }
-std::string AbstractAnalyticsAdsWithCounters::ErrorCodeParameter() const { return std::string(Parameters::ErrorCode); }
+std::string AbstractAnalyticsAdsWithCounters::MediationParameter() const {
+    return std::string(Parameters::Mediation);
+}
+std::string AbstractAnalyticsAdsWithCounters::RetryParameter() const {
+    return std::string(Parameters::Retry);
+}
+std::string AbstractAnalyticsAdsWithCounters::NumberParameter() const {
+    return std::string(Parameters::Number);
+}
+std::string AbstractAnalyticsAdsWithCounters::ErrorCodeParameter() const {
+    return std::string(Parameters::ErrorCode);
+}
 std::string AbstractAnalyticsAdsWithCounters::ErrorMessageParameter() const {
     return std::string(Parameters::ErrorMessage);
 }
 std::string AbstractAnalyticsAdsWithCounters::IsAdCachedParameter() const {
     return std::string(Parameters::IsAdCached);
 }
-std::string AbstractAnalyticsAdsWithCounters::PlacementParameter() const { return std::string(Parameters::Placement); }
-std::string AbstractAnalyticsAdsWithCounters::AdNetworkParameter() const { return std::string(Parameters::AdNetwork); }
+std::string AbstractAnalyticsAdsWithCounters::PlacementParameter() const {
+    return std::string(Parameters::Placement);
+}
+std::string AbstractAnalyticsAdsWithCounters::AdNetworkParameter() const {
+    return std::string(Parameters::AdNetwork);
+}
 
-clients::EventParameters AbstractAnalyticsAdsWithCounters::CreateParameters(const IAdActionParams& params,
-                                                                            bool includeImpressionData) const {
+clients::EventParameters AbstractAnalyticsAdsWithCounters::CreateParameters(
+    const IAdActionParams& params, bool includeImpressionData) const {
     clients::EventParameters parameters;
     parameters.Add(MediationParameter(), clients::EventValue(params.MediationName()));
     if (includeImpressionData)
@@ -55,7 +67,8 @@ clients::EventParameters AbstractAnalyticsAdsWithCounters::CountedParameters(con
     return parameters;
 }
 
-clients::EventParameters AbstractAnalyticsAdsWithCounters::PlacementParameters(const IAdActionParams& params) const {
+clients::EventParameters AbstractAnalyticsAdsWithCounters::PlacementParameters(
+    const IAdActionParams& params) const {
     clients::EventParameters parameters = CountedParameters(params, false);
     parameters.Set(PlacementParameter(), clients::EventValue(params.Placement()));
     return parameters;
@@ -73,7 +86,8 @@ void AbstractAnalyticsAdsWithCounters::SendLoadedEvent(const IAdActionParams& pa
     Send(LoadedEventName(), std::move(parameters));
 }
 
-void AbstractAnalyticsAdsWithCounters::SendImpressionEvent(const IAdActionParams& params, std::int32_t number) const {
+void AbstractAnalyticsAdsWithCounters::SendImpressionEvent(const IAdActionParams& params,
+                                                           std::int32_t number) const {
     clients::EventParameters parameters = CreateParameters(params, true);
     parameters.Set(NumberParameter(), clients::EventValue(number));
     Send(ImpressionEventName(), std::move(parameters));
@@ -108,14 +122,16 @@ void AbstractAnalyticsAdsWithCounters::SendAdNeeded(const IAdActionParams& param
             return;
     }
     clients::EventParameters parameters = CountedParameters(params, false);
-    const bool cached = params.ActionResultType() != Core::Data::Advertising::AdActionResultType::NotAvailable;
+    const bool cached =
+        params.ActionResultType() != Core::Data::Advertising::AdActionResultType::NotAvailable;
     parameters.Set(IsAdCachedParameter(), clients::EventValue(std::int32_t{cached ? 1 : 0}));
     parameters.Set(PlacementParameter(), clients::EventValue(params.Placement()));
     Send(NeededEventName(), std::move(parameters));
     lastAdNeededLogByMediation[params.MediationName()] = AdNeededEventLog{now, params.Placement()};
 }
 
-void AbstractAnalyticsAdsWithCounters::Send(const std::string& eventName, clients::EventParameters parameters) const {
+void AbstractAnalyticsAdsWithCounters::Send(const std::string& eventName,
+                                            clients::EventParameters parameters) const {
     if (const auto service = analytics.lock())
         service->SendEvent(eventName, std::move(parameters));
 }

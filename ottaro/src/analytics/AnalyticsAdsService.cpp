@@ -58,7 +58,8 @@ std::int32_t AnalyticsAdsService::GetFullViewsCount(AdType adType) {
         case AdType::Interstitial:
             return InterstitialWatchedCount();
         default: {
-            const std::string message = "Counting full AdType(" + ToString(adType) + ") views not implemented";
+            const std::string message =
+                "Counting full AdType(" + ToString(adType) + ") views not implemented";
             Ottaro::LogError(message);
             throw NotImplementedException(message);
         }
@@ -86,15 +87,33 @@ void AnalyticsAdsService::FanOut(const IAdActionParams& params, Send send) const
         ((*writer).*send)(params);
 }
 
-void AnalyticsAdsService::SendAdRequested(const IAdActionParams& p) { FanOut(p, &IAnalyticsAds::SendAdRequested); }
-void AnalyticsAdsService::SendAdLoaded(const IAdActionParams& p) { FanOut(p, &IAnalyticsAds::SendAdLoaded); }
-void AnalyticsAdsService::SendAdLoadFailed(const IAdActionParams& p) { FanOut(p, &IAnalyticsAds::SendAdLoadFailed); }
-void AnalyticsAdsService::SendAdTryShow(const IAdActionParams& p) { FanOut(p, &IAnalyticsAds::SendAdTryShow); }
-void AnalyticsAdsService::SendAdShow(const IAdActionParams& p) { FanOut(p, &IAnalyticsAds::SendAdShow); }
-void AnalyticsAdsService::SendAdShowFailed(const IAdActionParams& p) { FanOut(p, &IAnalyticsAds::SendAdShowFailed); }
-void AnalyticsAdsService::SendAdNeeded(const IAdActionParams& p) { FanOut(p, &IAnalyticsAds::SendAdNeeded); }
-void AnalyticsAdsService::SendAdClosed(const IAdActionParams& p) { FanOut(p, &IAnalyticsAds::SendAdClosed); }
-void AnalyticsAdsService::SendAdClicked(const IAdActionParams& p) { FanOut(p, &IAnalyticsAds::SendAdClicked); }
+void AnalyticsAdsService::SendAdRequested(const IAdActionParams& p) {
+    FanOut(p, &IAnalyticsAds::SendAdRequested);
+}
+void AnalyticsAdsService::SendAdLoaded(const IAdActionParams& p) {
+    FanOut(p, &IAnalyticsAds::SendAdLoaded);
+}
+void AnalyticsAdsService::SendAdLoadFailed(const IAdActionParams& p) {
+    FanOut(p, &IAnalyticsAds::SendAdLoadFailed);
+}
+void AnalyticsAdsService::SendAdTryShow(const IAdActionParams& p) {
+    FanOut(p, &IAnalyticsAds::SendAdTryShow);
+}
+void AnalyticsAdsService::SendAdShow(const IAdActionParams& p) {
+    FanOut(p, &IAnalyticsAds::SendAdShow);
+}
+void AnalyticsAdsService::SendAdShowFailed(const IAdActionParams& p) {
+    FanOut(p, &IAnalyticsAds::SendAdShowFailed);
+}
+void AnalyticsAdsService::SendAdNeeded(const IAdActionParams& p) {
+    FanOut(p, &IAnalyticsAds::SendAdNeeded);
+}
+void AnalyticsAdsService::SendAdClosed(const IAdActionParams& p) {
+    FanOut(p, &IAnalyticsAds::SendAdClosed);
+}
+void AnalyticsAdsService::SendAdClicked(const IAdActionParams& p) {
+    FanOut(p, &IAnalyticsAds::SendAdClicked);
+}
 
 void AnalyticsAdsService::SendAdImpressionReceived(const IAdActionParams& p) {
     FanOut(p, &IAnalyticsAds::SendAdImpressionReceived);

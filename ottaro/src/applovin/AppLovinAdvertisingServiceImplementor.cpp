@@ -10,8 +10,8 @@
 
 namespace OttaroSDK::Module::AppLovin {
 
-using Core::Data::Advertising::AdType;
 using Core::InitializationStatus;
+using Core::Data::Advertising::AdType;
 
 std::string AppLovinAdvertisingServiceImplementor::ServiceName() const {
     return std::string(Core::Data::OttaroConstants::AppLovinServiceName);
@@ -41,7 +41,8 @@ void AppLovinAdvertisingServiceImplementor::SetUpNecessaryParameters(
 }
 
 std::string AppLovinAdvertisingServiceImplementor::GetKeyForCurrentAdType(AdType adType) const {
-    const Core::ModuleSettings::AdModuleSettings* entry = _appLovinSdkSettings.GetAdModuleSettingsForAdType(adType);
+    const Core::ModuleSettings::AdModuleSettings* entry =
+        _appLovinSdkSettings.GetAdModuleSettingsForAdType(adType);
     return entry ? entry->AndroidModuleId() : std::string();
 }
 
@@ -49,8 +50,10 @@ void AppLovinAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled) {
     Ottaro::LogInfo("Initialize AppLovin");
     const auto client = clients::AppLovinMax::Current();
     startToken_ = client->OnSdkInitializedEvent.Add(
-        callbackLifetime_, [this](const clients::MaxSdkConfiguration& configuration) { OnSdkInitialized(configuration); });
-    const bool hasConsent = engine::PlayerPrefs::GetInt(PrivacyPolicy::PrivacyPolicyConstants::GdprKey, 0) != 0;
+        callbackLifetime_,
+        [this](const clients::MaxSdkConfiguration& configuration) { OnSdkInitialized(configuration); });
+    const bool hasConsent =
+        engine::PlayerPrefs::GetInt(PrivacyPolicy::PrivacyPolicyConstants::GdprKey, 0) != 0;
     client->SetHasUserConsent(hasConsent);
     client->SetIsAgeRestrictedUser(false);
     client->SetDoNotSell(!hasConsent);
@@ -69,12 +72,14 @@ void AppLovinAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled) {
     client->InitializeSdk(adUnitIds);
 }
 
-void AppLovinAdvertisingServiceImplementor::OnSdkInitialized(const clients::MaxSdkConfiguration& configuration) {
+void AppLovinAdvertisingServiceImplementor::OnSdkInitialized(
+    const clients::MaxSdkConfiguration& configuration) {
     // The client starts once: a later start-up callback is not this service's.
     clients::AppLovinMax::Current()->OnSdkInitializedEvent.Remove(startToken_);
     _isInitialized = configuration.IsSuccessfullyInitialized;
     if (_isInitialized)
-        Ottaro::LogInfo("AppLovin MAX " + ServiceVersion() + " started, country code " + configuration.CountryCode);
+        Ottaro::LogInfo("AppLovin MAX " + ServiceVersion() + " started, country code " +
+                        configuration.CountryCode);
     else
         Ottaro::LogWarning("AppLovin MAX failed to start");
     ReportInitialized(_isInitialized ? InitializationStatus::Success : InitializationStatus::Failed);
@@ -101,7 +106,8 @@ void AppLovinAdvertisingConfiguration::Configure() {
     engine::GameObject& object =
         engine::GameObject::Create("AppLovinAdvertising", facade ? &facade->transform() : nullptr);
     AppLovinAdvertising& runner = object.AddComponent<AppLovinAdvertising>();
-    auto service = std::make_shared<AppLovinAdvertisingServiceImplementor>(engine::Handle<engine::Component>(&runner));
+    auto service =
+        std::make_shared<AppLovinAdvertisingServiceImplementor>(engine::Handle<engine::Component>(&runner));
     service->SetUpNecessaryParameters(settings.AdvertisingSettings(), settings.AppLovinSdkSettings(),
                                       settings.AdvertisingSettings().FacebookAdsAdapter());
     Core::ModuleSettings::AdvertisingSettings::ActiveAdvertisingService().push_back(std::move(service));

@@ -17,26 +17,29 @@ void AppLovinBannerModuleImplementor::Initialize() {
         params->SetAdNetworkName(info.NetworkName);
         Invoke_OnAdRespond(params);
     });
-    client->Banner.OnAdLoadFailedEvent.Add(alive, [this](const std::string&, const clients::MaxErrorInfo& error) {
-        auto params = Record(AdActionResultType::Error, nullptr);
-        params->SetError(error.Code, error.Message);
-        Invoke_OnAdRespond(params);
-    });
+    client->Banner.OnAdLoadFailedEvent.Add(alive,
+                                           [this](const std::string&, const clients::MaxErrorInfo& error) {
+                                               auto params = Record(AdActionResultType::Error, nullptr);
+                                               params->SetError(error.Code, error.Message);
+                                               Invoke_OnAdRespond(params);
+                                           });
     client->Banner.OnAdClickedEvent.Add(alive, [this](const std::string&, const clients::MaxAdInfo& info) {
         Invoke_OnAdClick(Record(AdActionResultType::Success, &info));
     });
-    client->Banner.OnAdRevenuePaidEvent.Add(alive, [this](const std::string&, const clients::MaxAdInfo& info) {
-        auto params = Record(AdActionResultType::Unknown, &info);
-        params->SetImpressionParameters(info);
-        Invoke_OnImpressionDataReceive(params);
-    });
-    const Core::ModuleSettings::AdModuleSettings* entry = _appLovinSettings->GetAdModuleSettingsForAdType(AdType::Banner);
+    client->Banner.OnAdRevenuePaidEvent.Add(alive,
+                                            [this](const std::string&, const clients::MaxAdInfo& info) {
+                                                auto params = Record(AdActionResultType::Unknown, &info);
+                                                params->SetImpressionParameters(info);
+                                                Invoke_OnImpressionDataReceive(params);
+                                            });
+    const Core::ModuleSettings::AdModuleSettings* entry =
+        _appLovinSettings->GetAdModuleSettingsForAdType(AdType::Banner);
     _adUnitId = entry ? entry->AndroidModuleId() : std::string();
     isBannerAvailable_ = true;
 }
 
-std::shared_ptr<AppLovinAdActionParams> AppLovinBannerModuleImplementor::Record(AdActionResultType result,
-                                                                                const clients::MaxAdInfo* adInfo) const {
+std::shared_ptr<AppLovinAdActionParams> AppLovinBannerModuleImplementor::Record(
+    AdActionResultType result, const clients::MaxAdInfo* adInfo) const {
     auto params = CreateAdActionParameters<AppLovinAdActionParams>(result);
     if (adInfo)
         params->SetBaseParameters(*adInfo);
@@ -48,11 +51,13 @@ void AppLovinBannerModuleImplementor::ShowBanner(std::string_view placementName)
     isBannerReadyToShow = _isBannerLoaded;
     if (!_isBannerLoaded)
         LoadBanner(cachedPlacement);
-    Invoke_OnAdTryShow(CreateAdActionParameters<AppLovinAdActionParams>(placementName, AdActionResultType::Unknown));
+    Invoke_OnAdTryShow(
+        CreateAdActionParameters<AppLovinAdActionParams>(placementName, AdActionResultType::Unknown));
     const auto client = clients::AppLovinMax::Current();
     client->ShowBanner(_adUnitId);
     client->SetBannerPlacement(_adUnitId, std::string(placementName));
-    auto opened = CreateAdActionParameters<AppLovinAdActionParams>(placementName, AdActionResultType::Success);
+    auto opened =
+        CreateAdActionParameters<AppLovinAdActionParams>(placementName, AdActionResultType::Success);
     opened->SetAdNetworkName(_bannerAdNetworkName);
     Invoke_OnAdShow(opened);
 }
@@ -72,7 +77,8 @@ void AppLovinBannerModuleImplementor::LoadBanner(const std::string& placement) {
 void AppLovinBannerModuleImplementor::HideBanner() {
     BannerModuleImplementor::HideBanner();
     clients::AppLovinMax::Current()->HideBanner(_adUnitId);
-    Invoke_OnAdHide(CreateAdActionParameters<AppLovinAdActionParams>(cachedPlacement, AdActionResultType::Unknown));
+    Invoke_OnAdHide(
+        CreateAdActionParameters<AppLovinAdActionParams>(cachedPlacement, AdActionResultType::Unknown));
 }
 
 }  // namespace OttaroSDK::Module::AppLovin

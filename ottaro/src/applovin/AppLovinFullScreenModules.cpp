@@ -26,13 +26,15 @@ void AppLovinFullScreenModule<Base>::Initialize() {
     using Info = const clients::MaxAdInfo&;
     using Error = const clients::MaxErrorInfo&;
     callbacks.OnAdLoadedEvent.Add(alive, [this](const std::string&, Info info) { OnAdLoaded(info); });
-    callbacks.OnAdLoadFailedEvent.Add(alive, [this](const std::string&, Error error) { OnAdLoadFailed(error); });
+    callbacks.OnAdLoadFailedEvent.Add(alive,
+                                      [this](const std::string&, Error error) { OnAdLoadFailed(error); });
     callbacks.OnAdDisplayedEvent.Add(alive, [this](const std::string&, Info info) { OnAdDisplayed(info); });
     callbacks.OnAdClickedEvent.Add(alive, [this](const std::string&, Info info) { OnAdClicked(info); });
     callbacks.OnAdHiddenEvent.Add(alive, [this](const std::string&, Info info) { OnAdHidden(info); });
     callbacks.OnAdDisplayFailedEvent.Add(
         alive, [this](const std::string&, Error error, Info info) { OnAdDisplayFailed(error, info); });
-    callbacks.OnAdRevenuePaidEvent.Add(alive, [this](const std::string&, Info info) { OnAdRevenuePaid(info); });
+    callbacks.OnAdRevenuePaidEvent.Add(alive,
+                                       [this](const std::string&, Info info) { OnAdRevenuePaid(info); });
     _adUnitId = AndroidModuleId(*_appLovinSettings, this->AdType());
     Load();
 }
@@ -64,8 +66,8 @@ void AppLovinFullScreenModule<Base>::Show(std::string_view placementName) {
 }
 
 template <class Base>
-std::shared_ptr<AppLovinAdActionParams> AppLovinFullScreenModule<Base>::Record(AdActionResultType result,
-                                                                               const clients::MaxAdInfo* adInfo) {
+std::shared_ptr<AppLovinAdActionParams> AppLovinFullScreenModule<Base>::Record(
+    AdActionResultType result, const clients::MaxAdInfo* adInfo) {
     auto params = this->template CreateAdActionParameters<AppLovinAdActionParams>(result);
     if (adInfo)
         params->SetBaseParameters(*adInfo);
@@ -92,16 +94,17 @@ void AppLovinFullScreenModule<Base>::OnAdLoadFailed(const clients::MaxErrorInfo&
 }
 
 template <class Base>
-engine::RoutineHandle AppLovinFullScreenModule<Base>::CallMethodWithDelay(float delay, std::function<void()> method) {
+engine::RoutineHandle AppLovinFullScreenModule<Base>::CallMethodWithDelay(float delay,
+                                                                          std::function<void()> method) {
     engine::Component* runner = routineRunner_.Get();
     if (runner == nullptr || !runner->gameObject().activeInHierarchy())
         return {};
-    return runner->StartRoutine(
-        [delay, alive = std::weak_ptr<const void>(callbackLifetime_), method = std::move(method)]() -> engine::Routine {
-            co_await engine::WaitForSeconds(delay);
-            if (!alive.expired() && method)
-                method();
-        });
+    return runner->StartRoutine([delay, alive = std::weak_ptr<const void>(callbackLifetime_),
+                                 method = std::move(method)]() -> engine::Routine {
+        co_await engine::WaitForSeconds(delay);
+        if (!alive.expired() && method)
+            method();
+    });
 }
 
 template <class Base>
@@ -146,10 +149,12 @@ void AppLovinRewardedVideoModuleImplementor::Initialize() {
     AppLovinFullScreenModule::Initialize();
     const auto client = clients::AppLovinMax::Current();
     client->Rewarded.OnAdReceivedRewardEvent.Add(
-        CallbackLifetime(), [this](const std::string&, const clients::MaxReward&, const clients::MaxAdInfo& info) {
+        CallbackLifetime(),
+        [this](const std::string&, const clients::MaxReward&, const clients::MaxAdInfo& info) {
             Invoke_OnAdFullyWatch(Record(AdActionResultType::Unknown, &info));
         });
-    OnAdClosed().Add(CallbackLifetime(), [this](const AdActionParamsPtr& params) { OnAdClosedEventHandler(params); });
+    OnAdClosed().Add(CallbackLifetime(),
+                     [this](const AdActionParamsPtr& params) { OnAdClosedEventHandler(params); });
 }
 
 void AppLovinRewardedVideoModuleImplementor::OnAdHidden(const clients::MaxAdInfo& adInfo) {

@@ -36,7 +36,8 @@ void AppMetricaAnalyticsService::AddAppMetricaAnalytics() {
     using Core::Data::Advertising::AdType;
     const std::weak_ptr<Core::Data::Analytics::IAnalytics> self = weak_from_this();
     if (_analyticsAdsService) {
-        _analyticsAdsService->AddAnalyticsAdMediations(std::make_shared<AppMetricaAnalyticsAdMediations>(self));
+        _analyticsAdsService->AddAnalyticsAdMediations(
+            std::make_shared<AppMetricaAnalyticsAdMediations>(self));
         // The counting writers clear their throttle on the level reports.
         if (_analyticsGameService) {
             Core::Data::Analytics::IAnalyticsGameService& game = *_analyticsGameService;
@@ -44,12 +45,13 @@ void AppMetricaAnalyticsService::AddAppMetricaAnalytics() {
                                                   AdType::Banner);
             _analyticsAdsService->AddAnalyticsAds(std::make_shared<AppMetricaAnalyticsInterAds>(game, self),
                                                   AdType::Interstitial);
-            _analyticsAdsService->AddAnalyticsAds(std::make_shared<AppMetricaAnalyticsRewardedAds>(game, self),
-                                                  AdType::RewardedVideo);
+            _analyticsAdsService->AddAnalyticsAds(
+                std::make_shared<AppMetricaAnalyticsRewardedAds>(game, self), AdType::RewardedVideo);
         }
     }
     if (_analyticsGameService)
-        _analyticsGameService->AddAnalyticsGame(std::make_shared<AppMetricaAnalyticsGame>(*_analyticsGameService, self));
+        _analyticsGameService->AddAnalyticsGame(
+            std::make_shared<AppMetricaAnalyticsGame>(*_analyticsGameService, self));
 }
 
 void AppMetricaAnalyticsService::SendEvent(std::string_view eventName, const EventProperties& properties) {

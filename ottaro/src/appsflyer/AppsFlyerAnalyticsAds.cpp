@@ -19,7 +19,8 @@ void AppsFlyerAnalyticsAds::SendAdFullyWatched(const IAdActionParams& params) {
             SendInterWatched();
             return;
         default:
-            Ottaro::LogWarning("AppsFlyerAnalyticsAds: Not supported AdType (" + ToString(params.AdType()) + ")");
+            Ottaro::LogWarning("AppsFlyerAnalyticsAds: Not supported AdType (" + ToString(params.AdType()) +
+                               ")");
     }
 }
 
@@ -49,12 +50,12 @@ bool AppsFlyerAnalyticsAds::IsShouldNotify(std::int32_t value, std::int32_t maxV
 }
 
 void AppsFlyerAnalyticsAds::SendAdImpressionReceived(const IAdActionParams& params) {
-    clients::AppsFlyerAdRevenue::Current()->LogAdRevenue(params.AdNetworkName(),
-                                                         ConvertMediationNameToMediationType(params.MediationName()),
-                                                         params.Revenue(), RevenueCurrency, std::nullopt);
-    Ottaro::LogEvent(RevenueLogName, "Mediation: " + params.MediationName() + ", AdNetwork: " +
-                                         params.AdNetworkName() + ", Revenue: " +
-                                         clients::EventValue(params.Revenue()).ToString());
+    clients::AppsFlyerAdRevenue::Current()->LogAdRevenue(
+        params.AdNetworkName(), ConvertMediationNameToMediationType(params.MediationName()), params.Revenue(),
+        RevenueCurrency, std::nullopt);
+    Ottaro::LogEvent(RevenueLogName, "Mediation: " + params.MediationName() +
+                                         ", AdNetwork: " + params.AdNetworkName() +
+                                         ", Revenue: " + clients::EventValue(params.Revenue()).ToString());
 }
 
 MediationType AppsFlyerAnalyticsAds::ConvertMediationNameToMediationType(std::string_view mediationName) {

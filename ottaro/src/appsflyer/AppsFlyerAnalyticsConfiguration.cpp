@@ -11,10 +11,10 @@ void AppsFlyerAnalyticsConfiguration::Configure() {
         return;
     Ottaro* facade = Ottaro::Instance();
     auto service = std::make_shared<AppsFlyerAnalyticsService>();
-    service->SetUpNecessaryParameters(settings.AppsFlyerSettings(), Ottaro::AnalyticsManager().AnalyticsAdsService(),
-                                      Ottaro::AnalyticsManager().AnalyticsGameService(),
-                                      facade ? facade->ConversionDataReceiver()
-                                             : std::weak_ptr<clients::IAppsFlyerConversionData>());
+    service->SetUpNecessaryParameters(
+        settings.AppsFlyerSettings(), Ottaro::AnalyticsManager().AnalyticsAdsService(),
+        Ottaro::AnalyticsManager().AnalyticsGameService(),
+        facade ? facade->ConversionDataReceiver() : std::weak_ptr<clients::IAppsFlyerConversionData>());
     Core::ModuleSettings::AnalyticsSettings::ActiveAnalyticsService().push_back(std::move(service));
 }
 

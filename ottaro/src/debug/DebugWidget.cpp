@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace OttaroSDK {
 

@@ -18,7 +18,8 @@ void FacebookAdsAdapter::SetDataProcessingOptions() {
 }
 
 void FacebookAdsAdapterConfiguration::Configure() {
-    Ottaro::RequiredSettings().AdvertisingSettings().FacebookAdsAdapter(std::make_shared<FacebookAdsAdapter>());
+    Ottaro::RequiredSettings().AdvertisingSettings().FacebookAdsAdapter(
+        std::make_shared<FacebookAdsAdapter>());
 }
 
 }  // namespace OttaroSDK::Module::FacebookAds

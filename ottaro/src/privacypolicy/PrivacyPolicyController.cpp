@@ -1,8 +1,8 @@
 #include "ottaro/privacypolicy/PrivacyPolicyController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Platform.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"
@@ -47,7 +47,8 @@ void PrivacyPolicyController::OnDestroy() {
     acceptClick_ = {};
 }
 
-void PrivacyPolicyController::SetTexts(const std::optional<Core::Data::PrivacyPolicy::PrivacyPolicyTexts>& texts) {
+void PrivacyPolicyController::SetTexts(
+    const std::optional<Core::Data::PrivacyPolicy::PrivacyPolicyTexts>& texts) {
     if (!texts)
         return;
     if (engine::Label* label = _headerText.Get())

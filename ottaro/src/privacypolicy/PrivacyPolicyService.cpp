@@ -1,8 +1,8 @@
 #include "ottaro/privacypolicy/PrivacyPolicyService.h"
 
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/core/Exceptions.h"
 #include "ottaro/privacypolicy/PrivacyPolicyConstants.h"

@@ -25,9 +25,9 @@ engine::Label& ButtonLabel(engine::Button& button) {
 }  // namespace
 
 engine::GameObject& BuildPrivacyPolicyDialog() {
-    engine::Canvas& canvas = engine::ui::CreateCanvas(std::string(PrivacyPolicyTemplateName),
-                                                      engine::RenderMode::ScreenSpaceOverlay,
-                                                      PrivacyPolicySortingOrder);
+    engine::Canvas& canvas =
+        engine::ui::CreateCanvas(std::string(PrivacyPolicyTemplateName),
+                                 engine::RenderMode::ScreenSpaceOverlay, PrivacyPolicySortingOrder);
     engine::RectTransform& root = canvas.rectTransform();
     engine::ui::CreateBackdrop("Backdrop", root);
 

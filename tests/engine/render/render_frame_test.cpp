@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/world/Camera.h"
-#include "engine/world/Collider.h"
 #include "engine/core/Engine.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/Ui.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ constexpr engine::Color kBackground(0.0f, 0.0f, 0.0f, 1.0f);
 class FrameTest : public ::testing::Test {
 protected:
     FrameTest()
-        : target(engine::RenderTarget::CreateSoftware(540, 960)), canvas(engine::ui::CreateCanvas("Screen")),
+        : target(engine::RenderTarget::CreateSoftware(540, 960)),
+          canvas(engine::ui::CreateCanvas("Screen")),
           root(canvas.rectTransform()) {}
 
     // A plain image pinned by its centre at a reference point.
@@ -64,7 +65,7 @@ protected:
 TEST(ScreenMappingTest, TheReferenceScreenFitsCentredAndMapsBothWays) {
     const engine::ScreenMapping half = engine::ScreenMapping::Fit(540, 960);
     EXPECT_FLOAT_EQ(half.scale, 0.5f);
-    EXPECT_EQ(half.ToPixels({0.0f, 1920.0f}), glm::vec2(0.0f, 0.0f));    // top-left
+    EXPECT_EQ(half.ToPixels({0.0f, 1920.0f}), glm::vec2(0.0f, 0.0f));      // top-left
     EXPECT_EQ(half.ToPixels({1080.0f, 0.0f}), glm::vec2(540.0f, 960.0f));  // bottom-right
     // A wide window: bars left and right, the picture as tall as the window.
     const engine::ScreenMapping wide = engine::ScreenMapping::Fit(1000, 960);
@@ -78,7 +79,8 @@ TEST(ScreenMappingTest, TheReferenceScreenFitsCentredAndMapsBothWays) {
 
 TEST_F(FrameTest, ImagesDrawTheirColourTimesTheSpriteSwatchWhereTheirRectIs) {
     ImageAt("Red", {200.0f, 200.0f}, {200.0f, 200.0f}, engine::Color::red);
-    engine::Image& tinted = ImageAt("Tinted", {700.0f, 200.0f}, {200.0f, 200.0f}, engine::Color(1.0f, 1.0f, 0.0f));
+    engine::Image& tinted =
+        ImageAt("Tinted", {700.0f, 200.0f}, {200.0f, 200.0f}, engine::Color(1.0f, 1.0f, 0.0f));
     tinted.sprite(engine::Sprite::Create("Blue", engine::Color(0.0f, 0.5f, 1.0f)));
     Draw();
     const Rgba red = At({200.0f, 200.0f});
@@ -116,7 +118,9 @@ TEST_F(FrameTest, FilledImagesDrawOnlyThePartOfTheirMethodAndAmount) {
         image.fillOrigin(c.origin);
         image.fillAmount(c.amount);
         Draw();
-        const auto point = [](glm::vec2 uv) { return glm::vec2(340.0f + uv.x * 400.0f, 760.0f + uv.y * 400.0f); };
+        const auto point = [](glm::vec2 uv) {
+            return glm::vec2(340.0f + uv.x * 400.0f, 760.0f + uv.y * 400.0f);
+        };
         EXPECT_EQ(At(point(c.filled)).g, 255) << engine::FillMethodName(c.method) << " origin " << c.origin;
         EXPECT_EQ(At(point(c.empty)).g, 0) << engine::FillMethodName(c.method) << " origin " << c.origin;
         engine::Destroy(image.gameObject());
@@ -137,15 +141,18 @@ TEST_F(FrameTest, GroupAlphaBlendsAndAMaskClipsItsSubtree) {
 }
 
 TEST_F(FrameTest, LabelsDrawTheirRunsInTheTagColours) {
-    engine::Label& label = engine::ui::CreateLabel("Text", root, "<color=#FF0000>RED</color> <color=#00FF00>GREEN</color>");
+    engine::Label& label =
+        engine::ui::CreateLabel("Text", root, "<color=#FF0000>RED</color> <color=#00FF00>GREEN</color>");
     engine::ui::Place(label.rectTransform(), glm::vec2(0.0f), {540.0f, 960.0f}, {1000.0f, 200.0f});
     label.fontSize(120.0f);
     Draw();
     int red = 0;
     int green = 0;
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        if (pixels[i] > 200 && pixels[i + 1] < 60) ++red;
-        if (pixels[i + 1] > 200 && pixels[i] < 60) ++green;
+        if (pixels[i] > 200 && pixels[i + 1] < 60)
+            ++red;
+        if (pixels[i + 1] > 200 && pixels[i] < 60)
+            ++green;
     }
     ASSERT_TRUE(engine::TextRenderer().available()) << "the DejaVu fonts are missing";
     EXPECT_GT(red, 300);
@@ -153,7 +160,8 @@ TEST_F(FrameTest, LabelsDrawTheirRunsInTheTagColours) {
     // Red on the left half, green on the right.
     int redRight = 0;
     for (std::size_t i = 0; i < pixels.size(); i += 4)
-        if ((i / 4) % 540 > 300 && pixels[i] > 200 && pixels[i + 1] < 60) ++redRight;
+        if ((i / 4) % 540 > 300 && pixels[i] > 200 && pixels[i + 1] < 60)
+            ++redRight;
     EXPECT_EQ(redRight, 0);
 }
 
@@ -191,7 +199,8 @@ TEST_F(FrameTest, TheSceneDrawsLooksThroughTheMainCameraAndWorldCanvasesWithIt) 
 
 TEST(PixelImageTest, PngFilesRoundTripAndDifferencesCountPixelsBeyondTheTolerance) {
     engine::PixelImage a{2, 1, {10, 20, 30, 255, 200, 100, 50, 255}};
-    const auto file = std::filesystem::temp_directory_path() / ("vexmoor-png-" + std::to_string(::getpid()) + ".png");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("vexmoor-png-" + std::to_string(::getpid()) + ".png");
     a.WritePng(file);
     const engine::PixelImage back = engine::PixelImage::ReadPng(file);
     std::filesystem::remove(file);

@@ -10,14 +10,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/world/AudioMixer.h"
-#include "engine/world/AudioSource.h"
-#include "engine/world/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SdlAudioOutput.h"
 #include "engine/render/WindowInput.h"
 #include "engine/ui/Ui.h"
+#include "engine/world/AudioMixer.h"
+#include "engine/world/AudioSource.h"
+#include "engine/world/AudioSystem.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ float Loudest(engine::SdlAudioOutput& output, std::size_t frames = 2048) {
     std::vector<float> samples(frames * 2);
     output.Mix(samples);
     float loudest = 0.0f;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
+    for (float s : samples)
+        loudest = std::max(loudest, std::fabs(s));
     return loudest;
 }
 
@@ -97,16 +98,24 @@ TEST(WindowInputTest, MousePressesDragsWheelStepsAndKeysReachTheUiThroughTheInpu
 
 TEST(WindowInputTest, SdlKeysMapToTheGamesKeyCodes) {
     const std::pair<int, engine::KeyCode> table[] = {
-        {SDLK_0, engine::KeyCode::Alpha0},   {SDLK_9, engine::KeyCode::Alpha9},
-        {SDLK_KP_0, engine::KeyCode::Keypad0}, {SDLK_KP_7, engine::KeyCode::Keypad7},
-        {SDLK_a, engine::KeyCode::A},        {SDLK_z, engine::KeyCode::Z},
-        {SDLK_F1, engine::KeyCode::F1},      {SDLK_F12, engine::KeyCode::F12},
-        {SDLK_RETURN, engine::KeyCode::Return}, {SDLK_KP_ENTER, engine::KeyCode::KeypadEnter},
-        {SDLK_BACKSPACE, engine::KeyCode::Backspace}, {SDLK_ESCAPE, engine::KeyCode::Escape},
-        {SDLK_LEFT, engine::KeyCode::LeftArrow}, {SDLK_RSHIFT, engine::KeyCode::RightShift},
+        {SDLK_0, engine::KeyCode::Alpha0},
+        {SDLK_9, engine::KeyCode::Alpha9},
+        {SDLK_KP_0, engine::KeyCode::Keypad0},
+        {SDLK_KP_7, engine::KeyCode::Keypad7},
+        {SDLK_a, engine::KeyCode::A},
+        {SDLK_z, engine::KeyCode::Z},
+        {SDLK_F1, engine::KeyCode::F1},
+        {SDLK_F12, engine::KeyCode::F12},
+        {SDLK_RETURN, engine::KeyCode::Return},
+        {SDLK_KP_ENTER, engine::KeyCode::KeypadEnter},
+        {SDLK_BACKSPACE, engine::KeyCode::Backspace},
+        {SDLK_ESCAPE, engine::KeyCode::Escape},
+        {SDLK_LEFT, engine::KeyCode::LeftArrow},
+        {SDLK_RSHIFT, engine::KeyCode::RightShift},
         {SDLK_CAPSLOCK, engine::KeyCode::None},
     };
-    for (const auto& [sdl, key] : table) EXPECT_EQ(engine::KeyCodeFromSdl(sdl), key) << SDL_GetKeyName(sdl);
+    for (const auto& [sdl, key] : table)
+        EXPECT_EQ(engine::KeyCodeFromSdl(sdl), key) << SDL_GetKeyName(sdl);
 }
 
 class AudioOutputTest : public ::testing::Test {
@@ -135,7 +144,8 @@ TEST_F(AudioOutputTest, VoicesSoundAtTheirGainUntilPausedSilencedOrOver) {
     output.StopVoice(7);
     EXPECT_EQ(output.voiceCount(), 0u);
     // Every clip name keeps its own tone.
-    EXPECT_EQ(engine::ToneOf(*voice.clip).frequency, engine::ToneOf(*engine::AudioClip::Make("Shot", 2.0f)).frequency);
+    EXPECT_EQ(engine::ToneOf(*voice.clip).frequency,
+              engine::ToneOf(*engine::AudioClip::Make("Shot", 2.0f)).frequency);
     EXPECT_FLOAT_EQ(engine::ToneOf(*engine::AudioClip::Make("NoLength", 0.0f)).length, 0.25f);
 }
 

@@ -425,9 +425,21 @@ TEST_F(UiControlsTest, TextInputContentTypesAndLimitsFilterTyping) {
         {engine::InputContentType::Standard, 0, "a\tb\nc", "abc"},
         // Only well-formed UTF-8 is taken: overlong forms, surrogates, code points above U+10FFFF and cut-off
         // sequences are dropped byte by byte, as the save file refuses them.
-        {engine::InputContentType::Standard, 0, "a\xC0\xAF" "b\xE0\x80\xAF" "c", "abc"},
-        {engine::InputContentType::Standard, 0, "a\xED\xA0\x80" "b\xED\xBF\xBF" "c", "abc"},
-        {engine::InputContentType::Standard, 0, "a\xF4\x90\x80\x80" "b\xE2\x82" "c\x80", "abc"},
+        {engine::InputContentType::Standard, 0,
+         "a\xC0\xAF"
+         "b\xE0\x80\xAF"
+         "c",
+         "abc"},
+        {engine::InputContentType::Standard, 0,
+         "a\xED\xA0\x80"
+         "b\xED\xBF\xBF"
+         "c",
+         "abc"},
+        {engine::InputContentType::Standard, 0,
+         "a\xF4\x90\x80\x80"
+         "b\xE2\x82"
+         "c\x80",
+         "abc"},
         {engine::InputContentType::Standard, 0, "\xE2\x82\xAC\xF0\x9F\x98\x80\xED\x9F\xBF",
          "\xE2\x82\xAC\xF0\x9F\x98\x80\xED\x9F\xBF"},  // euro sign, U+1F600, U+D7FF
         {engine::InputContentType::Standard, 3, "h\xC3\xA9llo",

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/world/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
+#include "engine/world/Camera.h"
 
 namespace uitest {
 

@@ -21,7 +21,8 @@ class StatsFinalValue : public ::testing::TestWithParam<ModCase> {};
 
 TEST_P(StatsFinalValue, AppliesTheSortedModifiersToTheBase) {
     CharacterStat stat(10.0f, 0, "ATK");
-    for (const StatModifier& mod : GetParam().mods) stat.AddModifier(mod);
+    for (const StatModifier& mod : GetParam().mods)
+        stat.AddModifier(mod);
     EXPECT_EQ(stat.Value(), GetParam().expected);
 }
 
@@ -44,14 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
         ModCase{"PercentMultScalesByOnePlusItsAmount", {{0.2f, StatModType::PercentMult}}, 12.0f},
         ModCase{"FlatAdds", {{5.0f, StatModType::Flat}}, 15.0f},
         // Default orders put Flat, then PercentAdd, then PercentMult, whatever the order they were added in.
-        ModCase{"DefaultOrderByType",
-                {{0.5f, StatModType::PercentMult}, {1.2f, StatModType::PercentAdd}, {5.0f, StatModType::Flat}},
-                27.0f},
+        ModCase{
+            "DefaultOrderByType",
+            {{0.5f, StatModType::PercentMult}, {1.2f, StatModType::PercentAdd}, {5.0f, StatModType::Flat}},
+            27.0f},
         // Explicit orders win over the type: (10 x 2) + 5.
         ModCase{"ExplicitOrder", {{5.0f, StatModType::Flat, 2}, {1.0f, StatModType::PercentMult, 1}}, 25.0f},
         // Runs split by another type are applied separately: ((10 x 1.1) + 5) x 1.2.
         ModCase{"SeparatedPercentAddRuns",
-                {{1.2f, StatModType::PercentAdd, 3}, {5.0f, StatModType::Flat, 2}, {1.1f, StatModType::PercentAdd, 1}},
+                {{1.2f, StatModType::PercentAdd, 3},
+                 {5.0f, StatModType::Flat, 2},
+                 {1.1f, StatModType::PercentAdd, 1}},
                 19.2f},
         ModCase{"UnknownTypeIsSkipped", {{3.0f, static_cast<StatModType>(150)}}, 10.0f}),
     [](const ::testing::TestParamInfo<ModCase>& info) { return std::string(info.param.name); });
@@ -70,9 +74,8 @@ TEST(StatsCharacterStat, FinalValueIsRoundedToFourDecimalsHalfToEven) {
 
 TEST(StatsCharacterStat, ConstructorSetsBaseThenLevelThenName) {
     std::vector<std::string> reports;
-    CharacterStat::SetUpgradeReporter([&](const std::string& name, int level) {
-        reports.push_back(name + ":" + std::to_string(level));
-    });
+    CharacterStat::SetUpgradeReporter(
+        [&](const std::string& name, int level) { reports.push_back(name + ":" + std::to_string(level)); });
     CharacterStat stat(7.5f, 3, "ATK");
     CharacterStat::SetUpgradeReporter({});
 
@@ -196,7 +199,8 @@ TEST(StatsCharacterStat, LevelsOfNamedStatsAreReportedBeforeTheListeners) {
         log.push_back("report " + name + " " + std::to_string(level));
     });
     CharacterStat named(1.0f, 0, "ASPD");
-    named.OnStatLevelChanged.Add([&](CharacterStat& s) { log.push_back("listener " + std::to_string(s.StatLevel())); });
+    named.OnStatLevelChanged.Add(
+        [&](CharacterStat& s) { log.push_back("listener " + std::to_string(s.StatLevel())); });
     named.StatLevel(4);
 
     CharacterStat unnamed;

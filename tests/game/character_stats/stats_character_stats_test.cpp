@@ -16,7 +16,9 @@ using Dulm::CharacterStats::CharacterStats;
 using Dulm::CharacterStats::StatModType;
 using Vexmoor::StatType;
 
-float Bits(std::uint32_t raw) { return std::bit_cast<float>(raw); }
+float Bits(std::uint32_t raw) {
+    return std::bit_cast<float>(raw);
+}
 
 class StatsCharacterStats : public ::testing::Test {
 protected:
@@ -42,7 +44,8 @@ TEST_F(StatsCharacterStats, AFreshRecordHasTheStartValuesAndPower22) {
     ASSERT_EQ(stats.StatList.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(starts[i].name);
-        EXPECT_EQ(stats.StatList[i], starts[i].stat) << "StatList holds the fields themselves, in StatType order";
+        EXPECT_EQ(stats.StatList[i], starts[i].stat)
+            << "StatList holds the fields themselves, in StatType order";
         EXPECT_EQ(starts[i].stat->StatName(), starts[i].name);
         EXPECT_EQ(starts[i].stat->BaseValue(), starts[i].base);
         EXPECT_EQ(starts[i].stat->Value(), starts[i].base);
@@ -115,9 +118,12 @@ TEST_F(StatsCharacterStats, BuyingALevelRunsReportRuleAndListenersInOrder) {
     });
     CharacterStats stats;
     CharacterStat& attack = stats.AttackDamage;
-    attack.OnBaseStatChanged.Add([&](CharacterStat& s) { log.push_back("base cost " + std::to_string(s.StatUpgradeCost)); });
-    attack.OnStatChanged.Add([&](CharacterStat& s) { log.push_back("value " + std::to_string(static_cast<int>(s.Value()))); });
-    attack.OnStatLevelChanged.Add([&](CharacterStat& s) { log.push_back("quest " + std::to_string(s.StatLevel())); });
+    attack.OnBaseStatChanged.Add(
+        [&](CharacterStat& s) { log.push_back("base cost " + std::to_string(s.StatUpgradeCost)); });
+    attack.OnStatChanged.Add(
+        [&](CharacterStat& s) { log.push_back("value " + std::to_string(static_cast<int>(s.Value()))); });
+    attack.OnStatLevelChanged.Add(
+        [&](CharacterStat& s) { log.push_back("quest " + std::to_string(s.StatLevel())); });
 
     attack.StatLevel(attack.StatLevel() + 1);
 
@@ -152,11 +158,13 @@ TEST_F(StatsCharacterStats, EquipmentModifiersGoToAttackAndHealthOnly) {
     stats.AddModifier(StatType::HP, 1.1f, StatModType::PercentAdd, &shield);
     EXPECT_EQ(stats.Health.Value(), 121.0f);
 
-    for (StatType ignored : {StatType::HPRecoveryRate, StatType::ASPD, StatType::CritChance, StatType::CritDamage}) {
+    for (StatType ignored :
+         {StatType::HPRecoveryRate, StatType::ASPD, StatType::CritChance, StatType::CritDamage}) {
         stats.AddModifier(ignored, 5.0f, StatModType::Flat, &shield);
     }
     for (CharacterStat* stat : stats.StatList) {
-        if (stat == &stats.AttackDamage || stat == &stats.Health) continue;
+        if (stat == &stats.AttackDamage || stat == &stats.Health)
+            continue;
         EXPECT_TRUE(stat->StatModifiers().empty()) << stat->StatName();
     }
 }

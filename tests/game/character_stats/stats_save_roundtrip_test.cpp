@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Session.h"
 #include "game/character_stats/CharacterStats.h"
 #include "game/common/json/JsonCodec.h"
 #include "game/core/services/SaveService.h"
-#include "engine/platform/Session.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -41,14 +41,17 @@ TEST_F(StatsSaveRoundTrip, TheFileHoldsTheSixStatsAndTheListInFieldOrder) {
 
     const Json json = SavedJson("Player");
     std::vector<std::string> keys;
-    for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
+    for (auto it = json.begin(); it != json.end(); ++it)
+        keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"AttackSpeed", "AttackDamage", "Health", "HealthRecoveryRate",
                                               "CriticalChance", "CriticalDamage", "StatList"}));
 
     const Json& recovery = json["HealthRecoveryRate"];
     std::vector<std::string> statKeys;
-    for (auto it = recovery.begin(); it != recovery.end(); ++it) statKeys.push_back(it.key());
-    EXPECT_EQ(statKeys, (std::vector<std::string>{"StatUpgradeCost", "_value", "_name", "_baseValue", "_level"}));
+    for (auto it = recovery.begin(); it != recovery.end(); ++it)
+        statKeys.push_back(it.key());
+    EXPECT_EQ(statKeys,
+              (std::vector<std::string>{"StatUpgradeCost", "_value", "_name", "_baseValue", "_level"}));
     EXPECT_EQ(recovery["_name"], "HP Recovery");
     EXPECT_EQ(recovery["_level"], 2);
     EXPECT_EQ(recovery["StatUpgradeCost"], 8);
@@ -108,7 +111,8 @@ TEST_F(StatsSaveRoundTrip, ALoadedRecordBehavesLikeAConstructedOne) {
     stats.StatList[3]->StatLevel(3);
     EXPECT_EQ(stats.AttackSpeed.StatUpgradeCost, 46);
 
-    EXPECT_EQ(stats.CalculatePower(), stats.AttackSpeed.Value() * (stats.CriticalChance.Value() * 121.0f + 50.0f));
+    EXPECT_EQ(stats.CalculatePower(),
+              stats.AttackSpeed.Value() * (stats.CriticalChance.Value() * 121.0f + 50.0f));
 }
 
 TEST_F(StatsSaveRoundTrip, TheListInAFileNeverReplacesTheFields) {
@@ -128,7 +132,8 @@ TEST_F(StatsSaveRoundTrip, TheListInAFileNeverReplacesTheFields) {
 }
 
 TEST_F(StatsSaveRoundTrip, AbsentFieldsKeepTheStartValues) {
-    saves.SaveFile(R"({"AttackDamage": {"_level": 2, "_baseValue": 30}})", SaveService::FileNameOf("Companion"));
+    saves.SaveFile(R"({"AttackDamage": {"_level": 2, "_baseValue": 30}})",
+                   SaveService::FileNameOf("Companion"));
     const std::optional<CharacterStats> loaded = saves.LoadCharacterStats<CharacterStats>("Companion");
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->AttackDamage.StatLevel(), 2);

@@ -53,8 +53,9 @@ TEST(ShellJsonCodec, SinglePrecisionNumbersAreWrittenInTheirShortestForm) {
     Outer value;
     value.Ratio = 0.1f;
     value.Parts = {Inner{3, {1.0f, -0.25f, 1e-7f}}};
-    EXPECT_EQ(DataExtensions::ToJson(value),
-              R"({"Ratio":0.1,"Label":"none","Parts":[{"Count":3,"Position":{"x":1.0,"y":-0.25,"z":1e-07}}]})");
+    EXPECT_EQ(
+        DataExtensions::ToJson(value),
+        R"({"Ratio":0.1,"Label":"none","Parts":[{"Count":3,"Position":{"x":1.0,"y":-0.25,"z":1e-07}}]})");
     EXPECT_EQ(DataExtensions::ToDeserialized<Outer>(DataExtensions::ToJson(value)), value);
 }
 

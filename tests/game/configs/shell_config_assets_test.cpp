@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/AudioDatabase.h"
 #include "game/configs/BonusLevelData.h"
@@ -19,9 +22,6 @@
 #include "game/configs/TutorialNarratorMessageData.h"
 #include "game/configs/quests/QuestDatabase.h"
 #include "game/core/PrefsSaver.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Resources.h"
-#include "engine/platform/Session.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -117,7 +117,8 @@ TEST_F(ShellConfigAssets, AMistypedFieldNamesItsPathInsideTheAsset) {
 }
 
 TEST_F(ShellConfigAssets, EnumerationsAreAuthoredByNameOrNumber) {
-    Author("Characters/Rifleman", R"({"Name": "Rifleman", "AttackType": "Rocket", "AttackRange": 30, "ProjectileSpeed": 2.5})");
+    Author("Characters/Rifleman",
+           R"({"Name": "Rifleman", "AttackType": "Rocket", "AttackRange": 30, "ProjectileSpeed": 2.5})");
     const auto character = engine::Resources::Load<CharacterData>("Characters/Rifleman");
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(character->AttackType, AttackType::Rocket);
@@ -159,8 +160,11 @@ TEST_F(ShellConfigAssets, QuestsOfEveryKindComeFromOneDatabase) {
 
     Author("Quests/Bad", R"({"Quests": [{"Kind": "LotteryQuestData"}]})");
     EXPECT_NE(LoadError<QuestDatabase>("Quests/Bad").find("'Quests[0].Kind'"), std::string::npos);
-    Author("Quests/Bad2", R"({"Quests": [{"Kind": "StatQuestData", "QuestType": 1, "TargetQuestValue": 3, "RewardAmount": 1, "RewardType": 1}]})");
-    EXPECT_NE(LoadError<QuestDatabase>("Quests/Bad2").find("'Quests[0].StatType': missing"), std::string::npos);
+    Author(
+        "Quests/Bad2",
+        R"({"Quests": [{"Kind": "StatQuestData", "QuestType": 1, "TargetQuestValue": 3, "RewardAmount": 1, "RewardType": 1}]})");
+    EXPECT_NE(LoadError<QuestDatabase>("Quests/Bad2").find("'Quests[0].StatType': missing"),
+              std::string::npos);
 }
 
 TEST_F(ShellConfigAssets, ANewQuestOfAnyKindRewardsHardCurrency) {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Session.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/AdsHelper.h"
 #include "game/core/PrefsSaver.h"
 #include "game/core/state_machines/game_states/GameplayState.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Session.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/advertising/AdvertisingManager.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/PrefsSaver.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/core/PrefsSaver.h"
 
 namespace {
 
@@ -23,20 +23,37 @@ struct FlagKey {
     void (*set)(bool);
 };
 
-#define INT_KEY(Name) IntKey{#Name, &PrefsSaver::Name, &PrefsSaver::Name}
-#define FLAG_KEY(Name) FlagKey{#Name, &PrefsSaver::Name, &PrefsSaver::Name}
+#define INT_KEY(Name)                               \
+    IntKey {                                        \
+#Name, &PrefsSaver::Name, &PrefsSaver::Name \
+    }
+#define FLAG_KEY(Name)                              \
+    FlagKey {                                       \
+#Name, &PrefsSaver::Name, &PrefsSaver::Name \
+    }
 
 const std::vector<IntKey> kIntKeys = {
-    INT_KEY(CurrentLevelID),      INT_KEY(CurrentLevel),         INT_KEY(LoopsCount),
-    INT_KEY(CurrentGoldRushLevelID), INT_KEY(CurrentBossRushLevelID), INT_KEY(SoftCurrency),
-    INT_KEY(HardCurrency),        INT_KEY(BossRushKeyCurrency),  INT_KEY(GoldRushKeyCurrency),
-    INT_KEY(CurrentQuestID),      INT_KEY(QuestEnemiesDefeated), INT_KEY(GearItemsSummoned),
-    INT_KEY(SkillsItemsSummoned), INT_KEY(CompanionsItemsSummoned), INT_KEY(CameraSetupID),
+    INT_KEY(CurrentLevelID),
+    INT_KEY(CurrentLevel),
+    INT_KEY(LoopsCount),
+    INT_KEY(CurrentGoldRushLevelID),
+    INT_KEY(CurrentBossRushLevelID),
+    INT_KEY(SoftCurrency),
+    INT_KEY(HardCurrency),
+    INT_KEY(BossRushKeyCurrency),
+    INT_KEY(GoldRushKeyCurrency),
+    INT_KEY(CurrentQuestID),
+    INT_KEY(QuestEnemiesDefeated),
+    INT_KEY(GearItemsSummoned),
+    INT_KEY(SkillsItemsSummoned),
+    INT_KEY(CompanionsItemsSummoned),
+    INT_KEY(CameraSetupID),
     INT_KEY(CurrentTutorialStage),
 };
 const std::vector<FlagKey> kFlagKeys = {
-    FLAG_KEY(IsAutoSkillUse),     FLAG_KEY(IsAdsRemoved), FLAG_KEY(IsFirstAdWatched), FLAG_KEY(IsVibrationDisabled),
-    FLAG_KEY(IsSoundDisabled),    FLAG_KEY(UseDebug),     FLAG_KEY(IsTutorialComplete),
+    FLAG_KEY(IsAutoSkillUse),      FLAG_KEY(IsAdsRemoved),    FLAG_KEY(IsFirstAdWatched),
+    FLAG_KEY(IsVibrationDisabled), FLAG_KEY(IsSoundDisabled), FLAG_KEY(UseDebug),
+    FLAG_KEY(IsTutorialComplete),
 };
 
 class ShellPrefsSaver : public ::testing::Test {
@@ -47,16 +64,21 @@ protected:
 
 TEST_F(ShellPrefsSaver, TheGameOwnsTwentyThreeDistinctKeys) {
     std::set<std::string> names;
-    for (const auto& k : kIntKeys) names.insert(k.key);
-    for (const auto& k : kFlagKeys) names.insert(k.key);
+    for (const auto& k : kIntKeys)
+        names.insert(k.key);
+    for (const auto& k : kFlagKeys)
+        names.insert(k.key);
     EXPECT_EQ(names.size(), 23u);
 }
 
 TEST_F(ShellPrefsSaver, AFreshInstallReadsZeroAndFalseEverywhere) {
-    for (const auto& k : kIntKeys) EXPECT_EQ(k.get(), 0) << k.key;
-    for (const auto& k : kFlagKeys) EXPECT_FALSE(k.get()) << k.key;
+    for (const auto& k : kIntKeys)
+        EXPECT_EQ(k.get(), 0) << k.key;
+    for (const auto& k : kFlagKeys)
+        EXPECT_FALSE(k.get()) << k.key;
     // Nothing was written by reading.
-    for (const auto& k : kIntKeys) EXPECT_FALSE(engine::PlayerPrefs::HasKey(k.key)) << k.key;
+    for (const auto& k : kIntKeys)
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(k.key)) << k.key;
 }
 
 TEST_F(ShellPrefsSaver, EveryIntPropertyWritesAndReadsItsOwnKey) {
@@ -70,7 +92,8 @@ TEST_F(ShellPrefsSaver, EveryIntPropertyWritesAndReadsItsOwnKey) {
     }
     // Each key kept its own last value.
     value = 1;
-    for (const auto& k : kIntKeys) EXPECT_EQ(k.get(), -(value++)) << k.key;
+    for (const auto& k : kIntKeys)
+        EXPECT_EQ(k.get(), -(value++)) << k.key;
 }
 
 TEST_F(ShellPrefsSaver, FlagsAreStoredAsOneAndZeroAndReadTrueOnlyForOne) {

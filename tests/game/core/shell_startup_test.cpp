@@ -1,5 +1,5 @@
-// The game's start-up in a test runtime with the shipped content: the first scene, the package's start-up event,
-// the bootstrap state, the load of "Game" and the gameplay state.
+// The game's start-up in a test runtime with the shipped content: the first scene, the package's start-up
+// event, the bootstrap state, the load of "Game" and the gameplay state.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Session.h"
+#include "engine/ui/Canvas.h"
+#include "game/configs/AssetProvider.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/AdsHelper.h"
@@ -32,16 +38,10 @@
 #include "game/core/state_machines/game_states/GameBootstrapState.h"
 #include "game/core/state_machines/game_states/GameplayState.h"
 #include "game/core/state_machines/game_states/LoadLevelState.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Session.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/ui/Canvas.h"
-#include "game/configs/AssetProvider.h"
+#include "game/ui/MainUI.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/privacypolicy/PrivacyPolicyConstants.h"
 #include "support/TempFolder.h"
-#include "game/ui/MainUI.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ protected:
         AdsHelper::IsIntersititalCooldownOff = false;
         AdsHelper::CurrentInterstitialCooldown = 0.0f;
         RegisterConfigAssetLoaders();
-        // The player accepted the package's consent dialog on an earlier start: the package does not ask again.
+        // The player accepted the package's consent dialog on an earlier start: the package does not ask
+        // again.
         engine::PlayerPrefs::SetInt(OttaroSDK::Module::PrivacyPolicy::PrivacyPolicyConstants::GdprKey, 1);
     }
     void TearDown() override {
@@ -75,25 +76,29 @@ protected:
         runtime->LoadScene(ShellNames::BootScene);
     }
 
-    // A first scene like the game's, with a configuration object the test keeps, and the facade only when asked.
+    // A first scene like the game's, with a configuration object the test keeps, and the facade only when
+    // asked.
     void BootWith(std::shared_ptr<GameConfig> config, bool withPackage) {
         runtime = std::make_unique<engine::Runtime>();
         RegisterShellContent(*runtime, session.dataFolder());
         runtime->RegisterScene("OwnBoot", [config, withPackage, saveFolder = session.dataFolder()] {
-            if (withPackage) OttaroSDK::CreateFacadeObject();
+            if (withPackage)
+                OttaroSDK::CreateFacadeObject();
             auto assets = engine::Resources::Load<AssetProvider>(ConfigPaths::AssetProvider);
             engine::GameObject::Create("GameBootstrap")
-                .AddComponent<GameBootstrap>(assets, config, engine::Runtime::Current().FindTemplate("MainUI"),
-                                             saveFolder);
+                .AddComponent<GameBootstrap>(assets, config,
+                                             engine::Runtime::Current().FindTemplate("MainUI"), saveFolder);
         });
         runtime->LoadScene("OwnBoot");
     }
 
-    // Steps frames until the package has started and the game with it (at most 10 frames); answers the frames taken.
+    // Steps frames until the package has started and the game with it (at most 10 frames); answers the frames
+    // taken.
     int RunUntilGameStarts() {
         for (int frame = 1; frame <= 10; ++frame) {
             runtime->Step(kFrame);
-            if (Bootstrap().GameInstance() != nullptr) return frame;
+            if (Bootstrap().GameInstance() != nullptr)
+                return frame;
         }
         ADD_FAILURE() << "the game did not start: " << ::testing::PrintToString(log.Texts());
         return -1;
@@ -109,8 +114,10 @@ protected:
     std::vector<std::string> StartUpTrace() const {
         std::vector<std::string> out;
         for (const engine::LogLine& line : log.Lines()) {
-            const bool startUp = std::find(kStartUpLines.begin(), kStartUpLines.end(), line.text) != kStartUpLines.end();
-            if (startUp || line.text == "File not found") out.push_back(line.text);
+            const bool startUp =
+                std::find(kStartUpLines.begin(), kStartUpLines.end(), line.text) != kStartUpLines.end();
+            if (startUp || line.text == "File not found")
+                out.push_back(line.text);
         }
         return out;
     }
@@ -129,9 +136,9 @@ TEST_F(ShellStartUp, OnAnEmptyDataFolderTheGameStartsLoadsGameAndReachesTheGamep
     // The package raises its start-up event at the end of a frame; the whole start-up runs inside it.
     ASSERT_GT(RunUntilGameStarts(), 0);
     EXPECT_TRUE(OttaroSDK::Ottaro::IsInitialized());
-    EXPECT_EQ(StartUpTrace(),
-              (std::vector<std::string>{"Start Game Init...", "Init game services", "Game services init complete!",
-                                        "File not found", "Loading game scene...", "Game Init complete!"}));
+    EXPECT_EQ(StartUpTrace(), (std::vector<std::string>{"Start Game Init...", "Init game services",
+                                                        "Game services init complete!", "File not found",
+                                                        "Loading game scene...", "Game Init complete!"}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "File not found"));
     EXPECT_EQ(engine::Time::targetFrameRate(), 60);
 
@@ -159,7 +166,8 @@ TEST_F(ShellStartUp, OnAnEmptyDataFolderTheGameStartsLoadsGameAndReachesTheGamep
     EXPECT_EQ(machine.GetActiveState(), machine.GetState<GameplayState>());
     EXPECT_EQ(PrefsSaver::LoopsCount(), 1);
 
-    // What survives the load: the bootstrap with the UI root under it, the facade, the audio service, the rig.
+    // What survives the load: the bootstrap with the UI root under it, the facade, the audio service, the
+    // rig.
     EXPECT_EQ(&Bootstrap(), &bootstrap);
     auto* mainUI = engine::FindFirstObjectOfType<MainUI>();
     ASSERT_NE(mainUI, nullptr);
@@ -190,7 +198,8 @@ TEST_F(ShellStartUp, TheSavedConfigurationOverlaysOnlyItsFieldsAndTheStoredSwitc
     engine::PlayerPrefs::SetInt("IsSoundDisabled", 1);
     engine::PlayerPrefs::SetInt("IsVibrationDisabled", 1);
     engine::PlayerPrefs::SetInt("UseDebug", 1);
-    const std::shared_ptr<const GameConfig> shipped = engine::Resources::Load<GameConfig>(ConfigPaths::GameConfig);
+    const std::shared_ptr<const GameConfig> shipped =
+        engine::Resources::Load<GameConfig>(ConfigPaths::GameConfig);
     ASSERT_NE(shipped, nullptr);
     auto live = std::make_shared<GameConfig>(*shipped);
 
@@ -236,7 +245,8 @@ TEST_F(ShellStartUp, UseDebugIsWrittenFromTheBootstrapAtEveryStart) {
 
 TEST_F(ShellStartUp, WithoutThePackagesEventTheGameNeverStarts) {
     // A first scene with the bootstrap but no facade: nothing ever raises the start-up event.
-    BootWith(std::make_shared<GameConfig>(*engine::Resources::Load<GameConfig>(ConfigPaths::GameConfig)), false);
+    BootWith(std::make_shared<GameConfig>(*engine::Resources::Load<GameConfig>(ConfigPaths::GameConfig)),
+             false);
     runtime->RunFrames(30, kFrame);
 
     EXPECT_EQ(Bootstrap().GameInstance(), nullptr);

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputDriver.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
 #include "game/configs/AssetProvider.h"
 #include "game/core/save/SaveFileFormat.h"
 #include "game/core/services/SaveService.h"
@@ -16,17 +21,12 @@
 #include "game/debug/DebugPage.h"
 #include "game/debug/DebugPanel.h"
 #include "game/debug/DebugVariableItems.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/InputDriver.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/TextInput.h"
-#include "engine/ui/Toggle.h"
-#include "level/level_game_world.h"
-#include "ottaro/debug/DebugWidget.h"
-#include "ottaro/debug/OttaroDebugPanel.h"
 #include "game/ui/panels/LevelLosePanel.h"
 #include "game/ui/stats/PlayerStatsItem.h"
 #include "game/ui/stats/PlayerStatsPanel.h"
+#include "level/level_game_world.h"
+#include "ottaro/debug/DebugWidget.h"
+#include "ottaro/debug/OttaroDebugPanel.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ protected:
     }
     // The saved game configuration file as JSON; null when it does not exist.
     nlohmann::json SavedConfig() const {
-        const std::optional<std::string> bytes = session->dataFolder().ReadAll(SaveService::GameConfigFileName);
+        const std::optional<std::string> bytes =
+            session->dataFolder().ReadAll(SaveService::GameConfigFileName);
         if (!bytes)
             return nullptr;
         return nlohmann::json::parse(SaveFileFormat::Decode(*bytes));

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/debug/DebugForCreo.h"
-#include "game/debug/DebugVariableItems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "game/debug/DebugForCreo.h"
+#include "game/debug/DebugVariableItems.h"
 
 namespace {
 

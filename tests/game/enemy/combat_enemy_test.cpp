@@ -1,5 +1,6 @@
-// Enemies: set-up from their data and wave, jittered attack checks, movement with the bob, hits with limb loss,
-// death and removal 2.5 s later, the health bar, and the boss's animation speed, material property and camera.
+// Enemies: set-up from their data and wave, jittered attack checks, movement with the bob, hits with limb
+// loss, death and removal 2.5 s later, the health bar, and the boss's animation speed, material property and
+// camera.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ protected:
     static int ActiveLimbGroups(const Enemy& enemy) {
         int active = 0;
         for (const Vexmoor::LimbObject& group : enemy.Limbs())
-            if (group.Limbs.front()->activeSelf()) ++active;
+            if (group.Limbs.front()->activeSelf())
+                ++active;
         return active;
     }
     static std::string BarText(const Enemy& enemy) { return enemy.Bar()->Bar()->Text()->text(); }
@@ -89,10 +91,11 @@ TEST_F(CombatEnemy, AHitOfMoreThanHalfTheMaximumBlowsOffOneLimbGroup) {
 
     Enemy& torn = SpawnWith(Names::Dreel, glm::vec3(4.0f, 0.0f, 30.0f), 0.0f);
     auto script = Script();
-    script->PushInt(2)   // damage variant
-        .PushInt(1)      // limb group
-        .PushInt(0)      // limb explosion effect
-        .PushInt(1);     // hit sound
+    script
+        ->PushInt(2)  // damage variant
+        .PushInt(1)   // limb group
+        .PushInt(0)   // limb explosion effect
+        .PushInt(1);  // hit sound
     ClearSounds();
     EXPECT_TRUE(torn.Damage(51.0f, Team::Team1));
     EXPECT_EQ(script->Remaining(), 0u);
@@ -125,8 +128,10 @@ TEST_F(CombatEnemy, TheKillingHitRaisesOnDiedOnceAndTheObjectGoesAfterTwoAndAHal
     EXPECT_EQ(BarText(enemy), "0");
     std::vector<std::string> clips = EffectClips();
     ASSERT_EQ(clips.size(), 2u);  // the death, then the hit
-    EXPECT_NE(std::find(database->DreelDeaths.begin(), database->DreelDeaths.end(), clips[0]), database->DreelDeaths.end());
-    EXPECT_NE(std::find(database->BulletHits.begin(), database->BulletHits.end(), clips[1]), database->BulletHits.end());
+    EXPECT_NE(std::find(database->DreelDeaths.begin(), database->DreelDeaths.end(), clips[0]),
+              database->DreelDeaths.end());
+    EXPECT_NE(std::find(database->BulletHits.begin(), database->BulletHits.end(), clips[1]),
+              database->BulletHits.end());
     const float deathVariant = enemy.EnemyAnimator()->GetFloat(Enemy::RandomDeathParameter);
     EXPECT_GE(deathVariant, 0.0f);
     EXPECT_LT(deathVariant, 8.0f);
@@ -264,7 +269,9 @@ TEST_F(CombatEnemy, TheBossSlowsItsAnimationAndDrivesItsMaterialsUntilTheKilling
     boss.SetBossCameraPriority(1000);
     EXPECT_EQ(boss.BossCamera()->priority(), 1000);
 
-    const auto scale = [&] { return boss.Materials().front()->GetFloat(BossEnemy::DetailAlbedoMapScaleProperty); };
+    const auto scale = [&] {
+        return boss.Materials().front()->GetFloat(BossEnemy::DetailAlbedoMapScaleProperty);
+    };
     boss.Damage(500.0f, Team::Team1);
     EXPECT_EQ(scale(), 1.0f);
     boss.Damage(250.0f, Team::Team1);
@@ -289,7 +296,8 @@ TEST_F(CombatEnemy, EveryTemplateBuildsADamageableEnemyOfItsKind) {
         EXPECT_EQ(enemy.gameObject().layer(), Vexmoor::EnemyLayer);
         EXPECT_NE(enemy.GetComponent<engine::Collider>(), nullptr);
         ASSERT_FALSE(enemy.Limbs().empty());
-        for (const Vexmoor::LimbObject& group : enemy.Limbs()) EXPECT_FALSE(group.Limbs.empty());
+        for (const Vexmoor::LimbObject& group : enemy.Limbs())
+            EXPECT_FALSE(group.Limbs.empty());
         EXPECT_TRUE(enemy.Bar().IsValid());
         EXPECT_EQ(dynamic_cast<BossEnemy*>(&enemy) != nullptr, name == Names::BossDreel);
     }

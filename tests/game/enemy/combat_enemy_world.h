@@ -14,6 +14,15 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
+#include "engine/world/AudioMixer.h"
+#include "engine/world/AudioSource.h"
+#include "engine/world/AudioSystem.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
 #include "game/common/IDamage.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/ConfigAssets.h"
@@ -25,15 +34,6 @@
 #include "game/enemy/BossEnemy.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyContent.h"
-#include "engine/world/AudioMixer.h"
-#include "engine/world/AudioSource.h"
-#include "engine/world/AudioSystem.h"
-#include "engine/world/Camera.h"
-#include "engine/world/Collider.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Resources.h"
-#include "engine/platform/Session.h"
 #include "game/projectiles/ProjectileContent.h"
 #include "game/projectiles/ProjectileManager.h"
 
@@ -79,8 +79,8 @@ protected:
                           .AddComponent<engine::AudioSource>(nullptr, false);
         auto& sfx = engine::GameObject::Create("SFX", &audioRoot.transform())
                         .AddComponent<engine::AudioSource>(nullptr, false);
-        audio = &audioRoot.AddComponent<Vexmoor::AudioService>(engine::Handle<engine::AudioSource>(music),
-                                                                engine::Handle<engine::AudioSource>(sfx), mixer);
+        audio = &audioRoot.AddComponent<Vexmoor::AudioService>(
+            engine::Handle<engine::AudioSource>(music), engine::Handle<engine::AudioSource>(sfx), mixer);
         Vexmoor::ServiceContainer::Instance().Set<Vexmoor::AudioService>(*audio);
 
         camera = &engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
@@ -93,13 +93,15 @@ protected:
         database = provider->AudioDatabase.Get();
         effects = &engine::Instantiate<Vexmoor::DamageParticleVFX>(Template(provider->DamageParticlePrefab));
         effects->Init(provider);
-        projectiles = &engine::Instantiate<Vexmoor::ProjectileManager>(Template(provider->ProjectileManagerPrefab));
+        projectiles =
+            &engine::Instantiate<Vexmoor::ProjectileManager>(Template(provider->ProjectileManagerPrefab));
         projectiles->InitProjectiles(provider, effects);
 
         player = &engine::GameObject::Create("Player").AddComponent<Dummy>();
 
         runtime.AddFrameHook(engine::FramePhase::AfterUpdate, "combat-test-step", [this] {
-            if (perFrame) perFrame();
+            if (perFrame)
+                perFrame();
         });
         engine::AudioSystem::Current().ClearRecords();
     }
@@ -108,8 +110,10 @@ protected:
 
     // An enemy of the named template at `position`, set up with the dummy as its target.
     template <class T = Vexmoor::Enemy>
-    T& Spawn(std::string_view templateName, const glm::vec3& position, float health = 100.0f, float damage = 5.0f) {
-        T& enemy = engine::Instantiate<T>(Template(templateName), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    T& Spawn(std::string_view templateName, const glm::vec3& position, float health = 100.0f,
+             float damage = 5.0f) {
+        T& enemy =
+            engine::Instantiate<T>(Template(templateName), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         enemy.Init(player, effects, health, damage, database);
         return enemy;
     }
@@ -118,7 +122,8 @@ protected:
     std::vector<std::string> EffectClips() const {
         std::vector<std::string> clips;
         for (const engine::AudioRecord& record : engine::AudioSystem::Current().Records())
-            if (record.action == engine::AudioAction::PlayOneShot && record.source == "SFX") clips.push_back(record.clip);
+            if (record.action == engine::AudioAction::PlayOneShot && record.source == "SFX")
+                clips.push_back(record.clip);
         return clips;
     }
     void ClearSounds() { engine::AudioSystem::Current().ClearRecords(); }

@@ -10,14 +10,14 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/core/services/CurrencyService.h"
-#include "game/core/services/ServiceContainer.h"
-#include "engine/world/Camera.h"
-#include "engine/platform/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Session.h"
 #include "engine/ui/Factory.h"
+#include "engine/world/Camera.h"
+#include "game/core/services/CurrencyService.h"
+#include "game/core/services/ServiceContainer.h"
 #include "game/level/LevelContent.h"
 #include "game/level/SoftCurrencyDrop.h"
 #include "game/level/SoftCurrencyPoolItem.h"

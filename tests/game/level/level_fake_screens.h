@@ -1,13 +1,13 @@
 #pragma once
-// Stand-ins for the screens beyond the level that the level run drives: a tutorial with its narrator, the bonus
-// modes' reward dialog and mode switch, and the bonus-level entry. Each records what it was asked.
+// Stand-ins for the screens beyond the level that the level run drives: a tutorial with its narrator, the
+// bonus modes' reward dialog and mode switch, and the bonus-level entry. Each records what it was asked.
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "game/configs/AssetNames.h"
 #include "game/configs/ConfigEnums.h"
-#include "engine/core/Engine.h"
 #include "game/level/LevelScreenHooks.h"
 #include "game/ui/tutorial/ITutorial.h"
 

@@ -13,9 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "clients/AppMetrica.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
+#include "engine/ui/InputDriver.h"
 #include "game/characters/CharacterSquad.h"
 #include "game/characters/PlayerCharacter.h"
-#include "clients/AppMetrica.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/core/AdsHelper.h"
@@ -30,22 +37,15 @@
 #include "game/core/state_machines/game_states/GameplayState.h"
 #include "game/effects/DamageParticleVFX.h"
 #include "game/enemy/Enemy.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Session.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Resources.h"
-#include "engine/ui/InputDriver.h"
 #include "game/level/Car.h"
 #include "game/level/Level.h"
 #include "game/level/LevelContent.h"
 #include "game/level/LevelTemplateData.h"
+#include "game/projectiles/ProjectileManager.h"
+#include "game/ui/MainUI.h"
 #include "ottaro/Ottaro.h"
 #include "ottaro/privacypolicy/PrivacyPolicyConstants.h"
-#include "game/projectiles/ProjectileManager.h"
 #include "support/TempFolder.h"
-#include "game/ui/MainUI.h"
 
 namespace level_test {
 
@@ -80,11 +80,12 @@ protected:
         Vexmoor::RegisterShellContent(*runtime, session->dataFolder(), shell);
         if (!WithTutorial()) {
             // The shipped content without the tutorial: the level starts two frames after it is built.
-            auto provider = std::make_shared<Vexmoor::AssetProvider>(
-                *engine::Resources::Load<Vexmoor::AssetProvider>(std::string(Vexmoor::ConfigPaths::AssetProvider)));
+            auto provider =
+                std::make_shared<Vexmoor::AssetProvider>(*engine::Resources::Load<Vexmoor::AssetProvider>(
+                    std::string(Vexmoor::ConfigPaths::AssetProvider)));
             provider->TutorialPrefab.clear();
-            engine::Resources::Register<Vexmoor::AssetProvider>(std::string(Vexmoor::ConfigPaths::AssetProvider),
-                                                                provider);
+            engine::Resources::Register<Vexmoor::AssetProvider>(
+                std::string(Vexmoor::ConfigPaths::AssetProvider), provider);
         }
         BeforeBoot();
         runtime->LoadScene(Vexmoor::ShellNames::BootScene);

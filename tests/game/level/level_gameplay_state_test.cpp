@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Haptics.h"
 #include "game/character_stats/CharacterStats.h"
 #include "game/characters/equip/EquipItemSaveData.h"
 #include "game/configs/ConstNames.h"
 #include "game/core/services/SaveService.h"
-#include "engine/platform/Haptics.h"
 #include "game/level/SoftCurrencyDrop.h"
-#include "level/level_fake_screens.h"
-#include "level/level_game_world.h"
 #include "game/ui/CurrencyBar.h"
 #include "game/ui/panels/BonusLevelEnterPanel.h"
 #include "game/ui/panels/BonusLevelPanel.h"
 #include "game/ui/panels/BonusLevelRewardPanel.h"
 #include "game/ui/panels/LevelLosePanel.h"
+#include "level/level_fake_screens.h"
+#include "level/level_game_world.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/world/Collider.h"
 #include "engine/core/Engine.h"
+#include "engine/world/Collider.h"
 #include "game/level/LevelBackgroundChunk.h"
 #include "game/level/LevelContent.h"
 #include "game/level/LevelProceduralBackground.h"

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "game/configs/quests/QuestDatabase.h"
-#include "game/enemy/BossEnemy.h"
-#include "engine/world/CameraBrain.h"
-#include "engine/platform/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/world/CameraBrain.h"
+#include "game/configs/quests/QuestDatabase.h"
+#include "game/enemy/BossEnemy.h"
 #include "game/level/SoftCurrencyDrop.h"
-#include "level/level_fake_screens.h"
-#include "level/level_game_world.h"
 #include "game/ui/LevelProgressBar.h"
 #include "game/ui/MainGameplayPanel.h"
 #include "game/ui/panels/LevelLosePanel.h"
 #include "game/ui/quests/PlayerQuests.h"
+#include "level/level_fake_screens.h"
+#include "level/level_game_world.h"
 
 namespace {
 

@@ -7,44 +7,43 @@
 #include <string>
 #include <vector>
 
-
-#include "game/configs/AssetProvider.h"
-#include "game/configs/ConfigAssets.h"
-#include "game/configs/quests/QuestData.h"
-#include "game/core/PrefsSaver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/characters/CharacterSquad.h"
 #include "game/characters/equip/EquipItemSaveData.h"
-#include "level/level_game_world.h"
+#include "game/configs/AssetProvider.h"
+#include "game/configs/ConfigAssets.h"
+#include "game/configs/quests/QuestData.h"
+#include "game/core/PrefsSaver.h"
 #include "game/ui/CurrencyBar.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/FooterToggle.h"
 #include "game/ui/MainGameplayPanel.h"
-#include "game/ui/panels/BonusLevelEnterPanel.h"
-#include "game/ui/panels/BonusLevelItem.h"
-#include "game/ui/panels/BonusLevelPanel.h"
-#include "game/ui/panels/BonusLevelRewardPanel.h"
+#include "game/ui/canvas/TutorialBuilder.h"
 #include "game/ui/inventory/PlayerGearEquipPanel.h"
 #include "game/ui/inventory/PlayerSkillsPanel.h"
 #include "game/ui/items/EquipButton.h"
 #include "game/ui/items/EquipItemScrollToggle.h"
 #include "game/ui/items/EquipSlotButton.h"
 #include "game/ui/items/SelectedItemPanel.h"
+#include "game/ui/panels/BonusLevelEnterPanel.h"
+#include "game/ui/panels/BonusLevelItem.h"
+#include "game/ui/panels/BonusLevelPanel.h"
+#include "game/ui/panels/BonusLevelRewardPanel.h"
 #include "game/ui/panels/CompanionsPanel.h"
 #include "game/ui/panels/MainCharacterPanel.h"
+#include "game/ui/panels/MapPanel.h"
 #include "game/ui/panels/SummonPanel.h"
+#include "game/ui/quests/PlayerQuests.h"
 #include "game/ui/stats/PlayerStatsItem.h"
 #include "game/ui/stats/PlayerStatsPanel.h"
 #include "game/ui/summon/SummonAmounts.h"
 #include "game/ui/summon/SummonButton.h"
 #include "game/ui/summon/SummonResultPanel.h"
 #include "game/ui/summon/SummonTypeScrollItem.h"
-#include "game/ui/panels/MapPanel.h"
-#include "game/ui/quests/PlayerQuests.h"
-#include "game/ui/canvas/TutorialBuilder.h"
 #include "game/ui/tutorial/Tutorial.h"
+#include "level/level_game_world.h"
 
 namespace {
 
@@ -57,7 +56,8 @@ protected:
 
     Tutorial& Tut() const {
         Tutorial* tutorial = Tutorial::Instance();
-        if (tutorial == nullptr) throw std::logic_error("no tutorial");
+        if (tutorial == nullptr)
+            throw std::logic_error("no tutorial");
         return *tutorial;
     }
     MainGameplayPanel& Display() const { return UI().GetPanel<MainGameplayPanel>(); }
@@ -125,15 +125,18 @@ protected:
     // Brings the crystal balance to `amount`.
     void HardCurrency(int amount) {
         const int balance = Currency().HardCurrencyAmount();
-        if (balance < amount) Currency().AddHardCurrency(amount - balance);
-        else Currency().SpendHardCurrency(balance - amount);
+        if (balance < amount)
+            Currency().AddHardCurrency(amount - balance);
+        else
+            Currency().SpendHardCurrency(balance - amount);
     }
     // The first entry of an item list whose item is owned (its lock tint hidden).
     template <class TPanel>
     static EquipItemScrollToggle& FirstOwned(const TPanel& panel) {
         for (int i = 0; panel.Entry(i) != nullptr; ++i) {
             EquipItemScrollToggle* entry = panel.Entry(i);
-            if (!entry->LockTint()->activeSelf()) return *entry;
+            if (!entry->LockTint()->activeSelf())
+                return *entry;
         }
         throw std::logic_error("no item owned");
     }
@@ -150,7 +153,8 @@ protected:
         ASSERT_TRUE(bonus.gameObject().activeSelf());
         Frames(3);  // the delayed finger
         ASSERT_TRUE(FingerShown());
-        EXPECT_EQ(FingerTarget(), &bonus.Items()[0]->EnterButton()->GetComponentInChildren<engine::Label>()->transform());
+        EXPECT_EQ(FingerTarget(),
+                  &bonus.Items()[0]->EnterButton()->GetComponentInChildren<engine::Label>()->transform());
 
         // A boss rush never won is entered at once, without a key; the finger goes.
         RunUntilStarted();
@@ -179,10 +183,12 @@ protected:
         Continue();
         EXPECT_EQ(event, 15);
 
-        // Stage 15: the list scrolls to its end and points at the second card; the gold rush ends the tutorial.
+        // Stage 15: the list scrolls to its end and points at the second card; the gold rush ends the
+        // tutorial.
         Frames(3);
         ASSERT_TRUE(FingerShown());
-        EXPECT_EQ(FingerTarget(), &bonus.Items()[1]->EnterButton()->GetComponentInChildren<engine::Label>()->transform());
+        EXPECT_EQ(FingerTarget(),
+                  &bonus.Items()[1]->EnterButton()->GetComponentInChildren<engine::Label>()->transform());
         RunUntilStarted();
         const Vexmoor::Level* main2 = Level();
         const int bossKeys = Currency().BossRushKeysAmount();
@@ -251,7 +257,8 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
     EXPECT_FALSE(tutorial.IsOnMainStage());
     const auto* statQuest = dynamic_cast<const StatQuestData*>(Quests().CurrentQuest());
     ASSERT_NE(statQuest, nullptr);
-    PlayerStatsItem& row = *UI().GetPanel<PlayerStatsPanel>().StatItems()[static_cast<std::size_t>(statQuest->StatType)];
+    PlayerStatsItem& row =
+        *UI().GetPanel<PlayerStatsPanel>().StatItems()[static_cast<std::size_t>(statQuest->StatType)];
     Currency().AddSoftCurrency(100000);
     ExpectFingerOn(*row.UpgradeButton());
     EXPECT_FALSE(IsolationShown());
@@ -282,7 +289,8 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
 
     // Quest 2 (kills) is fed by the level; its completion shows quest 3, the trigger of narrator 2.
     ASSERT_EQ(Quests().CurrentQuest()->QuestType, QuestType::defeatEnemies);
-    for (int waves = 0; waves < 20 && !Quests().QuestReadyToComplete(); ++waves) KillWave();
+    for (int waves = 0; waves < 20 && !Quests().QuestReadyToComplete(); ++waves)
+        KillWave();
     ASSERT_TRUE(Quests().QuestReadyToComplete());
     ASSERT_NE(input().Click(*Quests().CompleteButton()), nullptr);
     EXPECT_EQ(PrefsSaver::QuestEnemiesDefeated(), 0);
@@ -437,8 +445,8 @@ TEST_F(TutorialGame, ANewGameIsLedThroughAllSixteenStagesToTheEnd) {
     EXPECT_EQ(PrefsSaver::CurrentTutorialStage(), 12);
     ExpectFingerOn(Footer().CompanionsToggle());
 
-    // Stage 12: the companions tab points at the companion owned, its dialog at the equip button, equip mode at
-    // the first seat, the filled seat at the companions tab; closing the tab ends the step.
+    // Stage 12: the companions tab points at the companion owned, its dialog at the equip button, equip mode
+    // at the first seat, the filled seat at the companions tab; closing the tab ends the step.
     auto& companions = UI().GetPanel<CompanionsPanel>();
     auto& companionDialog = UI().GetPanel<CompanionSelectedItemPanel>();
     Press(Footer().CompanionsToggle().Toggle());
@@ -478,14 +486,14 @@ TEST_F(TutorialGame, ARestartAtEachStageResumesIt) {
         bool onMainStage;
     };
     const Case cases[] = {
-        {0, true, true, true, true, true, true},       {1, true, true, true, true, true, false},
-        {2, false, false, true, true, true, false},    {3, false, false, true, true, true, true},
-        {4, false, false, true, true, true, true},     {5, false, false, true, true, true, true},
-        {6, false, false, true, true, true, false},    {7, false, false, true, true, false, true},
-        {8, false, false, true, true, false, true},    {9, false, false, true, true, false, false},
-        {10, false, false, false, true, false, false}, {11, false, false, false, true, false, true},
-        {12, false, false, false, true, false, true},  {13, false, false, false, false, false, false},
-        {14, false, false, false, false, false, true}, {15, false, false, false, false, false, true},
+        {0, true, true, true, true, true, true},        {1, true, true, true, true, true, false},
+        {2, false, false, true, true, true, false},     {3, false, false, true, true, true, true},
+        {4, false, false, true, true, true, true},      {5, false, false, true, true, true, true},
+        {6, false, false, true, true, true, false},     {7, false, false, true, true, false, true},
+        {8, false, false, true, true, false, true},     {9, false, false, true, true, false, false},
+        {10, false, false, false, true, false, false},  {11, false, false, false, true, false, true},
+        {12, false, false, false, true, false, true},   {13, false, false, false, false, false, false},
+        {14, false, false, false, false, false, true},  {15, false, false, false, false, false, true},
         {16, false, false, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -613,8 +621,8 @@ TEST_F(TutorialGame, ABonusEntryWhileALevelSwapIsPendingIsIgnored) {
     EXPECT_EQ(Level()->LevelType, LevelType::defaultLevel);
 }
 
-// The tutorial's boss rush ended the way a player ends it: its last wave gives the bonus screen its cards back
-// while the win is still in its delay, and the player presses the boss rush card again. The press enters
+// The tutorial's boss rush ended the way a player ends it: its last wave gives the bonus screen its cards
+// back while the win is still in its delay, and the player presses the boss rush card again. The press enters
 // nothing; the win counts and brings the main level back in the normal mode (footer shown, no progress image)
 // with the narrator, and the gold rush of stage 15 can be entered.
 TEST_F(TutorialGame, ABossRushCardPressedWhileTheWinIsPendingEntersNothing) {
@@ -664,17 +672,19 @@ TEST_F(TutorialGame, ABossRushCardPressedWhileTheWinIsPendingEntersNothing) {
     EXPECT_FALSE(Footer().gameObject().activeInHierarchy());
 }
 
-// A level replaced while its win is still in its delay (the debug page's restart) wins no more: the level asked
-// for is built and stays.
+// A level replaced while its win is still in its delay (the debug page's restart) wins no more: the level
+// asked for is built and stays.
 TEST_F(TutorialGame, ALevelReplacedWhileItsWinIsPendingDoesNotWin) {
     PrefsSaver::CurrentTutorialStage(16);
     StartGame();
     RunUntilStarted();
     KillUntilBossWave();
-    ASSERT_TRUE(RunUntil([this] {
-        KillWave();
-        return Level()->IsWinPending();
-    }, 120));
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            KillWave();
+            return Level()->IsWinPending();
+        },
+        120));
     Frames(80);  // late in the delay: the map transition outlasts what is left of it
     ASSERT_TRUE(Level()->IsWinPending());
     const int levelID = PrefsSaver::CurrentLevelID();
@@ -716,8 +726,8 @@ TEST_F(TutorialGame, ClosingATabKeepsTheFlagOfAStepItDoesNotEnd) {
     EXPECT_FALSE(Tut().IsOnMainStage());
 }
 
-// The shipped quests fit the stages: every narrator trigger names a quest, the quest running at each step asks
-// for what that step teaches, and a stage passed over shares its trigger with the stage before it.
+// The shipped quests fit the stages: every narrator trigger names a quest, the quest running at each step
+// asks for what that step teaches, and a stage passed over shares its trigger with the stage before it.
 TEST(TutorialContent, TheShippedQuestsFitTheStages) {
     RegisterConfigAssetLoaders();
     const auto provider = engine::Resources::Load<AssetProvider>(std::string(ConfigPaths::AssetProvider));
@@ -737,7 +747,8 @@ TEST(TutorialContent, TheShippedQuestsFitTheStages) {
     // The stat step (stage 1) runs stat quests; the summon steps run the summon quests of their kind.
     EXPECT_EQ(quests[0]->QuestType, QuestType::enhanceStat);
     const auto summonOf = [&](int index) {
-        const auto* summon = dynamic_cast<const SummonQuestData*>(quests.at(static_cast<std::size_t>(index)).get());
+        const auto* summon =
+            dynamic_cast<const SummonQuestData*>(quests.at(static_cast<std::size_t>(index)).get());
         return summon != nullptr ? std::optional<EquipItemType>(summon->SummonType) : std::nullopt;
     };
     EXPECT_EQ(summonOf(messages[2].TriggerQuestID), EquipItemType::Gear);

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
 #include "game/configs/CharacterData.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/GameConfig.h"
-#include "engine/platform/Resources.h"
-#include "engine/platform/Session.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -40,11 +40,13 @@ protected:
         return "<loaded>";
     }
     static std::string Character(const std::string& speed) {
-        return R"({"Name": "Gunner", "AttackType": "Bullet", "AttackRange": 30, "ProjectileSpeed": )" + speed + "}";
+        return R"({"Name": "Gunner", "AttackType": "Bullet", "AttackRange": 30, "ProjectileSpeed": )" +
+               speed + "}";
     }
-    static std::string Config(const std::string& bullet, const std::string& rocket, const std::string& grenade) {
-        return R"({"CarSpeed": 6, "BulletProjectileSpeed": )" + bullet + R"(, "RocketProjectileSpeed": )" + rocket +
-               R"(, "GrenadeProjectileSpeed": )" + grenade + R"(, "SoftCurrencyMultiplier": 1,
+    static std::string Config(const std::string& bullet, const std::string& rocket,
+                              const std::string& grenade) {
+        return R"({"CarSpeed": 6, "BulletProjectileSpeed": )" + bullet + R"(, "RocketProjectileSpeed": )" +
+               rocket + R"(, "GrenadeProjectileSpeed": )" + grenade + R"(, "SoftCurrencyMultiplier": 1,
                  "CameraOffset": {"x": 0, "y": 0, "z": 0}, "CameraRotation": {"x": 0, "y": 0, "z": 0},
                  "StartCameraOffset": {"x": 0, "y": 0, "z": 0}, "StartCameraRotation": {"x": 0, "y": 0, "z": 0},
                  "CurrentCameraSetupID": 0, "CameraSetups": [], "CameraFollowSpeed": 8,
@@ -72,9 +74,11 @@ TEST_F(CombatProjectileConfig, AGameConfigNamesTheSpeedItRefuses) {
     Author("Configs/BulletZero", Config("0", "2", "1.5"));
     EXPECT_NE(LoadError<GameConfig>("Configs/BulletZero").find("'BulletProjectileSpeed'"), std::string::npos);
     Author("Configs/RocketNegative", Config("4", "-1", "1.5"));
-    EXPECT_NE(LoadError<GameConfig>("Configs/RocketNegative").find("'RocketProjectileSpeed'"), std::string::npos);
+    EXPECT_NE(LoadError<GameConfig>("Configs/RocketNegative").find("'RocketProjectileSpeed'"),
+              std::string::npos);
     Author("Configs/GrenadeZero", Config("4", "2", "0"));
-    EXPECT_NE(LoadError<GameConfig>("Configs/GrenadeZero").find("'GrenadeProjectileSpeed'"), std::string::npos);
+    EXPECT_NE(LoadError<GameConfig>("Configs/GrenadeZero").find("'GrenadeProjectileSpeed'"),
+              std::string::npos);
     Author("Configs/Fine", Config("4", "2", "1.5"));
     EXPECT_EQ(engine::Resources::Load<GameConfig>("Configs/Fine")->GrenadeProjectileSpeed, 1.5f);
 }

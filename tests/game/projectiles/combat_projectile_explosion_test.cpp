@@ -1,5 +1,5 @@
-// Area damage of the explosive projectiles: the sphere of radius 35 on the enemy layer, the full damage to each
-// collider's receiver, the buffer of 30, and the target hit only when it lies in the sphere.
+// Area damage of the explosive projectiles: the sphere of radius 35 on the enemy layer, the full damage to
+// each collider's receiver, the buffer of 30, and the target hit only when it lies in the sphere.
 
 #include <gtest/gtest.h>
 
@@ -33,14 +33,16 @@ TEST_F(CombatProjectileExplosion, ARocketDealsItsFullDamageToEveryEnemyInTheSphe
     ASSERT_NE(projectiles->ShootRocket(glm::vec3(0.0f), target, 40.0f, 4.0f), nullptr);
     Frames(4);
     EXPECT_EQ(Taken(target), 40.0f);
-    for (Enemy* enemy : inside) EXPECT_EQ(Taken(*enemy), 40.0f) << enemy->transform().position().x;
+    for (Enemy* enemy : inside)
+        EXPECT_EQ(Taken(*enemy), 40.0f) << enemy->transform().position().x;
     EXPECT_EQ(Taken(outside), 0.0f);
 }
 
 TEST_F(CombatProjectileExplosion, AtMostThirtyCollidersAreHitInTheOrderReported) {
     Enemy& target = Soak(glm::vec3(0.0f, 0.0f, 30.0f));
     std::vector<Enemy*> crowd;
-    for (int i = 0; i < 34; ++i) crowd.push_back(&Soak(glm::vec3(static_cast<float>(i % 6), 0.0f, 30.0f + static_cast<float>(i / 6))));
+    for (int i = 0; i < 34; ++i)
+        crowd.push_back(&Soak(glm::vec3(static_cast<float>(i % 6), 0.0f, 30.0f + static_cast<float>(i / 6))));
     RocketProjectile* rocket = projectiles->ShootRocket(glm::vec3(0.0f), target, 5.0f, 16.0f);
     ASSERT_NE(rocket, nullptr);
     Frames(1);
@@ -83,7 +85,9 @@ TEST_F(CombatProjectileExplosion, OnlyTheMaskLayersAreSearched) {
 TEST_F(CombatProjectileExplosion, ABlastThatKillsCountsEveryHitWithTheShootersSide) {
     // Five enemies with 30 health; a 40-damage rocket kills all five, each hit refused by nobody.
     std::vector<Enemy*> pack;
-    for (int i = 0; i < 5; ++i) pack.push_back(&Spawn(Vexmoor::EnemyNames::Dreel, glm::vec3(2.0f * static_cast<float>(i), 0.0f, 25.0f), 30.0f));
+    for (int i = 0; i < 5; ++i)
+        pack.push_back(
+            &Spawn(Vexmoor::EnemyNames::Dreel, glm::vec3(2.0f * static_cast<float>(i), 0.0f, 25.0f), 30.0f));
     int deaths = 0;
     // A death that spawns the next enemy into the blast (as a new wave would): the walk is not disturbed and
     // the newcomer is not part of this blast.
@@ -96,9 +100,10 @@ TEST_F(CombatProjectileExplosion, ABlastThatKillsCountsEveryHitWithTheShootersSi
     ASSERT_NE(projectiles->ShootRocket(glm::vec3(0.0f), *pack.front(), 40.0f, 16.0f), nullptr);
     Frames(1);
     EXPECT_EQ(deaths, 5);
-    for (Enemy* enemy : pack) EXPECT_EQ(enemy->Health(), 0.0f);
-    for (Enemy* enemy : newcomers) EXPECT_EQ(Taken(*enemy), 0.0f);
-
+    for (Enemy* enemy : pack)
+        EXPECT_EQ(enemy->Health(), 0.0f);
+    for (Enemy* enemy : newcomers)
+        EXPECT_EQ(Taken(*enemy), 0.0f);
 }
 
 }  // namespace

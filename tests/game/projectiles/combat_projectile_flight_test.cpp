@@ -1,5 +1,5 @@
-// Flight of the pooled projectiles: the 1 / speed rule, fixed end points, z offsets, the grenade's arc, arrival
-// listeners and effects, pool exhaustion and resets, and the sounds of each shot.
+// Flight of the pooled projectiles: the 1 / speed rule, fixed end points, z offsets, the grenade's arc,
+// arrival listeners and effects, pool exhaustion and resets, and the sounds of each shot.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,8 @@ protected:
 TEST_F(CombatProjectileFlight, ABulletArrivesAfterOneOverSpeedWhateverTheDistance) {
     Enemy& near = Target(glm::vec3(0.0f, 0.0f, 5.0f));
     Enemy& far = Target(glm::vec3(0.0f, 0.0f, 500.0f));
-    BulletProjectile* toNear = projectiles->ShootBullet(glm::vec3(0.0f), near, 7.0f, 4.0f, WeaponType::Pistol);
+    BulletProjectile* toNear =
+        projectiles->ShootBullet(glm::vec3(0.0f), near, 7.0f, 4.0f, WeaponType::Pistol);
     BulletProjectile* toFar = projectiles->ShootBullet(glm::vec3(0.0f), far, 7.0f, 4.0f, WeaponType::Pistol);
     ASSERT_NE(toNear, nullptr);
     ASSERT_NE(toFar, nullptr);
@@ -65,7 +66,8 @@ TEST_F(CombatProjectileFlight, ABulletArrivesAfterOneOverSpeedWhateverTheDistanc
 TEST_F(CombatProjectileFlight, TheEndPointIsFixedWhenFiredAndTheTargetIsNotFollowed) {
     Enemy& target = Target(glm::vec3(2.0f, 0.0f, 10.0f));
     const glm::vec3 aim = target.HitPosition();
-    BulletProjectile* bullet = projectiles->ShootBullet(glm::vec3(0.0f), target, 3.0f, 2.0f, WeaponType::Rifle);
+    BulletProjectile* bullet =
+        projectiles->ShootBullet(glm::vec3(0.0f), target, 3.0f, 2.0f, WeaponType::Rifle);
     ASSERT_NE(bullet, nullptr);
     EXPECT_EQ(bullet->StartPosition(), glm::vec3(0.0f));
     EXPECT_EQ(bullet->EndPosition(), aim);  // offset -1: the hit z unchanged
@@ -113,8 +115,8 @@ TEST_F(CombatProjectileFlight, OnTheArrivalFrameTheCurveIsReadPastTheEnd) {
     engine::GameObject& object = engine::GameObject::Create("Thrown");
     auto& thrown = object.AddComponent<GrenadeProjectile>();
     // Zero up to the end and 4 beyond it: only a read past 1 shows.
-    thrown.SetThrowCurve(engine::AnimationCurve({engine::Keyframe(0.0f, 0.0f), engine::Keyframe(1.0f, 0.0f),
-                                                 engine::Keyframe(1.125f, 4.0f)}));
+    thrown.SetThrowCurve(engine::AnimationCurve(
+        {engine::Keyframe(0.0f, 0.0f), engine::Keyframe(1.0f, 0.0f), engine::Keyframe(1.125f, 4.0f)}));
     thrown.SetOffsetZ(-1.0f);
     thrown.Init(target, 6.0f, 1.0f, Team::Team1, 3.0f);
     EXPECT_EQ(thrown.EndPosition().z, target.HitPosition().z);  // its own offset -1: no shift
@@ -131,7 +133,8 @@ TEST_F(CombatProjectileFlight, OnTheArrivalFrameTheCurveIsReadPastTheEnd) {
 
 TEST_F(CombatProjectileFlight, ArrivalReturnsToThePoolThenPlaysTheEffectAtTheProjectile) {
     Enemy& target = Target(glm::vec3(3.0f, 0.0f, 6.0f));
-    BulletProjectile* bullet = projectiles->ShootBullet(glm::vec3(0.0f), target, 1.0f, 16.0f, WeaponType::Pistol);
+    BulletProjectile* bullet =
+        projectiles->ShootBullet(glm::vec3(0.0f), target, 1.0f, 16.0f, WeaponType::Pistol);
     ASSERT_NE(bullet, nullptr);
     engine::ParticleSystem* impact = effects->BulletParticle().Get();
     ASSERT_NE(impact, nullptr);
@@ -166,7 +169,8 @@ TEST_F(CombatProjectileFlight, AReusedProjectileCarriesOnlyItsNewListeners) {
     EXPECT_EQ(oldCalls, 1);
     EXPECT_EQ(Taken(target), 30.0f);
 
-    BulletProjectile* again = projectiles->ShootBullet(glm::vec3(0.0f), target, 1.0f, 16.0f, WeaponType::Pistol);
+    BulletProjectile* again =
+        projectiles->ShootBullet(glm::vec3(0.0f), target, 1.0f, 16.0f, WeaponType::Pistol);
     ASSERT_EQ(again, fired.front());
     Frames(1);
     EXPECT_EQ(oldCalls, 1);
@@ -183,7 +187,8 @@ TEST_F(CombatProjectileFlight, AReusedProjectileWhoseListenersWereClearedGetsThe
     ASSERT_TRUE(projectiles->BulletPool().ActiveObjects.empty());
     fired.front()->OnProjectileCompletePath.Clear();
 
-    BulletProjectile* again = projectiles->ShootBullet(glm::vec3(0.0f), target, 1.0f, 16.0f, WeaponType::Pistol);
+    BulletProjectile* again =
+        projectiles->ShootBullet(glm::vec3(0.0f), target, 1.0f, 16.0f, WeaponType::Pistol);
     ASSERT_EQ(again, fired.front());
     EXPECT_EQ(again->OnProjectileCompletePath.ListenerCount(), 2u);  // back to its pool, then the impact
     Frames(1);
@@ -201,15 +206,18 @@ TEST_F(CombatProjectileFlight, AShotFromAnExhaustedPoolIsDroppedWithoutSound) {
     EXPECT_TRUE(EffectClips().empty());
     EXPECT_EQ(projectiles->BulletPool().ActiveObjects.size(), 30u);
 
-    for (int i = 0; i < 5; ++i) ASSERT_NE(projectiles->ThrowGrenade(glm::vec3(0.0f), target, 1.0f, 0.5f), nullptr);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_NE(projectiles->ThrowGrenade(glm::vec3(0.0f), target, 1.0f, 0.5f), nullptr);
     EXPECT_EQ(projectiles->ThrowGrenade(glm::vec3(0.0f), target, 1.0f, 0.5f), nullptr);
-    for (int i = 0; i < 10; ++i) ASSERT_NE(projectiles->ShootRocket(glm::vec3(0.0f), target, 1.0f, 0.5f), nullptr);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_NE(projectiles->ShootRocket(glm::vec3(0.0f), target, 1.0f, 0.5f), nullptr);
     EXPECT_EQ(projectiles->ShootRocket(glm::vec3(0.0f), target, 1.0f, 0.5f), nullptr);
 }
 
 TEST_F(CombatProjectileFlight, ResetProjectilesLeavesNoneFlying) {
     Enemy& target = Target(glm::vec3(0.0f, 0.0f, 40.0f));
-    for (int i = 0; i < 7; ++i) projectiles->ShootBullet(glm::vec3(0.0f), target, 1.0f, 0.5f, WeaponType::Pistol);
+    for (int i = 0; i < 7; ++i)
+        projectiles->ShootBullet(glm::vec3(0.0f), target, 1.0f, 0.5f, WeaponType::Pistol);
     projectiles->ShootRocket(glm::vec3(0.0f), target, 1.0f, 0.5f);
     projectiles->ThrowGrenade(glm::vec3(0.0f), target, 1.0f, 0.5f);
     projectiles->ThrowDynamite(glm::vec3(0.0f), target, 1.0f, 0.5f);
@@ -234,7 +242,8 @@ TEST_F(CombatProjectileFlight, EveryProjectileFlyingAtTheWalkIsMovedOnceWhenOthe
     }
     Frames(1);
     EXPECT_EQ(Taken(target), 6.0f);
-    for (BulletProjectile* bullet : slow) EXPECT_EQ(bullet->PathProgress(), 0.125f);
+    for (BulletProjectile* bullet : slow)
+        EXPECT_EQ(bullet->PathProgress(), 0.125f);
     EXPECT_EQ(projectiles->BulletPool().ActiveObjects.size(), 6u);
 }
 
@@ -253,16 +262,16 @@ TEST_F(CombatProjectileFlight, EachShotSoundsByItsKind) {
     for (const Case& c : cases) {
         ClearSounds();
         ASSERT_NE(projectiles->ShootBullet(glm::vec3(0.0f), target, 1.0f, 1.0f, c.type), nullptr);
-        const std::vector<std::string> expected = c.clip.empty() ? std::vector<std::string>{}
-                                                                 : std::vector<std::string>{c.clip};
+        const std::vector<std::string> expected =
+            c.clip.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.clip};
         EXPECT_EQ(EffectClips(), expected) << static_cast<int>(c.type);
     }
     ClearSounds();
     projectiles->ShootRocket(glm::vec3(0.0f), target, 1.0f, 1.0f);
     projectiles->ThrowGrenade(glm::vec3(0.0f), target, 1.0f, 1.0f);
     projectiles->ThrowDynamite(glm::vec3(0.0f), target, 1.0f, 1.0f);
-    EXPECT_EQ(EffectClips(),
-              (std::vector<std::string>{database->RocketLaunch, database->GrenadeThrow, database->GrenadeThrow}));
+    EXPECT_EQ(EffectClips(), (std::vector<std::string>{database->RocketLaunch, database->GrenadeThrow,
+                                                       database->GrenadeThrow}));
 }
 
 TEST_F(CombatProjectileFlight, AShotAtADestroyedEnemyIsDroppedAndOneInFlightArrivesHarmlessly) {
@@ -277,7 +286,8 @@ TEST_F(CombatProjectileFlight, AShotAtADestroyedEnemyIsDroppedAndOneInFlightArri
     EXPECT_TRUE(EffectClips().empty());
 
     Enemy& leaving = Target(glm::vec3(0.0f, 0.0f, 5.0f));
-    BulletProjectile* bullet = projectiles->ShootBullet(glm::vec3(0.0f), leaving, 1.0f, 4.0f, WeaponType::Pistol);
+    BulletProjectile* bullet =
+        projectiles->ShootBullet(glm::vec3(0.0f), leaving, 1.0f, 4.0f, WeaponType::Pistol);
     ASSERT_NE(bullet, nullptr);
     Frames(1);
     engine::Destroy(leaving.gameObject());
@@ -297,7 +307,8 @@ TEST_F(CombatProjectileFlight, TheManagerBuildsItsPoolsAsItsOwnChildren) {
     EXPECT_EQ(projectiles->transform().GetChild(10).name(), std::string(Vexmoor::ProjectileNames::Bullet));
     EXPECT_EQ(projectiles->transform().GetChild(40).name(), std::string(Vexmoor::ProjectileNames::Grenade));
     EXPECT_EQ(projectiles->transform().GetChild(45).name(), std::string(Vexmoor::ProjectileNames::Dynamite));
-    for (const auto& bullet : projectiles->BulletPool().PooledObjects) EXPECT_FALSE(bullet->gameObject().activeSelf());
+    for (const auto& bullet : projectiles->BulletPool().PooledObjects)
+        EXPECT_FALSE(bullet->gameObject().activeSelf());
 
     // A provider naming an unregistered template is refused with the field's name.
     auto broken = std::make_shared<Vexmoor::AssetProvider>(*provider);

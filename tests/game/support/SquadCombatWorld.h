@@ -1,9 +1,9 @@
 #pragma once
 // A headless world for the squad's fights (used by the tests and the frame benchmark, so it needs no test
 // framework): a fresh data folder and preference store, the services the squad,
-// the car and the enemies use, the real content (configuration assets, fighter, enemy, projectile and hit-effect
-// templates), a UI root with the in-level display, the projectile manager, and a small level component that
-// holds the enemies and runs the level's per-frame order: car, projectiles, squad, enemies.
+// the car and the enemies use, the real content (configuration assets, fighter, enemy, projectile and
+// hit-effect templates), a UI root with the in-level display, the projectile manager, and a small level
+// component that holds the enemies and runs the level's per-frame order: car, projectiles, squad, enemies.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +14,16 @@
 
 #include <glm/vec3.hpp>
 
+#include "TempFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
+#include "engine/ui/Factory.h"
+#include "engine/ui/Toggle.h"
+#include "engine/world/Camera.h"
+#include "engine/world/CameraBrain.h"
 #include "game/characters/CharacterSquad.h"
 #include "game/characters/FighterContent.h"
 #include "game/characters/ICombatLevel.h"
@@ -33,23 +43,15 @@
 #include "game/effects/HitEffectContent.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyContent.h"
-#include "engine/world/Camera.h"
-#include "engine/world/CameraBrain.h"
-#include "engine/platform/Session.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Resources.h"
-#include "engine/ui/Factory.h"
-#include "engine/ui/Toggle.h"
 #include "game/level/Car.h"
 #include "game/projectiles/ProjectileContent.h"
 #include "game/projectiles/ProjectileManager.h"
-#include "TempFolder.h"
 #include "game/ui/HealthBar.h"
 #include "game/ui/MainGameplayPanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/canvas/ItemScreenBuilders.h"
+#include "game/ui/canvas/StatsBuilders.h"
+#include "game/ui/canvas/UiLook.h"
 #include "game/ui/enhance/EnhanceButton.h"
 #include "game/ui/enhance/EnhanceResultPanel.h"
 #include "game/ui/inventory/PlayerGearEquipPanel.h"
@@ -57,8 +59,6 @@
 #include "game/ui/panels/CompanionsPanel.h"
 #include "game/ui/panels/SummonPanel.h"
 #include "game/ui/quests/PlayerQuests.h"
-#include "game/ui/canvas/StatsBuilders.h"
-#include "game/ui/canvas/UiLook.h"
 #include "game/ui/stats/PlayerStatsPanel.h"
 #include "game/ui/summon/SummonResultPanel.h"
 
@@ -96,16 +96,22 @@ public:
 
 protected:
     void Update() override {
-        if (!running) return;
-        if (Vexmoor::Car* c = car.Get()) c->MoveCar(config->CarSpeed);
-        if (Vexmoor::ProjectileManager* p = projectiles.Get()) p->UpdateProjectiles();
-        if (Vexmoor::CharacterSquad* s = squad.Get()) s->UpdateSquad(enemies);
-        if (!moveEnemies || car.Get() == nullptr) return;
+        if (!running)
+            return;
+        if (Vexmoor::Car* c = car.Get())
+            c->MoveCar(config->CarSpeed);
+        if (Vexmoor::ProjectileManager* p = projectiles.Get())
+            p->UpdateProjectiles();
+        if (Vexmoor::CharacterSquad* s = squad.Get())
+            s->UpdateSquad(enemies);
+        if (!moveEnemies || car.Get() == nullptr)
+            return;
         std::vector<engine::Handle<Vexmoor::Enemy>>& snapshot = snapshot_;  // its room is reused
         snapshot = enemies;
         for (std::size_t i = 0; i < snapshot.size(); ++i) {
             Vexmoor::Enemy* enemy = snapshot[i].Get();
-            if (enemy != nullptr && enemy->IsAlive()) enemy->UpdateEnemy(car->GetEnemyPos(static_cast<int>(i)));
+            if (enemy != nullptr && enemy->IsAlive())
+                enemy->UpdateEnemy(car->GetEnemyPos(static_cast<int>(i)));
         }
     }
 
@@ -121,8 +127,9 @@ inline engine::GameObject& BuildTestCanvas() {
     Vexmoor::HealthBar& bar = Vexmoor::CreateHealthBar("PlayerHealthBar", node);
     engine::RectTransform& questsNode = engine::ui::CreateNode("Quests", node);
     auto& quests = questsNode.gameObject().AddComponent<Vexmoor::PlayerQuests>();
-    quests.SetLabels(engine::ui::CreateLabel("Number", questsNode), engine::ui::CreateLabel("Objective", questsNode),
-                     engine::ui::CreateLabel("Progress", questsNode), engine::ui::CreateLabel("Reward", questsNode));
+    quests.SetLabels(
+        engine::ui::CreateLabel("Number", questsNode), engine::ui::CreateLabel("Objective", questsNode),
+        engine::ui::CreateLabel("Progress", questsNode), engine::ui::CreateLabel("Reward", questsNode));
     quests.SetCompleteButton(engine::ui::CreateButton("Complete", questsNode));
     engine::RectTransform& vignette = engine::ui::CreateNode("DamageVignette", node);
     auto& group = vignette.gameObject().AddComponent<engine::CanvasGroup>();
@@ -163,14 +170,17 @@ inline engine::GameObject& BuildTestCanvas() {
         gear->SetWidgets(engine::ui::CreateLabel("Title", node), enhanceButton(node));
     }
     engine::RectTransform& skillsNode = screen("PlayerSkillsPanel");
-    skillsNode.gameObject().AddComponent<Vexmoor::PlayerSkillsPanel>().SetEnhanceButton(enhanceButton(skillsNode));
+    skillsNode.gameObject().AddComponent<Vexmoor::PlayerSkillsPanel>().SetEnhanceButton(
+        enhanceButton(skillsNode));
     engine::RectTransform& companionsNode = screen("CompanionsPanel");
-    companionsNode.gameObject().AddComponent<Vexmoor::CompanionsPanel>().SetEnhanceButton(enhanceButton(companionsNode));
+    companionsNode.gameObject().AddComponent<Vexmoor::CompanionsPanel>().SetEnhanceButton(
+        enhanceButton(companionsNode));
     Vexmoor::canvas::BuildPlayerStatsPanel(*Vexmoor::UiLook::Game(), "Display/StatsPanel/PlayerStatsPanel",
                                            canvas.rectTransform());
     engine::RectTransform& resultNode = screen("EnhanceResultPanel");
     auto& result = resultNode.gameObject().AddComponent<Vexmoor::EnhanceResultPanel>();
-    result.SetWidgets(engine::ui::CreateNode("Rows", resultNode), engine::ui::CreateButton("Close", resultNode));
+    result.SetWidgets(engine::ui::CreateNode("Rows", resultNode),
+                      engine::ui::CreateButton("Close", resultNode));
     return canvas.gameObject();
 }
 
@@ -199,7 +209,8 @@ public:
         Vexmoor::RegisterHitEffectContent(runtime);
         Vexmoor::canvas::RegisterItemTemplates(runtime);
 
-        provider = engine::Resources::Load<Vexmoor::AssetProvider>(std::string(Vexmoor::ConfigPaths::AssetProvider));
+        provider =
+            engine::Resources::Load<Vexmoor::AssetProvider>(std::string(Vexmoor::ConfigPaths::AssetProvider));
         if (adjustProvider) {
             auto adjusted = std::make_shared<Vexmoor::AssetProvider>(*provider);
             adjustProvider(*adjusted);
@@ -209,11 +220,10 @@ public:
             *engine::Resources::Load<Vexmoor::GameConfig>(std::string(Vexmoor::ConfigPaths::GameConfig)));
 
         engine::GameObject& uiObject = engine::GameObject::Create("MainUI");
-        ui = &uiObject.AddComponent<Vexmoor::MainUI>(engine::Template("GameCanvas", [] () -> engine::GameObject& {
-            return BuildTestCanvas();
-        }));
-        stateMachine = std::make_unique<Vexmoor::GameStateMachine>(provider, engine::Handle<Vexmoor::MainUI>(ui), config,
-                                                                  session.dataFolder());
+        ui = &uiObject.AddComponent<Vexmoor::MainUI>(
+            engine::Template("GameCanvas", []() -> engine::GameObject& { return BuildTestCanvas(); }));
+        stateMachine = std::make_unique<Vexmoor::GameStateMachine>(
+            provider, engine::Handle<Vexmoor::MainUI>(ui), config, session.dataFolder());
         ui->InitUI(*stateMachine, provider, config);
         ui->InitGameCanvas();
 
@@ -226,8 +236,8 @@ public:
 
         engine::GameObject& levelObject = engine::GameObject::Create("Level");
         level = &levelObject.AddComponent<TestLevel>();
-        car = &engine::Instantiate<Vexmoor::Car>(runtime.FindTemplate(std::string(Vexmoor::FighterNames::Car)),
-                                                 &levelObject.transform());
+        car = &engine::Instantiate<Vexmoor::Car>(
+            runtime.FindTemplate(std::string(Vexmoor::FighterNames::Car)), &levelObject.transform());
         car->SetConfig(config, provider, *ui);
         squad = &engine::Instantiate<Vexmoor::CharacterSquad>(
             runtime.FindTemplate(std::string(Vexmoor::FighterNames::Squad)));
@@ -251,7 +261,8 @@ public:
     template <class F>
     int RunUntil(F done, int limit) {
         for (int i = 0; i < limit; ++i) {
-            if (done()) return i;
+            if (done())
+                return i;
             runtime.Step(kFrame);
         }
         return limit;

@@ -1,5 +1,5 @@
-// The UI root's panel registry: creating the game canvas, registering and initialising panels in hierarchy order,
-// reaching them by type, showing and hiding them, and their per-frame steps.
+// The UI root's panel registry: creating the game canvas, registering and initialising panels in hierarchy
+// order, reaching them by type, showing and hiding them, and their per-frame steps.
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Session.h"
+#include "engine/ui/Canvas.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/services/CameraService.h"
 #include "game/core/services/ServiceContainer.h"
 #include "game/core/state_machines/GameStateMachine.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Session.h"
-#include "engine/ui/Canvas.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/UIPanel.h"
 
@@ -31,8 +31,8 @@ class RecordingPanel : public UIPanel {
 public:
     RecordingPanel(Journal& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
 
-    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
-                   std::shared_ptr<GameConfig> config) override {
+    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
+                   MainUI& ui, std::shared_ptr<GameConfig> config) override {
         UIPanel::InitPanel(stateMachine, std::move(assetProvider), ui, std::move(config));
         Write("Init");
         seenMachine = _stateMachine;
@@ -71,8 +71,8 @@ public:
 class PanelC : public RecordingPanel {
 public:
     explicit PanelC(Journal& j) : RecordingPanel(j, "C") {}
-    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
-                   std::shared_ptr<GameConfig> config) override {
+    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
+                   MainUI& ui, std::shared_ptr<GameConfig> config) override {
         RecordingPanel::InitPanel(stateMachine, std::move(assetProvider), ui, std::move(config));
         earlier = &ui.GetPanel<PanelA>();
     }
@@ -82,8 +82,8 @@ public:
 class PanelEarlyReach : public RecordingPanel {
 public:
     explicit PanelEarlyReach(Journal& j) : RecordingPanel(j, "Early") {}
-    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
-                   std::shared_ptr<GameConfig> config) override {
+    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
+                   MainUI& ui, std::shared_ptr<GameConfig> config) override {
         RecordingPanel::InitPanel(stateMachine, std::move(assetProvider), ui, std::move(config));
         ui.GetPanel<PanelB>();
     }
@@ -258,9 +258,8 @@ TEST_F(ShellMainUI, ASecondPanelOfOneTypeOrAReachForALaterPanelFailsTheRegistrat
 }
 
 TEST_F(ShellMainUI, TheDebugFlagMakesTheDebugCanvasUnderTheUIRoot) {
-    const engine::Template debugCanvas = runtime.RegisterTemplate("Debug", []() -> engine::GameObject& {
-        return engine::GameObject::Create("DebugCanvas");
-    });
+    const engine::Template debugCanvas = runtime.RegisterTemplate(
+        "Debug", []() -> engine::GameObject& { return engine::GameObject::Create("DebugCanvas"); });
     MainUI& plain = MakeUI(canvasTemplate, debugCanvas);
     EXPECT_EQ(plain.DebugCanvas(), nullptr);
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Template.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/configs/BonusLevelData.h"
 #include "game/configs/LevelDatabase.h"
 #include "game/core/PrefsSaver.h"
 #include "game/core/ShellContent.h"
-#include "engine/platform/Resources.h"
-#include "engine/core/Template.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "game/level/LevelContent.h"
 #include "game/level/LevelTemplateData.h"
 #include "game/ui/CurrencyBar.h"
@@ -39,14 +39,16 @@ protected:
     void SetUp() override {
         PanelsFixture::SetUp();
         auto provider = std::make_shared<AssetProvider>(*assetProvider);
-        provider->BonusLevelTypes = {Mode("Test/BossMode", "Boss Rush", CurrencyType::keyBossRush, "TestBoss"),
-                                     Mode("Test/GoldMode", "Gold Rush", CurrencyType::keyGoldRush, "TestGold")};
+        provider->BonusLevelTypes = {
+            Mode("Test/BossMode", "Boss Rush", CurrencyType::keyBossRush, "TestBoss"),
+            Mode("Test/GoldMode", "Gold Rush", CurrencyType::keyGoldRush, "TestGold")};
         provider->BonusLevelItemPrefab = std::string(ShellNames::BonusLevelItemTemplate);
         provider->BossKeyIconSprite = "BossKeyIcon";
         provider->GoldKeyIconSprite = "GoldKeyIcon";
         assetProvider = provider;
-        runtime.RegisterTemplate(std::string(ShellNames::BonusLevelItemTemplate),
-                                 []() -> engine::GameObject& { return canvas::BuildBonusLevelItemTemplate(); });
+        runtime.RegisterTemplate(
+            std::string(ShellNames::BonusLevelItemTemplate),
+            []() -> engine::GameObject& { return canvas::BuildBonusLevelItemTemplate(); });
     }
     void TearDown() override {
         for (const std::string& path : registered) {
@@ -69,7 +71,8 @@ protected:
             data->BonusLevelReward = 1000 * i;
             engine::Resources::Register<LevelTemplateData>(LevelDataPath(level), data);
             registered.push_back(LevelDataPath(level));
-            runtime.RegisterTemplate(level, [level]() -> engine::GameObject& { return engine::GameObject::Create(level); });
+            runtime.RegisterTemplate(
+                level, [level]() -> engine::GameObject& { return engine::GameObject::Create(level); });
         }
         engine::Resources::Register<LevelDatabase>(path + "Levels", levels);
         registered.push_back(path + "Levels");
@@ -100,7 +103,8 @@ protected:
     }
     // Records the templates the entry raises.
     void RecordEntries() {
-        Entry().OnLoadBonusLevel().Add([this](const engine::Template& level) { entered.push_back(level.name()); });
+        Entry().OnLoadBonusLevel().Add(
+            [this](const engine::Template& level) { entered.push_back(level.name()); });
     }
 
     std::vector<std::string> registered;
@@ -132,7 +136,8 @@ TEST_F(BonusLevelsTest, TheEntryDialogOffersTheLevelsUpToTheFurthestReached) {
     for (const Case c : {Case{2, 3}, Case{4, 5}, Case{7, 5}}) {
         SCOPED_TRACE("saved " + std::to_string(c.saved));
         PrefsSaver::CurrentBossRushLevelID(c.saved);
-        if (ui == nullptr) StartUI();
+        if (ui == nullptr)
+            StartUI();
         PressCard(0);
         BonusLevelEnterPanel& entry = Entry();
         ASSERT_TRUE(entry.gameObject().activeSelf()) << "a mode won before stays open for the choice";
@@ -148,7 +153,8 @@ TEST_F(BonusLevelsTest, TheEntryDialogOffersTheLevelsUpToTheFurthestReached) {
         }
         EXPECT_FALSE(entry.PrevLevelButton()->interactable());
         EXPECT_EQ(entry.LevelRewardText()->text(), "1a");
-        for (int level = 2; level <= c.opensOn; ++level) Click(*entry.NextLevelButton());
+        for (int level = 2; level <= c.opensOn; ++level)
+            Click(*entry.NextLevelButton());
         EXPECT_EQ(entry.SelectedLevelText()->text(), std::to_string(c.opensOn));
         EXPECT_FALSE(entry.NextLevelButton()->interactable());
         Click(*entry.CloseButton());

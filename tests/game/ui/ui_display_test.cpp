@@ -7,25 +7,25 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/world/Animator.h"
 #include "game/characters/CharacterSquad.h"
 #include "game/core/PrefsSaver.h"
-#include "engine/world/Animator.h"
 #include "game/ui/CurrencyBar.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/MainGameplayPanel.h"
-#include "game/ui/items/SelectedItemPanel.h"
 #include "game/ui/enhance/EnhanceResultPanel.h"
 #include "game/ui/inventory/PlayerGearEquipPanel.h"
 #include "game/ui/inventory/PlayerSkillsPanel.h"
+#include "game/ui/items/SelectedItemPanel.h"
+#include "game/ui/panels/BonusLevelEnterPanel.h"
 #include "game/ui/panels/BonusLevelPanel.h"
+#include "game/ui/panels/BonusLevelRewardPanel.h"
 #include "game/ui/panels/CompanionsPanel.h"
 #include "game/ui/panels/LevelLosePanel.h"
 #include "game/ui/panels/LevelNamePanel.h"
 #include "game/ui/panels/MainCharacterPanel.h"
 #include "game/ui/panels/MapPanel.h"
 #include "game/ui/panels/SettingsPanel.h"
-#include "game/ui/panels/BonusLevelEnterPanel.h"
-#include "game/ui/panels/BonusLevelRewardPanel.h"
 #include "game/ui/panels/SummonPanel.h"
 #include "game/ui/stats/PlayerStatsPanel.h"
 #include "game/ui/stats/PowerChangePanel.h"
@@ -122,15 +122,18 @@ TEST_F(DisplayTest, TheStatsSlideEndsShownOrHiddenEvenWhenToggledMidSlide) {
     const std::vector<std::string> sliding{"GameCanvas/Display/StatsPanel", "GameCanvas/Display/SkillBar",
                                            "GameCanvas/Display/PlayerHealthBar"};
     std::vector<float> shown;
-    for (const std::string& path : sliding) shown.push_back(Y(path));
+    for (const std::string& path : sliding)
+        shown.push_back(Y(path));
     const float height = engine::RectOf(Node(sliding[0])).size().y;
-    engine::Image& arrow = static_cast<engine::Image&>(*Node("GameCanvas/Display/HideStatsToggle/Arrow").GetComponent<engine::Image>());
+    engine::Image& arrow = static_cast<engine::Image&>(
+        *Node("GameCanvas/Display/HideStatsToggle/Arrow").GetComponent<engine::Image>());
 
     input.Click(*display.HideStatsToggle());
     EXPECT_TRUE(display.IsStatsHided());
     EXPECT_FLOAT_EQ(arrow.transform().localScale().y, -1.0f);
     Seconds(0.7f);
-    for (std::size_t i = 0; i < sliding.size(); ++i) EXPECT_FLOAT_EQ(Y(sliding[i]), shown[i] - height) << sliding[i];
+    for (std::size_t i = 0; i < sliding.size(); ++i)
+        EXPECT_FLOAT_EQ(Y(sliding[i]), shown[i] - height) << sliding[i];
 
     // Back in, then out and in again before either slide ends.
     input.Click(*display.HideStatsToggle());
@@ -141,7 +144,8 @@ TEST_F(DisplayTest, TheStatsSlideEndsShownOrHiddenEvenWhenToggledMidSlide) {
     Seconds(0.7f);
     EXPECT_FALSE(display.IsStatsHided());
     EXPECT_FLOAT_EQ(arrow.transform().localScale().y, 1.0f);
-    for (std::size_t i = 0; i < sliding.size(); ++i) EXPECT_FLOAT_EQ(Y(sliding[i]), shown[i]) << sliding[i];
+    for (std::size_t i = 0; i < sliding.size(); ++i)
+        EXPECT_FLOAT_EQ(Y(sliding[i]), shown[i]) << sliding[i];
 
     // The bonus tab's call slides hidden stats in once and turns the toggle on silently.
     input.Click(*display.HideStatsToggle());
@@ -149,10 +153,12 @@ TEST_F(DisplayTest, TheStatsSlideEndsShownOrHiddenEvenWhenToggledMidSlide) {
     display.EnableStatsIfDisabled();
     EXPECT_TRUE(display.HideStatsToggle()->isOn());
     Seconds(0.7f);
-    for (std::size_t i = 0; i < sliding.size(); ++i) EXPECT_FLOAT_EQ(Y(sliding[i]), shown[i]) << sliding[i];
+    for (std::size_t i = 0; i < sliding.size(); ++i)
+        EXPECT_FLOAT_EQ(Y(sliding[i]), shown[i]) << sliding[i];
     display.EnableStatsIfDisabled();  // shown already: nothing
     Seconds(0.7f);
-    for (std::size_t i = 0; i < sliding.size(); ++i) EXPECT_FLOAT_EQ(Y(sliding[i]), shown[i]) << sliding[i];
+    for (std::size_t i = 0; i < sliding.size(); ++i)
+        EXPECT_FLOAT_EQ(Y(sliding[i]), shown[i]) << sliding[i];
 }
 
 TEST_F(DisplayTest, TheAutomaticUseToggleKeepsItsPreferenceAndShowsItsBackground) {
@@ -239,16 +245,29 @@ TEST_F(DisplayTest, TheEndOfTheMapTransitionIsRelayedOnceAsOnCloseTransitionPane
 TEST_F(DisplayTest, TheGameCanvasRegistersEveryPanelInHierarchyOrder) {
     StartUI();
     std::vector<std::type_index> order;
-    for (const UIPanel* panel : ui->Panels()) order.emplace_back(typeid(*panel));
+    for (const UIPanel* panel : ui->Panels())
+        order.emplace_back(typeid(*panel));
     const std::vector<std::type_index> expected{
-        typeid(MainGameplayPanel),       typeid(PlayerStatsPanel),   typeid(PowerChangePanel),
+        typeid(MainGameplayPanel),
+        typeid(PlayerStatsPanel),
+        typeid(PowerChangePanel),
         typeid(MainCharacterPanel),
-        typeid(PlayerSkillsPanel),       typeid(PlayerWeaponsEquipPanel), typeid(PlayerShieldsEquipPanel),
-        typeid(CompanionsPanel),         typeid(SummonPanel),        typeid(BonusLevelPanel),
-        typeid(SummonResultPanel),       typeid(EnhanceResultPanel), typeid(SkillSelectedItemPanel),
-        typeid(CompanionSelectedItemPanel), typeid(LevelNamePanel),
-        typeid(MapPanel),                typeid(LevelLosePanel),     typeid(BonusLevelEnterPanel),
-        typeid(BonusLevelRewardPanel),   typeid(SettingsPanel),
+        typeid(PlayerSkillsPanel),
+        typeid(PlayerWeaponsEquipPanel),
+        typeid(PlayerShieldsEquipPanel),
+        typeid(CompanionsPanel),
+        typeid(SummonPanel),
+        typeid(BonusLevelPanel),
+        typeid(SummonResultPanel),
+        typeid(EnhanceResultPanel),
+        typeid(SkillSelectedItemPanel),
+        typeid(CompanionSelectedItemPanel),
+        typeid(LevelNamePanel),
+        typeid(MapPanel),
+        typeid(LevelLosePanel),
+        typeid(BonusLevelEnterPanel),
+        typeid(BonusLevelRewardPanel),
+        typeid(SettingsPanel),
     };
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(Display().gameObject().activeSelf()) << "the display is the one panel shown at start";
@@ -257,7 +276,8 @@ TEST_F(DisplayTest, TheGameCanvasRegistersEveryPanelInHierarchyOrder) {
     EXPECT_TRUE(popup.gameObject().activeSelf());
     EXPECT_FLOAT_EQ(popup.Group()->alpha(), 0.0f);
     for (std::size_t i = 1; i < order.size(); ++i) {
-        if (ui->Panels()[i] == &popup) continue;
+        if (ui->Panels()[i] == &popup)
+            continue;
         EXPECT_FALSE(ui->Panels()[i]->gameObject().activeSelf()) << i;
     }
 
@@ -265,10 +285,11 @@ TEST_F(DisplayTest, TheGameCanvasRegistersEveryPanelInHierarchyOrder) {
     engine::UiSnapshotOptions all;
     all.includeInactive = true;
     const std::string dump = engine::UiSnapshot::Dump(runtime, all);
-    for (const char* path : {"GameCanvas/Display ", "GameCanvas/Display/Footer/Summon/Toggle ",
-                             "GameCanvas/Display/SkillBar/Skill5/CooldownTint ", "GameCanvas/MapPanel/Map/Segment9/Point ",
-                             "GameCanvas/LevelNamePanel ", "GameCanvas/LevelLosePanel/Window/ContinueButton ",
-                             "GameCanvas/SettingsPanel/Window/SoundToggle ", "GameCanvas/Notification "}) {
+    for (const char* path :
+         {"GameCanvas/Display ", "GameCanvas/Display/Footer/Summon/Toggle ",
+          "GameCanvas/Display/SkillBar/Skill5/CooldownTint ", "GameCanvas/MapPanel/Map/Segment9/Point ",
+          "GameCanvas/LevelNamePanel ", "GameCanvas/LevelLosePanel/Window/ContinueButton ",
+          "GameCanvas/SettingsPanel/Window/SoundToggle ", "GameCanvas/Notification "}) {
         EXPECT_NE(dump.find(path), std::string::npos) << path;
     }
 }

@@ -8,14 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "game/characters/CharacterSquad.h"
-#include "game/characters/skills/PlayerSkills.h"
-#include "game/core/PrefsSaver.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "level/level_game_world.h"
+#include "game/characters/CharacterSquad.h"
+#include "game/characters/skills/PlayerSkills.h"
+#include "game/core/PrefsSaver.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/FooterToggle.h"
 #include "game/ui/MainGameplayPanel.h"
@@ -33,6 +32,7 @@
 #include "game/ui/items/SelectedItemPanel.h"
 #include "game/ui/panels/CompanionsPanel.h"
 #include "game/ui/panels/MainCharacterPanel.h"
+#include "level/level_game_world.h"
 
 namespace {
 
@@ -49,12 +49,16 @@ protected:
 
     FooterNavigationBar& Footer() { return *UI().GetPanel<MainGameplayPanel>().Footer(); }
     template <class T>
-    T& Panel() { return UI().GetPanel<T>(); }
+    T& Panel() {
+        return UI().GetPanel<T>();
+    }
     std::vector<EquipItemSaveData>& Records(EquipItemType type) { return Squad().GetSaveData(type); }
     // A press at the centre of the control; the object that took the click.
     engine::GameObject* Press(const engine::Component& control) { return input->Click(control); }
     // The top-most node under the control's centre.
-    engine::GameObject* TopAt(const engine::Component& control) { return input->TopHitAt(input->ScreenPointOf(control)); }
+    engine::GameObject* TopAt(const engine::Component& control) {
+        return input->TopHitAt(input->ScreenPointOf(control));
+    }
     static bool Shown(const engine::Component& c) { return c.gameObject().activeInHierarchy(); }
     static float Alpha(const EquipItemInfo& card) { return card.Group()->alpha(); }
     static bool Badge(const EquipItemInfo& card, const char* name) {
@@ -114,7 +118,8 @@ TEST_F(EquipmentScreensTest, AWeaponAndAShieldEquippedThroughTheInventoriesChang
         EXPECT_EQ(Records(EquipItemType::Weapon)[i].EquipSlot, i == 3 ? 0 : -1) << i;
     EXPECT_FLOAT_EQ(Alpha(*weapons.SlotCard()), 1.0f);
     EXPECT_TRUE(Badge(*entry.ItemInfo(), "EquippedBadge"));
-    EXPECT_GT(Player().CharacterStats().AttackDamage.Value(), attack) << "the equipped weapon's bonus applies at once";
+    EXPECT_GT(Player().CharacterStats().AttackDamage.Value(), attack)
+        << "the equipped weapon's bonus applies at once";
 
     Press(*weapons.CloseButton());
     EXPECT_FALSE(Shown(weapons));
@@ -179,13 +184,15 @@ TEST_F(EquipmentScreensTest, AListEntryShowsTheCopiesTowardTheNextLevelAndSixtee
 TEST(EquipItemListTest, TheBestItemIsTheFirstWithTheGreatestEquippedEffectAtItsSavedLevel) {
     const auto item = [](std::vector<float> effects) {
         auto data = std::make_shared<EquipItemData>();
-        for (float e : effects) data->ItemLevels.push_back(EquipLevelData{2, 1.0f, e});
+        for (float e : effects)
+            data->ItemLevels.push_back(EquipLevelData{2, 1.0f, e});
         return EquipItemRef(data);
     };
     ItemEquipDatabase database;
     database.EquipDatas = {item({5.0f, 9.0f}), item({7.0f, 8.0f}), item({7.0f, 20.0f})};
     std::vector<EquipItemSaveData> saves(3);
-    EXPECT_EQ(EquipItemList::BestIndex(database, saves), 1) << "a tie goes to the earlier item; locked ones count";
+    EXPECT_EQ(EquipItemList::BestIndex(database, saves), 1)
+        << "a tie goes to the earlier item; locked ones count";
     saves[0].ItemLevel = 1;
     EXPECT_EQ(EquipItemList::BestIndex(database, saves), 0);
     saves[2].ItemLevel = 1;
@@ -235,7 +242,8 @@ TEST_F(EquipmentScreensTest, AnEnhancePressFillsTheResultDialogWithItemCardsAndR
     EXPECT_TRUE(results.Rows()[0]->transform().Find("Levels")->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(Alpha(*results.Rows()[0].Get()), 1.0f);
     EXPECT_EQ(weapons.Entry(0)->LevelText()->text(), "LVL. 3");
-    EXPECT_NE(weapons.Details()->OwnedText()->text(), ownedBefore) << "the details show the new level's effects";
+    EXPECT_NE(weapons.Details()->OwnedText()->text(), ownedBefore)
+        << "the details show the new level's effects";
     EXPECT_EQ(bestBadges(), expectedBadges()) << "the best badge follows every change";
 
     Press(*results.transform().Find("Window/CloseButton")->gameObject().GetComponent<engine::Button>());
@@ -280,8 +288,8 @@ TEST_F(EquipmentScreensTest, ASkillEquippedIntoSlotTwoAndMovedToSlotThreeFollows
     EXPECT_FLOAT_EQ(Alpha(*buttons[2]->ItemInfo()), 0.0f);
     EXPECT_TRUE(buttons[3]->HasSkill());
 
-    // Into its own slot again, then on to slot 4: slot 3 follows the skill once, so putting another skill into
-    // slot 3 afterwards is not undone by a stale handler when the first one moves again.
+    // Into its own slot again, then on to slot 4: slot 3 follows the skill once, so putting another skill
+    // into slot 3 afterwards is not undone by a stale handler when the first one moves again.
     EquipThroughDialog(skills, dialog, 0, 3);
     EXPECT_EQ(Records(EquipItemType::Arsenal)[0].EquipSlot, 3);
     EquipThroughDialog(skills, dialog, 0, 4);

@@ -1,6 +1,7 @@
-// The tutorial's steps on the equipment screens, with a stand-in tutorial in the running game: the weapon stage
-// (character tab, weapon inventory, equip, close, then the armour slot), the skills stage (skills toggle, list,
-// dialog, slot 0, the footer's tab, the automatic-use toggle) and the companions stage's closing.
+// The tutorial's steps on the equipment screens, with a stand-in tutorial in the running game: the weapon
+// stage (character tab, weapon inventory, equip, close, then the armour slot), the skills stage (skills
+// toggle, list, dialog, slot 0, the footer's tab, the automatic-use toggle) and the companions stage's
+// closing.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "game/characters/CharacterSquad.h"
-#include "game/core/PrefsSaver.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Toggle.h"
+#include "game/characters/CharacterSquad.h"
+#include "game/core/PrefsSaver.h"
 #include "game/level/LevelScreenHooks.h"
-#include "level/level_game_world.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/FooterToggle.h"
 #include "game/ui/MainGameplayPanel.h"
@@ -25,6 +25,7 @@
 #include "game/ui/items/SelectedItemPanel.h"
 #include "game/ui/panels/CompanionsPanel.h"
 #include "game/ui/panels/MainCharacterPanel.h"
+#include "level/level_game_world.h"
 #include "ui_fake_tutorial.h"
 
 namespace {
@@ -58,11 +59,14 @@ protected:
     }
     FooterNavigationBar& Footer() { return *UI().GetPanel<MainGameplayPanel>().Footer(); }
     template <class T>
-    T& Panel() { return UI().GetPanel<T>(); }
+    T& Panel() {
+        return UI().GetPanel<T>();
+    }
     void Press(const engine::Component& control) { input->Click(control); }
     // The last finger (at once) points at `target`.
     static bool On(const TutorialFingerRequest& finger, const engine::Component& target) {
-        return finger.parent == &target.transform() && finger.isolationEnabled && !finger.stopTime && finger.text.empty();
+        return finger.parent == &target.transform() && finger.isolationEnabled && !finger.stopTime &&
+               finger.text.empty();
     }
 
     int stage_ = 0;
@@ -110,7 +114,8 @@ TEST_F(EquipmentTutorialTest, TheSkillsStageEndsOnTheAutomaticUseToggle) {
     ASSERT_FALSE(tutorial->delayed.empty());
     EXPECT_TRUE(On(tutorial->delayed.back(), *skills.Entry(0)));
     Press(*skills.Entry(0)->Toggle());
-    EXPECT_TRUE(On(tutorial->delayed.back(), *dialog.GetEquipButton())) << "the dialog's finger comes delayed";
+    EXPECT_TRUE(On(tutorial->delayed.back(), *dialog.GetEquipButton()))
+        << "the dialog's finger comes delayed";
     Press(*dialog.GetEquipButton()->Button());
     EXPECT_TRUE(On(tutorial->fingers.back(), *skills.Slot(0)));
     Press(*skills.Slot(0)->SlotButton());

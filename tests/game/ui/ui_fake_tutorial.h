@@ -1,6 +1,7 @@
 #pragma once
-// A stand-in tutorial for the screens' hooks: a component with a stage, the main-stage flag, the stage event, an
-// isolation frame object, the selected stat row and a record of the finger requests (at once, delayed, swipe).
+// A stand-in tutorial for the screens' hooks: a component with a stage, the main-stage flag, the stage event,
+// an isolation frame object, the selected stat row and a record of the finger requests (at once, delayed,
+// swipe).
 
 #include <vector>
 
@@ -23,19 +24,27 @@ public:
     engine::GameObject* Isolation() const override { return isolation_.Get(); }
     void ShowTutorialFinger(const Vexmoor::TutorialFingerRequest& request) override {
         fingers.push_back(request);
-        if (engine::GameObject* frame = isolation_.Get()) frame->SetActive(request.isolationEnabled);
+        if (engine::GameObject* frame = isolation_.Get())
+            frame->SetActive(request.isolationEnabled);
     }
     void HideTutorialFinger() override {
         ++hides;
-        if (engine::GameObject* frame = isolation_.Get()) frame->SetActive(false);
+        if (engine::GameObject* frame = isolation_.Get())
+            frame->SetActive(false);
     }
 
     void SetCurrentStage(int stage) override { stage_ = stage; }
     engine::Handle<engine::Transform> TutorialSelectedStatTransform() const override { return selectedStat; }
-    void SetTutorialSelectedStatTransform(engine::Handle<engine::Transform> row) override { selectedStat = row; }
-    void ShowTutorialSwipeFinger(const Vexmoor::TutorialFingerRequest& request) override { swipes.push_back(request); }
+    void SetTutorialSelectedStatTransform(engine::Handle<engine::Transform> row) override {
+        selectedStat = row;
+    }
+    void ShowTutorialSwipeFinger(const Vexmoor::TutorialFingerRequest& request) override {
+        swipes.push_back(request);
+    }
     void HideTutorialSwipeFinger() override { ++swipeHides; }
-    void TutorialFingerDelay(const Vexmoor::TutorialFingerRequest& request) override { delayedFingers.push_back(request); }
+    void TutorialFingerDelay(const Vexmoor::TutorialFingerRequest& request) override {
+        delayedFingers.push_back(request);
+    }
 
     // A narrator continue: the new stage and its event.
     void Advance(int stage) {

@@ -32,7 +32,8 @@ protected:
         return *footer;
     }
     void Record(FooterToggle& tab, std::string name) {
-        tab.Toggle().onValueChanged.Add([this, name](bool on) { journal.push_back(name + (on ? " on" : " off")); });
+        tab.Toggle().onValueChanged.Add(
+            [this, name](bool on) { journal.push_back(name + (on ? " on" : " off")); });
     }
     std::vector<bool> Shown() const {
         return {ui->GetPanel<MainCharacterPanel>().gameObject().activeSelf(),
@@ -46,12 +47,14 @@ protected:
     }
 
     // The fingers the footer asked for (the display's own hook points at the camera switch).
-    static std::vector<TutorialFingerRequest> FooterFingers(const FakeTutorial& tutorial, const FooterNavigationBar& bar) {
+    static std::vector<TutorialFingerRequest> FooterFingers(const FakeTutorial& tutorial,
+                                                            const FooterNavigationBar& bar) {
         std::vector<TutorialFingerRequest> out;
         for (const TutorialFingerRequest& finger : tutorial.fingers) {
-            for (const FooterToggle* tab : {&bar.CharacterToggle(), &bar.CompanionsToggle(), &bar.SummonToggle(),
-                                            &bar.BonusLevelToggle()}) {
-                if (finger.parent == &tab->transform()) out.push_back(finger);
+            for (const FooterToggle* tab : {&bar.CharacterToggle(), &bar.CompanionsToggle(),
+                                            &bar.SummonToggle(), &bar.BonusLevelToggle()}) {
+                if (finger.parent == &tab->transform())
+                    out.push_back(finger);
             }
         }
         return out;
@@ -92,9 +95,9 @@ TEST_F(FooterTest, TheTutorialLocksTabsBelowTheirStagesWhenTheCanvasIsCreated) {
         std::vector<bool> locks;  // character, companions, summon, bonus levels
     };
     const std::vector<Case> cases{
-        {0, {true, true, true, true}},     {1, {true, true, true, true}},
-        {2, {false, true, false, true}},   {9, {false, true, false, true}},
-        {10, {false, false, false, true}}, {12, {false, false, false, true}},
+        {0, {true, true, true, true}},      {1, {true, true, true, true}},
+        {2, {false, true, false, true}},    {9, {false, true, false, true}},
+        {10, {false, false, false, true}},  {12, {false, false, false, true}},
         {13, {false, false, false, false}}, {16, {false, false, false, false}},
     };
     engine::GameObject& tutorialObject = engine::GameObject::Create("Tutorial");

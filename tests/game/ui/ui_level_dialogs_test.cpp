@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "game/core/PrefsSaver.h"
 #include "engine/world/ParticleSystem.h"
+#include "game/core/PrefsSaver.h"
 #include "game/ui/FooterNavigationBar.h"
+#include "game/ui/SettingsSlider.h"
 #include "game/ui/panels/LevelLosePanel.h"
 #include "game/ui/panels/LevelNamePanel.h"
 #include "game/ui/panels/MainCharacterPanel.h"
 #include "game/ui/panels/MapPanel.h"
 #include "game/ui/panels/SettingsPanel.h"
-#include "game/ui/SettingsSlider.h"
 #include "ui_fake_tutorial.h"
 #include "ui_panels_fixture.h"
 
@@ -40,12 +40,14 @@ protected:
     }
     std::vector<bool> Lit(const MapPanel& map) const {
         std::vector<bool> lit;
-        for (int i = 0; i < MapPanel::SegmentCount; ++i) lit.push_back(map.IsSegmentShown(i));
+        for (int i = 0; i < MapPanel::SegmentCount; ++i)
+            lit.push_back(map.IsSegmentShown(i));
         return lit;
     }
     static std::vector<bool> FirstLit(int count) {
         std::vector<bool> lit(MapPanel::SegmentCount, false);
-        for (int i = 0; i < count; ++i) lit[static_cast<std::size_t>(i)] = true;
+        for (int i = 0; i < count; ++i)
+            lit[static_cast<std::size_t>(i)] = true;
         return lit;
     }
 
@@ -70,7 +72,8 @@ TEST_F(MapTest, TheSegmentOfTheLatestWinBlinksElevenTimesAndTheEndEventComesAt13
         Seconds(0.07f, kStep);
         blink.push_back(map.IsSegmentShown(0));
     }
-    EXPECT_EQ(blink, (std::vector<bool>{true, false, true, false, true, false, true, false, true, false, true}));
+    EXPECT_EQ(blink,
+              (std::vector<bool>{true, false, true, false, true, false, true, false, true, false, true}));
     const engine::UIParticle& particle = *map.Segments()[0].PointParticle;
     EXPECT_TRUE(particle.isPlaying());
     EXPECT_TRUE(endTimes.empty());
@@ -97,7 +100,8 @@ TEST_F(MapTest, SegmentsBeforeTheNewOneStandLitAndTheMapStartsOverEveryTenLevels
     for (const Case c : {Case{10, 9}, Case{11, 0}, Case{25, 4}}) {
         endTimes.clear();
         PrefsSaver::CurrentLevel(c.currentLevel);
-        if (ui == nullptr) StartMap(c.currentLevel);
+        if (ui == nullptr)
+            StartMap(c.currentLevel);
         MapPanel& map = ui->GetPanel<MapPanel>();
         Show(map);
         EXPECT_EQ(Lit(map), FirstLit(c.blinking)) << "CurrentLevel " << c.currentLevel;
@@ -119,7 +123,8 @@ TEST_F(MapTest, BeforeAnyWinTheMapLightsNothingButKeepsItsTimingAndStillEnds) {
     ASSERT_EQ(endTimes.size(), 1u) << "the game builds the next level on this event";
     EXPECT_NEAR(endTimes[0], 1.37f, 0.021f);
     EXPECT_EQ(Lit(map), FirstLit(0));
-    for (const MapSegment& segment : map.Segments()) EXPECT_FALSE(segment.PointParticle->isPlaying());
+    for (const MapSegment& segment : map.Segments())
+        EXPECT_FALSE(segment.PointParticle->isPlaying());
     Seconds(0.3f, kStep);
     EXPECT_FALSE(map.gameObject().activeSelf());
 }
@@ -129,7 +134,8 @@ TEST_F(MapTest, TheEndEventComesAt137SecondsAtAnyFrameRate) {
     for (const float delta : {1.0f / 30.0f, 1.0f / 60.0f, 1.0f / 144.0f}) {
         endTimes.clear();
         Show(map);
-        while (endTimes.empty() && runtime.clock().time - startTime < 3.0) Frames(1, delta);
+        while (endTimes.empty() && runtime.clock().time - startTime < 3.0)
+            Frames(1, delta);
         ASSERT_EQ(endTimes.size(), 1u) << "frame " << delta;
         EXPECT_GE(endTimes[0], 1.37f - 1e-3f) << "frame " << delta;
         EXPECT_LE(endTimes[0], 1.37f + 2.0f * delta) << "frame " << delta;

@@ -7,6 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Session.h"
+#include "engine/ui/Ui.h"
+#include "engine/world/AudioMixer.h"
+#include "engine/world/AudioSource.h"
+#include "engine/world/Camera.h"
+#include "engine/world/TweenManager.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/services/AudioService.h"
@@ -16,15 +25,6 @@
 #include "game/core/services/TimeService.h"
 #include "game/core/services/VibrationService.h"
 #include "game/core/state_machines/GameStateMachine.h"
-#include "engine/world/AudioMixer.h"
-#include "engine/world/AudioSource.h"
-#include "engine/world/Camera.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/Haptics.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Session.h"
-#include "engine/world/TweenManager.h"
-#include "engine/ui/Ui.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/canvas/GameCanvas.h"
 
@@ -39,12 +39,15 @@ inline Vexmoor::AudioService& MakeAudioService() {
     const engine::AudioMixerGroup effects = mixer->AddGroup("SFX");
     mixer->ExposeVolume(std::string(Vexmoor::AudioService::SoundVolumeParameter), "Master");
     engine::GameObject& root = engine::GameObject::Create("AudioService");
-    auto& musicSource = engine::GameObject::Create("Music", &root.transform()).AddComponent<engine::AudioSource>(nullptr, false);
+    auto& musicSource = engine::GameObject::Create("Music", &root.transform())
+                            .AddComponent<engine::AudioSource>(nullptr, false);
     musicSource.outputAudioMixerGroup(music);
-    auto& effectSource = engine::GameObject::Create("SFX", &root.transform()).AddComponent<engine::AudioSource>(nullptr, false);
+    auto& effectSource = engine::GameObject::Create("SFX", &root.transform())
+                             .AddComponent<engine::AudioSource>(nullptr, false);
     effectSource.outputAudioMixerGroup(effects);
-    auto& service = root.AddComponent<Vexmoor::AudioService>(engine::Handle<engine::AudioSource>(musicSource),
-                                                            engine::Handle<engine::AudioSource>(effectSource), mixer);
+    auto& service =
+        root.AddComponent<Vexmoor::AudioService>(engine::Handle<engine::AudioSource>(musicSource),
+                                                 engine::Handle<engine::AudioSource>(effectSource), mixer);
     service.Init();
     return service;
 }
@@ -83,10 +86,11 @@ protected:
     // The services, the UI root and the game canvas with every panel registered and initialised.
     Vexmoor::MainUI& StartUI() {
         RegisterServices();
-        const engine::Template canvas =
-            runtime.RegisterTemplate("GameCanvas", [] () -> engine::GameObject& { return Vexmoor::canvas::BuildGameCanvas(); });
+        const engine::Template canvas = runtime.RegisterTemplate(
+            "GameCanvas", []() -> engine::GameObject& { return Vexmoor::canvas::BuildGameCanvas(); });
         ui = &engine::GameObject::Create("MainUI").AddComponent<Vexmoor::MainUI>(canvas);
-        machine = std::make_unique<Vexmoor::GameStateMachine>(assetProvider, ui, config, session.dataFolder());
+        machine =
+            std::make_unique<Vexmoor::GameStateMachine>(assetProvider, ui, config, session.dataFolder());
         ui->InitUI(*machine, assetProvider, config);
         ui->InitGameCanvas();
         return *ui;
@@ -96,7 +100,8 @@ protected:
     void Frames(int count, float delta = kFrame) {
         for (int i = 0; i < count; ++i) {
             runtime.Step(delta);
-            if (ui != nullptr) ui->UpdatePanels();
+            if (ui != nullptr)
+                ui->UpdatePanels();
         }
     }
     // Frames until `seconds` of real time have passed.
@@ -107,7 +112,8 @@ protected:
 
     engine::GameObject& Node(const std::string& path) {
         engine::GameObject* node = engine::UiSnapshot::Find(runtime, path);
-        if (node == nullptr) throw std::runtime_error("no UI node " + path);
+        if (node == nullptr)
+            throw std::runtime_error("no UI node " + path);
         return *node;
     }
 

@@ -1,18 +1,18 @@
-// The quest widget over the game canvas: a ready quest, its completion through the complete button (paid once,
-// at the press), quick completions, every reward currency, and the end of the quest list.
+// The quest widget over the game canvas: a ready quest, its completion through the complete button (paid
+// once, at the press), quick completions, every reward currency, and the end of the quest list.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "game/configs/quests/QuestData.h"
-#include "game/configs/quests/QuestDatabase.h"
-#include "game/core/PrefsSaver.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIParticle.h"
+#include "game/configs/quests/QuestData.h"
+#include "game/configs/quests/QuestDatabase.h"
+#include "game/core/PrefsSaver.h"
 #include "game/ui/MainGameplayPanel.h"
 #include "game/ui/quests/PlayerQuests.h"
 #include "ui_panels_fixture.h"
@@ -43,7 +43,8 @@ protected:
         engine::Resources::Register<QuestDatabase>(kQuestPath, nullptr);
         PanelsFixture::TearDown();
     }
-    static std::shared_ptr<const QuestData> Quest(QuestType type, int target, int reward, CurrencyType currency) {
+    static std::shared_ptr<const QuestData> Quest(QuestType type, int target, int reward,
+                                                  CurrencyType currency) {
         auto quest = std::make_shared<QuestData>();
         quest->QuestType = type;
         quest->TargetQuestValue = target;

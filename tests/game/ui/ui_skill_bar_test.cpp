@@ -1,27 +1,27 @@
-// The skill bar on the player's real skills: a skill button's ready / duration / cooldown cycle after a press,
-// presses that start nothing, the card an equip slot fills, and the automatic use, which passes by a ready
-// button over an empty slot instead of stalling there.
+// The skill bar on the player's real skills: a skill button's ready / duration / cooldown cycle after a
+// press, presses that start nothing, the card an equip slot fills, and the automatic use, which passes by a
+// ready button over an empty slot instead of stalling there.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "engine/ui/Factory.h"
+#include "engine/ui/InputDriver.h"
 #include "game/characters/skills/PlayerSkillBase.h"
 #include "game/characters/skills/PlayerSkills.h"
 #include "game/core/PrefsSaver.h"
-#include "engine/ui/Factory.h"
-#include "engine/ui/InputDriver.h"
-#include "support/SquadCombatFixture.h"
 #include "game/core/ShellContent.h"
-#include "game/ui/canvas/BonusLevelBuilders.h"
 #include "game/ui/MainGameplayPanel.h"
 #include "game/ui/SkillButton.h"
+#include "game/ui/canvas/BonusLevelBuilders.h"
 #include "game/ui/canvas/DisplayBuilder.h"
 #include "game/ui/canvas/GameCanvas.h"
 #include "game/ui/canvas/UiLook.h"
 #include "game/ui/canvas/WidgetBuilders.h"
 #include "game/ui/items/EquipItemInfo.h"
+#include "support/SquadCombatFixture.h"
 #include "ui_panels_fixture.h"
 
 namespace {
@@ -31,7 +31,8 @@ using combat_test::kFrame;
 
 // An equip slot as far as the skill bar sees it: its equip event.
 struct FakeSlot {
-    engine::Event<std::shared_ptr<const EquipItemData>, std::shared_ptr<const AssetProvider>, EquipItemSaveData*>
+    engine::Event<std::shared_ptr<const EquipItemData>, std::shared_ptr<const AssetProvider>,
+                  EquipItemSaveData*>
         OnSlotEquip;
 };
 
@@ -48,8 +49,8 @@ protected:
 
     // Database item `index` with the given duration and cooldown.
     std::shared_ptr<const SkillItemData> Data(int index, float duration, float cooldown) {
-        auto data = std::make_shared<SkillItemData>(
-            *std::dynamic_pointer_cast<const SkillItemData>(skills->EquipDatas[static_cast<std::size_t>(index)]));
+        auto data = std::make_shared<SkillItemData>(*std::dynamic_pointer_cast<const SkillItemData>(
+            skills->EquipDatas[static_cast<std::size_t>(index)]));
         data->SkillDurationTime = duration;
         data->SkillCooldownTime = cooldown;
         return data;
@@ -60,13 +61,14 @@ protected:
         const auto data = std::dynamic_pointer_cast<const SkillItemData>(item);
         PlayerSkillBase& skill = engine::Instantiate<PlayerSkillBase>(runtime.FindTemplate(data->SkillPrefab),
                                                                       &Player().transform());
-        skill.InitSkill(Player().SharedStats(), engine::Handle<CharacterSquad>(squad), provider, config, item);
+        skill.InitSkill(Player().SharedStats(), engine::Handle<CharacterSquad>(squad), provider, config,
+                        item);
         skill.UpdateSave(&squad->GetSaveData(EquipItemType::Arsenal)[static_cast<std::size_t>(index)]);
         Player().Skills().AddSkill(slot, skill);
     }
     SkillButton& MakeButton(int id) {
-        SkillButton& button = canvas::BuildSkillButton(*UiLook::Game(), "Display/SkillBar/Skill" + std::to_string(id),
-                                                       screen->rectTransform());
+        SkillButton& button = canvas::BuildSkillButton(
+            *UiLook::Game(), "Display/SkillBar/Skill" + std::to_string(id), screen->rectTransform());
         button.Init(Player().Skills(), id);
         return button;
     }
@@ -74,13 +76,15 @@ protected:
     // player's skills.
     MainGameplayPanel& MakeDisplay() {
         ServiceContainer::Instance().Set<AudioService>(uipanels::MakeAudioService());
-        runtime.RegisterTemplate(std::string(ShellNames::BonusLevelItemTemplate),
-                                 []() -> engine::GameObject& { return canvas::BuildBonusLevelItemTemplate(); });
+        runtime.RegisterTemplate(
+            std::string(ShellNames::BonusLevelItemTemplate),
+            []() -> engine::GameObject& { return canvas::BuildBonusLevelItemTemplate(); });
         engine::Canvas& gameCanvas = *canvas::BuildGameCanvas().GetComponent<engine::Canvas>();
         ui->InitPanels(gameCanvas);
         MainGameplayPanel& display = ui->GetPanel<MainGameplayPanel>();
         std::vector<FakeSlot*> slotPointers;
-        for (FakeSlot& slot : slots) slotPointers.push_back(&slot);
+        for (FakeSlot& slot : slots)
+            slotPointers.push_back(&slot);
         display.InitSkillButtons(slotPointers, Player().Skills());
         return display;
     }
@@ -88,7 +92,8 @@ protected:
         const int frames = static_cast<int>(seconds / kFrame + 0.5f);
         for (int i = 0; i < frames; ++i) {
             runtime.Step(kFrame);
-            if (display != nullptr) display->OnUpdate();
+            if (display != nullptr)
+                display->OnUpdate();
         }
     }
 
@@ -171,7 +176,8 @@ TEST_F(SkillBarTest, TheSlotsFillTheirButtonsAndTooManySlotsAreRefused) {
     EXPECT_EQ(display.SkillButtons()[0]->SkillData(), nullptr);
     std::vector<FakeSlot> many(canvas::SkillButtonCount + 1);
     std::vector<FakeSlot*> pointers;
-    for (FakeSlot& slot : many) pointers.push_back(&slot);
+    for (FakeSlot& slot : many)
+        pointers.push_back(&slot);
     EXPECT_THROW(display.InitSkillButtons(pointers, Player().Skills()), std::logic_error);
 }
 

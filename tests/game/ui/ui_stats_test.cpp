@@ -1,7 +1,7 @@
-// The stat upgrade screens in the running game, driven through the input driver: the stat list shown at the end of
-// the gameplay state's entry, holding a row to buy levels at the 0.05 s rhythm until the soft currency runs out,
-// the power pop-up for the power stats only, the world stat buttons beside the list, and a level bought mid-wave
-// kept in the stats file through a restart.
+// The stat upgrade screens in the running game, driven through the input driver: the stat list shown at the
+// end of the gameplay state's entry, holding a row to buy levels at the 0.05 s rhythm until the soft currency
+// runs out, the power pop-up for the power stats only, the world stat buttons beside the list, and a level
+// bought mid-wave kept in the stats file through a restart.
 
 #include <gtest/gtest.h>
 
@@ -9,37 +9,37 @@
 #include <string>
 #include <vector>
 
-#include "game/character_stats/CharacterStats.h"
 #include "clients/AppMetrica.h"
-#include "game/core/PrefsSaver.h"
-#include "game/core/services/SaveService.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
 #include "engine/ui/InputDriver.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/character_stats/CharacterStats.h"
+#include "game/configs/AssetProvider.h"
+#include "game/configs/ConfigAssets.h"
+#include "game/configs/quests/QuestData.h"
+#include "game/core/PrefsSaver.h"
+#include "game/core/services/SaveService.h"
 #include "game/level/Car.h"
-#include "level/level_game_world.h"
-#include "ottaro/Ottaro.h"
-#include "ottaro/privacypolicy/PrivacyPolicyConstants.h"
 #include "game/ui/panels/MapPanel.h"
+#include "game/ui/quests/PlayerQuests.h"
 #include "game/ui/stats/PlayerStatsItem.h"
 #include "game/ui/stats/PlayerStatsPanel.h"
 #include "game/ui/stats/PowerChangePanel.h"
 #include "game/ui/stats/WorldStats.h"
-#include "game/configs/AssetProvider.h"
-#include "game/configs/ConfigAssets.h"
-#include "game/configs/quests/QuestData.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Resources.h"
-#include "engine/platform/Session.h"
-#include "game/ui/quests/PlayerQuests.h"
+#include "level/level_game_world.h"
+#include "ottaro/Ottaro.h"
+#include "ottaro/privacypolicy/PrivacyPolicyConstants.h"
 #include "ui_fake_tutorial.h"
 
 namespace {
 
 using namespace Vexmoor;
-using level_test::LevelGameWorld;
 using level_test::kFrame;
+using level_test::LevelGameWorld;
 
 class StatScreens : public LevelGameWorld {
 protected:
@@ -87,7 +87,8 @@ protected:
     void ScrollTo(PlayerStatsItem& row) {
         const engine::GameObject& button = row.UpgradeButton()->gameObject();
         for (int step = 0; step < 40; ++step) {
-            if (input->TopHitAt(input->ScreenPointOf(button)) == &button) return;
+            if (input->TopHitAt(input->ScreenPointOf(button)) == &button)
+                return;
             input->Wheel(*Panel().ScrollView(), -44.0f);
         }
         FAIL() << row.NameText() << " never came into view";
@@ -101,7 +102,8 @@ protected:
 
     // Puts a stand-in tutorial at this stage into the world before the game starts (none when negative).
     void BeforeBoot() override {
-        if (tutorialStage < 0) return;
+        if (tutorialStage < 0)
+            return;
         engine::GameObject& object = engine::GameObject::Create("Tutorial");
         object.AddComponent<uipanels::FakeTutorial>(tutorialStage);
         engine::DontDestroyOnLoad(object);
@@ -276,12 +278,14 @@ TEST_F(StatScreens, TheTutorialsSelectedRowOutOfViewBringsTheSwipeFingerAndBackI
     Frames(1);
     ASSERT_EQ(tutorial.swipes.size(), 0u) << "the row has not been seen in view yet";
     // Scrolled into view: seen, the swipe finger is hidden.
-    for (int step = 0; step < 20; ++step) input->Wheel(*Panel().ScrollView(), -88.0f);
+    for (int step = 0; step < 20; ++step)
+        input->Wheel(*Panel().ScrollView(), -88.0f);
     Frames(1);
     EXPECT_TRUE(Panel().IsSelectedStatVisible());
     EXPECT_EQ(tutorial.swipeHides, 1);
     // Scrolled back to the top: the row lies below the view, the finger swipes from the bottom point upwards.
-    for (int step = 0; step < 20; ++step) input->Wheel(*Panel().ScrollView(), 88.0f);
+    for (int step = 0; step < 20; ++step)
+        input->Wheel(*Panel().ScrollView(), 88.0f);
     Frames(1);
     EXPECT_FALSE(Panel().IsSelectedStatVisible());
     ASSERT_EQ(tutorial.swipes.size(), 1u);

@@ -1,7 +1,8 @@
-// The summon screens in the running game, driven through the input driver: the small and big summons with exact
-// draws from a scripted random source and their result cards in order and timing, a summon refused without the
-// currency, the result dialog's own buttons, the rewarded-video summon over the publisher package's AppLovin MAX
-// stand-in (paid once; a skipped video pays nothing and frees the button), and the tutorial's locks and fingers.
+// The summon screens in the running game, driven through the input driver: the small and big summons with
+// exact draws from a scripted random source and their result cards in order and timing, a summon refused
+// without the currency, the result dialog's own buttons, the rewarded-video summon over the publisher
+// package's AppLovin MAX stand-in (paid once; a skipped video pays nothing and frees the button), and the
+// tutorial's locks and fingers.
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,14 @@
 #include <vector>
 
 #include "clients/AppLovinMax.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/InputDriver.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/equip/ItemEquipDatabase.h"
 #include "game/core/PrefsSaver.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Resources.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/InputDriver.h"
-#include "level/level_game_world.h"
-#include "ottaro/Ottaro.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/FooterToggle.h"
 #include "game/ui/MainGameplayPanel.h"
@@ -31,6 +30,8 @@
 #include "game/ui/summon/SummonButton.h"
 #include "game/ui/summon/SummonResultPanel.h"
 #include "game/ui/summon/SummonTypeScrollItem.h"
+#include "level/level_game_world.h"
+#include "ottaro/Ottaro.h"
 #include "ui_fake_tutorial.h"
 
 namespace {
@@ -66,14 +67,17 @@ protected:
     // A draw that lands in the middle of item `index`'s share of `weights`.
     static float Aim(const std::vector<float>& weights, int index) {
         float sum = 0.0f;
-        for (float w : weights) sum += w;
+        for (float w : weights)
+            sum += w;
         float before = 0.0f;
-        for (int i = 0; i < index; ++i) before += weights[static_cast<std::size_t>(i)];
+        for (int i = 0; i < index; ++i)
+            before += weights[static_cast<std::size_t>(i)];
         return (before + weights[static_cast<std::size_t>(index)] * 0.5f) / sum;
     }
 
     // Presses `button` with the random source scripted by `script` (all of it must be used by the press).
-    void PressScripted(const engine::Component& button, const std::shared_ptr<engine::ScriptedRandom>& script) {
+    void PressScripted(const engine::Component& button,
+                       const std::shared_ptr<engine::ScriptedRandom>& script) {
         engine::Random::SetSource(script);
         input->Click(button);
         engine::Random::ResetSource();
@@ -90,7 +94,8 @@ protected:
         return icons;
     }
 
-    std::shared_ptr<clients::LocalAppLovinMaxClient> max = std::make_shared<clients::LocalAppLovinMaxClient>();
+    std::shared_ptr<clients::LocalAppLovinMaxClient> max =
+        std::make_shared<clients::LocalAppLovinMaxClient>();
     std::optional<engine::InputDriver> input;
     std::shared_ptr<const AssetProvider> provider;
 };
@@ -117,9 +122,13 @@ TEST_F(SummonScreens, ASmallGearSummonDrawsElevenItemsInOrderAndSpendsFiveHundre
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const int coin = static_cast<int>(i % 2);
-        script->PushFloat(Aim(weapons, draws[i].first)).PushFloat(Aim(shields, draws[i].second)).PushInt(coin);
-        const auto& item = coin == 1 ? provider->ShieldEquipDatabase.Get()->EquipDatas[static_cast<std::size_t>(draws[i].second)]
-                                     : provider->WeaponEquipDatabase.Get()->EquipDatas[static_cast<std::size_t>(draws[i].first)];
+        script->PushFloat(Aim(weapons, draws[i].first))
+            .PushFloat(Aim(shields, draws[i].second))
+            .PushInt(coin);
+        const auto& item =
+            coin == 1
+                ? provider->ShieldEquipDatabase.Get()->EquipDatas[static_cast<std::size_t>(draws[i].second)]
+                : provider->WeaponEquipDatabase.Get()->EquipDatas[static_cast<std::size_t>(draws[i].first)];
         expected.push_back(item->Icon);
     }
     PressScripted(*gear.SmallSummonButton()->Button(), script);
@@ -142,7 +151,8 @@ TEST_F(SummonScreens, ABigCompanionSummonGrowsThirtyFiveCardsOneAfterTheOtherAnd
     OpenSummonTab();
     const std::vector<float> weights = provider->CompanionsEquipDatabase.Get()->Weights();
     auto script = std::make_shared<engine::ScriptedRandom>();
-    for (int i = 0; i < 35; ++i) script->PushFloat(Aim(weights, i % 4)).PushInt(0);
+    for (int i = 0; i < 35; ++i)
+        script->PushFloat(Aim(weights, i % 4)).PushInt(0);
     PressScripted(*Summon().CompanionCard()->BigSummonButton()->Button(), script);
     ASSERT_EQ(Result().Cards().size(), 35u);
     EXPECT_EQ(Currency().HardCurrencyAmount(), 500);
@@ -165,11 +175,13 @@ TEST_F(SummonScreens, ABigCompanionSummonGrowsThirtyFiveCardsOneAfterTheOtherAnd
     // The dialog's small button summons companions again and replaces the cards.
     ASSERT_TRUE(Result().SmallButton()->Button()->interactable());
     auto again = std::make_shared<engine::ScriptedRandom>();
-    for (int i = 0; i < 11; ++i) again->PushFloat(Aim(weights, 3)).PushInt(1);
+    for (int i = 0; i < 11; ++i)
+        again->PushFloat(Aim(weights, 3)).PushInt(1);
     PressScripted(*Result().SmallButton()->Button(), again);
     Frames(1);
     const std::vector<std::string> icons = CardIcons();
-    EXPECT_EQ(icons, std::vector<std::string>(11, provider->CompanionsEquipDatabase.Get()->EquipDatas[3]->Icon));
+    EXPECT_EQ(icons,
+              std::vector<std::string>(11, provider->CompanionsEquipDatabase.Get()->EquipDatas[3]->Icon));
     EXPECT_EQ(Currency().HardCurrencyAmount(), 0);
     EXPECT_EQ(PrefsSaver::CompanionsItemsSummoned(), 46);
 
@@ -239,7 +251,8 @@ TEST_F(SummonScreens, TheRewardedSummonPaysOnceAndASkippedVideoPaysNothingButFre
 TEST_F(SummonScreens, TheShownPlacementNamesTheCardsKind) {
     Start(0);
     OpenSummonTab();
-    ASSERT_TRUE(RunUntil([this] { return Summon().CompanionCard()->GetRewardButton()->IsInteractable(); }, 240));
+    ASSERT_TRUE(
+        RunUntil([this] { return Summon().CompanionCard()->GetRewardButton()->IsInteractable(); }, 240));
     struct Case {
         SummonTypeScrollItem* card;
         const char* placement;
@@ -247,8 +260,9 @@ TEST_F(SummonScreens, TheShownPlacementNamesTheCardsKind) {
     for (const Case c : {Case{Summon().GearCard(), "SummonGear"}, Case{Summon().SkillCard(), "SummonArsenal"},
                          Case{Summon().CompanionCard(), "SummonCompanion"}}) {
         // The next video has loaded after the last one closed.
-        ASSERT_TRUE(RunUntil([] { return OttaroSDK::Ottaro::IsAdAvailable(RewardButton::AdType::RewardedVideo, "Summon"); },
-                             60 * 10))
+        ASSERT_TRUE(RunUntil(
+            [] { return OttaroSDK::Ottaro::IsAdAvailable(RewardButton::AdType::RewardedVideo, "Summon"); },
+            60 * 10))
             << c.placement;
         ASSERT_TRUE(c.card->GetRewardButton()->IsInteractable()) << c.placement;
         input->Click(*c.card->GetRewardButton()->Button());
@@ -310,7 +324,8 @@ TEST_F(SummonScreens, TheDialogsButtonsBoundAfterEverySummonStillSummonOncePerPr
     ASSERT_EQ(PrefsSaver::SkillsItemsSummoned(), 22);
     ASSERT_EQ(Currency().HardCurrencyAmount(), 1000);
     input->Click(*Result().SmallButton()->Button());
-    EXPECT_EQ(PrefsSaver::SkillsItemsSummoned(), 33) << "one summon per press, however often the dialog was bound";
+    EXPECT_EQ(PrefsSaver::SkillsItemsSummoned(), 33)
+        << "one summon per press, however often the dialog was bound";
     EXPECT_EQ(Currency().HardCurrencyAmount(), 500);
 }
 

@@ -1,21 +1,21 @@
 // The tutorial object on its own over the game canvas: the narrator's continue and its stage advance, the
-// narrator by quest and the comic intro, the pointing and swipe fingers (on unscaled time), the isolation frame
-// and the lose dialog.
+// narrator by quest and the comic intro, the pointing and swipe fingers (on unscaled time), the isolation
+// frame and the lose dialog.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/configs/ConfigAssets.h"
-#include "game/core/PrefsSaver.h"
-#include "game/core/services/ServiceContainer.h"
-#include "game/core/services/TimeService.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/configs/ConfigAssets.h"
+#include "game/core/PrefsSaver.h"
+#include "game/core/services/ServiceContainer.h"
+#include "game/core/services/TimeService.h"
 #include "game/ui/MainGameplayPanel.h"
 #include "game/ui/canvas/TutorialBuilder.h"
 #include "game/ui/panels/LevelLosePanel.h"
@@ -80,7 +80,8 @@ TEST_F(TutorialTest, AContinueAdvancesTheStageAndPassesOverTheStagesOnlyARestart
     for (const Case c : {Case{0, 1, 1}, Case{4, 5, 5}, Case{5, 6, 7}, Case{6, 7, 7}, Case{9, 10, 11},
                          Case{12, 13, 14}, Case{13, 14, 14}, Case{15, 16, 16}}) {
         SCOPED_TRACE("saved " + std::to_string(c.saved));
-        if (ui == nullptr) StartUI();
+        if (ui == nullptr)
+            StartUI();
         PrefsSaver::CurrentTutorialStage(c.saved);
         Tutorial& t = MakeTutorial();
         std::vector<int> events;
@@ -89,7 +90,8 @@ TEST_F(TutorialTest, AContinueAdvancesTheStageAndPassesOverTheStagesOnlyARestart
         EXPECT_TRUE(t.IsOnMainStage());
         EXPECT_TRUE(t.BlackBackground()->activeSelf());
         if (c.saved < canvas::TutorialStageCount) {
-            EXPECT_EQ(t.Narrator()->NarratorText()->text(), t.NarratorMessages()[static_cast<std::size_t>(c.saved)].TutorialMessage);
+            EXPECT_EQ(t.Narrator()->NarratorText()->text(),
+                      t.NarratorMessages()[static_cast<std::size_t>(c.saved)].TutorialMessage);
         }
         PressContinue();
         EXPECT_EQ(events, std::vector<int>{c.event});
@@ -136,7 +138,8 @@ TEST_F(TutorialTest, TheNarratorTalksAtItsTriggerQuestAndTheComicIntroPlaysAtSta
     EXPECT_EQ(engine::GameObject::Find(std::string(canvas::ComicsCanvasName)), nullptr);
     t.CurrentStage(Tutorial::FinalStage);
     t.Narrator()->gameObject().SetActive(false);
-    for (int id = -1; id < 30; ++id) t.CheckQuestIDForNarrator(id);
+    for (int id = -1; id < 30; ++id)
+        t.CheckQuestIDForNarrator(id);
     EXPECT_FALSE(t.Narrator()->gameObject().activeSelf());
 }
 
@@ -194,7 +197,8 @@ TEST_F(TutorialTest, AFingerWithATargetRepeatsThePressMoveAndReleaseOnUnscaledTi
     EXPECT_FALSE(t.FingerPulse().IsActive());
     ASSERT_TRUE(t.FingerSequence().IsActive());
     EXPECT_TRUE(t.FingerSequence().IsUnscaled());
-    // Press (0.35 s), wait (0.5 s), then the move (1.5 s): half-way through the move the finger is on its way.
+    // Press (0.35 s), wait (0.5 s), then the move (1.5 s): half-way through the move the finger is on its
+    // way.
     Seconds(1.6f);
     const float x = t.Finger()->position().x;
     EXPECT_GT(x, start.x + 20.0f);

@@ -1,5 +1,6 @@
 // The ads behind the game's own session, as the executable runs it: the shipped settings switch AppLovin MAX
-// on, and the session's log shows the client's start and the first loads, which the event journal records too.
+// on, and the session's log shows the client's start and the first loads, which the event journal records
+// too.
 
 #include "../../clients/ClientsTestTempDir.h"
 #include "AppSession.h"
@@ -32,10 +33,12 @@ TEST(AdsRunTest, AHeadlessSessionStartsMaxAndLoadsARewardedVideoAndAnInterstitia
     };
     const auto end = static_cast<std::ptrdiff_t>(lines.size());
     EXPECT_LT(position("AppLovin MAX 12.6.1 started (country code US)"), end);
-    EXPECT_LT(position("AppLovin MAX 12.6.1 started (country code US)"), position("Ad loaded: RewardedVideo"));
+    EXPECT_LT(position("AppLovin MAX 12.6.1 started (country code US)"),
+              position("Ad loaded: RewardedVideo"));
     EXPECT_LT(position("Ad loaded: RewardedVideo"), end);
     EXPECT_LT(position("Ad loaded: Interstitial"), end);
-    const auto max = std::dynamic_pointer_cast<clients::LocalAppLovinMaxClient>(clients::AppLovinMax::Current());
+    const auto max =
+        std::dynamic_pointer_cast<clients::LocalAppLovinMaxClient>(clients::AppLovinMax::Current());
     ASSERT_NE(max, nullptr);
     EXPECT_TRUE(max->HasUserConsent());  // accepted in this session
 
@@ -45,7 +48,8 @@ TEST(AdsRunTest, AHeadlessSessionStartsMaxAndLoadsARewardedVideoAndAnInterstitia
     for (std::string line; std::getline(in, line);)
         journal.push_back(line.substr(0, line.find(',')));
     const auto at = [&](std::string_view event) {
-        return std::find(journal.begin(), journal.end(), "{\"event\":\"" + std::string(event) + "\"") - journal.begin();
+        return std::find(journal.begin(), journal.end(), "{\"event\":\"" + std::string(event) + "\"") -
+               journal.begin();
     };
     const auto journalEnd = static_cast<std::ptrdiff_t>(journal.size());
     EXPECT_LT(at("med_sdk_init"), at("med_sdk_init_success"));

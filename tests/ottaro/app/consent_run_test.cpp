@@ -1,5 +1,5 @@
-// The game started behind the package, as the executable runs it: headless sessions on one data folder with the
-// shipped settings and content.
+// The game started behind the package, as the executable runs it: headless sessions on one data folder with
+// the shipped settings and content.
 
 #include "../../clients/ClientsTestTempDir.h"
 #include "AppSession.h"

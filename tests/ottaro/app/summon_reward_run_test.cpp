@@ -10,7 +10,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/InputDriver.h"
-#include "ottaro/Ottaro.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/FooterToggle.h"
 #include "game/ui/MainGameplayPanel.h"
@@ -19,6 +18,7 @@
 #include "game/ui/summon/RewardButton.h"
 #include "game/ui/summon/SummonResultPanel.h"
 #include "game/ui/summon/SummonTypeScrollItem.h"
+#include "ottaro/Ottaro.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -128,9 +128,10 @@ TEST(SummonRewardRunTest, TheSummonScreensRewardButtonPlaysAVideoWhoseEventsReac
     }
     // The card asks for a video at "Summon" while none has loaded yet; the press asks again at "SummonGear"
     // (the show's own question at that placement is within the throttle). The close loads the next video.
-    const Strings expected{"ad_reward_request", "ad_reward_needed",   "ad_reward_response", "ad_reward_needed",
-                           "ad_reward_try_show", "ad_reward_show",    "ad_reward_full",     "ad_reward_close",
-                           "ad_reward_request", "ad_reward_response"};
+    const Strings expected{"ad_reward_request", "ad_reward_needed",   "ad_reward_response",
+                           "ad_reward_needed",  "ad_reward_try_show", "ad_reward_show",
+                           "ad_reward_full",    "ad_reward_close",    "ad_reward_request",
+                           "ad_reward_response"};
     EXPECT_EQ(cycle, expected) << ::testing::PrintToString(names);
     EXPECT_EQ(needed, (Strings{R"({"med":"AppLovin","num":1,"ad_in_cache":0,"placement":"Summon"})",
                                R"({"med":"AppLovin","num":1,"ad_in_cache":1,"placement":"SummonGear"})"}));

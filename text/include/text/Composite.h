@@ -41,8 +41,8 @@ namespace detail {
 // which outlives the Format call that creates it.
 class FormatArg {
 public:
-    using Writer = void (*)(const void* object, std::size_t size, std::string_view format, const Culture& culture,
-                            std::string& out);
+    using Writer = void (*)(const void* object, std::size_t size, std::string_view format,
+                            const Culture& culture, std::string& out);
 
     template <typename T>
     static FormatArg Of(const T& value);
@@ -55,10 +55,13 @@ private:
     FormatArg(const void* object, std::size_t size, Writer writer) noexcept
         : object_(object), size_(size), writer_(writer) {}
 
-    static void WriteText(const void* object, std::size_t size, std::string_view, const Culture&, std::string& out) {
-        if (size != 0) out.append(static_cast<const char*>(object), size);
+    static void WriteText(const void* object, std::size_t size, std::string_view, const Culture&,
+                          std::string& out) {
+        if (size != 0)
+            out.append(static_cast<const char*>(object), size);
     }
-    static void WriteBool(const void* object, std::size_t, std::string_view, const Culture&, std::string& out) {
+    static void WriteBool(const void* object, std::size_t, std::string_view, const Culture&,
+                          std::string& out) {
         out += *static_cast<const bool*>(object) ? "True" : "False";
     }
     template <FormattableNumber T>
@@ -87,11 +90,13 @@ FormatArg FormatArg::Of(const T& value) {
         return FormatArg(&value, 0, &WriteNumber<U>);
     } else if constexpr (std::same_as<U, bool>) {
         return FormatArg(&value, 0, &WriteBool);
-    } else if constexpr (std::is_array_v<U> && std::same_as<std::remove_cv_t<std::remove_extent_t<U>>, char>) {
+    } else if constexpr (std::is_array_v<U> &&
+                         std::same_as<std::remove_cv_t<std::remove_extent_t<U>>, char>) {
         // A character array ends at its first NUL or at its end.
         const char* data = value;
         const void* nul = std::memchr(data, '\0', std::extent_v<U>);
-        const std::size_t size = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - data) : std::extent_v<U>;
+        const std::size_t size =
+            nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - data) : std::extent_v<U>;
         return FormatArg(data, size, &WriteText);
     } else if constexpr (std::same_as<U, const char*> || std::same_as<U, char*>) {
         return value ? FormatArg(value, std::strlen(value), &WriteText) : FormatArg(nullptr, 0, &WriteText);
@@ -101,9 +106,10 @@ FormatArg FormatArg::Of(const T& value) {
     } else if constexpr (SelfFormatting<U>) {
         return FormatArg(&value, 0, &WriteSelf<U>);
     } else {
-        static_assert(kUnsupportedArgument<U>,
-                      "text::Format: an argument must be int32_t, uint32_t, int64_t, uint64_t, float, double, bool, "
-                      "a string, or have ToString(std::string_view, const text::Culture*)");
+        static_assert(
+            kUnsupportedArgument<U>,
+            "text::Format: an argument must be int32_t, uint32_t, int64_t, uint64_t, float, double, bool, "
+            "a string, or have ToString(std::string_view, const text::Culture*)");
         return FormatArg(nullptr, 0, &WriteText);
     }
 }
@@ -141,8 +147,9 @@ std::string Format(std::string_view templ, const Args&... args) {
 // Format(nullptr, templ, ...) picks the culture overload (a bare nullptr would otherwise also convert to the
 // template text).
 template <typename Templ, typename... Args>
-    requires std::convertible_to<const Templ&, std::string_view>
-std::string Format(std::nullptr_t, const Templ& templ, const Args&... args) {
+requires std::convertible_to<const Templ&, std::string_view> std::string Format(std::nullptr_t,
+                                                                                const Templ& templ,
+                                                                                const Args&... args) {
     return detail::FormatWith(Culture::Current(), std::string_view(templ), args...);
 }
 

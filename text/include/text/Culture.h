@@ -39,10 +39,12 @@ public:
         // Patterns (indices into the platform's fixed pattern tables):
         // negative number 0 "(n)", 1 "-n", 2 "- n", 3 "n-", 4 "n -";
         // positive percent 0 "n %", 1 "n%", 2 "%n", 3 "% n";
-        // negative percent 0 "-n %", 1 "-n%", 2 "-%n", 3 "%-n", 4 "%n-", 5 "n-%", 6 "n%-", 7 "-% n", 8 "n %-",
+        // negative percent 0 "-n %", 1 "-n%", 2 "-%n", 3 "%-n", 4 "%n-", 5 "n-%", 6 "n%-", 7 "-% n", 8 "n
+        // %-",
         //                  9 "% n-", 10 "% -n", 11 "n- %";
         // positive currency 0 "$n", 1 "n$", 2 "$ n", 3 "n $";
-        // negative currency 0 "($n)", 1 "-$n", 2 "$-n", 3 "$n-", 4 "(n$)", 5 "-n$", 6 "n-$", 7 "n$-", 8 "-n $",
+        // negative currency 0 "($n)", 1 "-$n", 2 "$-n", 3 "$n-", 4 "(n$)", 5 "-n$", 6 "n-$", 7 "n$-", 8 "-n
+        // $",
         //                   9 "-$ n", 10 "n $-", 11 "$ n-", 12 "$ -n", 13 "n- $", 14 "($ n)", 15 "(n $)",
         //                   16 "$- n".
         int32_t numberNegativePattern = 1;

@@ -5,7 +5,8 @@
 // format is "G". Upper- and lower-case letters are the same format, except that the case chooses the case of
 // the exponent letter ("E"/"e", and "G"/"g" when they switch to exponent form) and of hexadecimal digits.
 //
-//   G, Gn  general: the shorter of fixed and exponent form. Without a precision (or with 0) integers print all
+//   G, Gn  general: the shorter of fixed and exponent form. Without a precision (or with 0) integers print
+//   all
 //          their digits and reals the shortest text that reads back to the same value; that text switches to
 //          exponent form ("1E+20", "1E-05") when the decimal exponent is -5 or less, or at least
 //          max(digits, 9) for float / max(digits, 17) for double. Gn keeps n significant digits and takes
@@ -13,16 +14,16 @@
 //   R      round-trip (reals only): the same as G without precision.
 //   F, Fn  fixed point with n decimals (default: the culture's, 2).
 //   N, Nn  like F, with group separators and the culture's negative-number pattern.
-//   E, En  exponent form with n decimals (default 6) and an exponent of at least three digits: "1.234560E+003".
-//   P, Pn  the value times 100 with n decimals (default 2) in the culture's percent pattern: "12.50 %".
-//   C, Cn  currency amount in the culture's currency pattern and symbol.
-//   D, Dn  (integers only) decimal digits padded with zeros to at least n digits.
-//   X, Xn  (integers only) hexadecimal of the two's-complement bits, padded with zeros to at least n digits.
+//   E, En  exponent form with n decimals (default 6) and an exponent of at least three digits:
+//   "1.234560E+003". P, Pn  the value times 100 with n decimals (default 2) in the culture's percent pattern:
+//   "12.50 %". C, Cn  currency amount in the culture's currency pattern and symbol. D, Dn  (integers only)
+//   decimal digits padded with zeros to at least n digits. X, Xn  (integers only) hexadecimal of the
+//   two's-complement bits, padded with zeros to at least n digits.
 //
 // F, N, E, P, C and Gn round the exact decimal value of the number, half away from zero. A negative real that
-// rounds to zero keeps its sign ("-0", "-0.00"); NaN and the infinities print the culture's symbols whatever the
-// format. Custom format strings ("0.00", "#,##0") are not supported: they throw FormatException, as do unknown
-// format letters, "D"/"X" on reals, "R" on integers and a precision above 999999999.
+// rounds to zero keeps its sign ("-0", "-0.00"); NaN and the infinities print the culture's symbols whatever
+// the format. Custom format strings ("0.00", "#,##0") are not supported: they throw FormatException, as do
+// unknown format letters, "D"/"X" on reals, "R" on integers and a precision above 999999999.
 
 #include <concepts>
 #include <cstdint>
@@ -42,8 +43,9 @@ public:
 
 // Exactly the number types this library formats; no other type converts into one of them implicitly.
 template <typename T>
-concept FormattableNumber = std::same_as<T, int32_t> || std::same_as<T, uint32_t> || std::same_as<T, int64_t> ||
-                            std::same_as<T, uint64_t> || std::same_as<T, float> || std::same_as<T, double>;
+concept FormattableNumber =
+    std::same_as<T, int32_t> || std::same_as<T, uint32_t> || std::same_as<T, int64_t> ||
+    std::same_as<T, uint64_t> || std::same_as<T, float> || std::same_as<T, double>;
 
 // `value` in `format` (empty: "G") and `culture` (null: the current culture). Throws FormatException.
 template <FormattableNumber T>

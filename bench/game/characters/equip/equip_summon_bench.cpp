@@ -4,22 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include <unistd.h>
 
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
 #include "game/characters/equip/SquadEquipment.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/core/services/SaveService.h"
 #include "game/core/services/ServiceContainer.h"
-#include "engine/platform/Session.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Resources.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ using Vexmoor::EquipItemType;
 class BenchFolder {
 public:
     BenchFolder()
-        : path_(std::filesystem::temp_directory_path() / ("vexmoor_equip_bench_" + std::to_string(::getpid()))),
+        : path_(std::filesystem::temp_directory_path() /
+                ("vexmoor_equip_bench_" + std::to_string(::getpid()))),
           session_(std::in_place, path_) {}
     ~BenchFolder() {
         session_.reset();
@@ -47,7 +48,8 @@ void BM_Summon35(benchmark::State& state) {
     const auto type = static_cast<EquipItemType>(state.range(0));
     BenchFolder folder;
     Vexmoor::RegisterConfigAssetLoaders();
-    const auto provider = engine::Resources::Load<Vexmoor::AssetProvider>(Vexmoor::ConfigPaths::AssetProvider);
+    const auto provider =
+        engine::Resources::Load<Vexmoor::AssetProvider>(Vexmoor::ConfigPaths::AssetProvider);
     if (!provider) {
         state.SkipWithError("the shipped AssetProvider was not found");
         return;

@@ -3,11 +3,11 @@
 // modifiers that turn the base value into the final value. The final value is cached and recomputed when the
 // modifiers or the base value change; every recomputation raises OnStatChanged.
 //
-// Final value: the modifiers are sorted by Order, then applied to the base value in turn: Flat adds its amount,
-// PercentMult multiplies by (1 + amount), and a run of adjacent PercentAdd modifiers multiplies once by their
-// combined multiplier. A PercentAdd amount is itself a multiplier (a bonus of 5 % is 1.05): one modifier scales
-// by its amount, and several adjacent ones by 1 + the sum of their bonuses (1.05 and 1.1 give 1.15). The result
-// is rounded to four decimals, half to even.
+// Final value: the modifiers are sorted by Order, then applied to the base value in turn: Flat adds its
+// amount, PercentMult multiplies by (1 + amount), and a run of adjacent PercentAdd modifiers multiplies once
+// by their combined multiplier. A PercentAdd amount is itself a multiplier (a bonus of 5 % is 1.05): one
+// modifier scales by its amount, and several adjacent ones by 1 + the sum of their bonuses (1.05 and 1.1
+// give 1.15). The result is rounded to four decimals, half to even.
 //
 // Every real-number step is one single-precision operation in the order written in the source.
 
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "game/character_stats/StatModifier.h"
 #include "engine/base/Event.h"
+#include "game/character_stats/StatModifier.h"
 
 namespace Dulm::CharacterStats {
 
@@ -43,8 +43,8 @@ public:
 
     // An unnamed stat with base value 0, level 0 and no modifiers.
     CharacterStat();
-    // Sets the base value (computing the value at once), then the level (unreported: the name is still unset),
-    // then stores the name.
+    // Sets the base value (computing the value at once), then the level (unreported: the name is still
+    // unset), then stores the name.
     CharacterStat(float baseValue, int level, std::string name);
     virtual ~CharacterStat() = default;
 
@@ -92,8 +92,9 @@ public:
     // Makes the next read recompute the value.
     void MarkDirty() noexcept { isDirty = true; }
 
-    // Installs the receiver of level reports (none: levels are not reported). The game installs one that sends
-    // UpgradeEventName with UpgradeStatNameKey and UpgradeLevelKey while the publisher package is initialised.
+    // Installs the receiver of level reports (none: levels are not reported). The game installs one that
+    // sends UpgradeEventName with UpgradeStatNameKey and UpgradeLevelKey while the publisher package is
+    // initialised.
     static void SetUpgradeReporter(UpgradeReporter reporter);
 
     // The stored fields, in file order.

@@ -1,9 +1,9 @@
 #pragma once
 // The six stats of a squad member with their start values, prices and level-up rules, and the member's power.
 //
-// Each stat's level-up rule is the first listener of its OnStatLevelChanged: setting a level sets the new price
-// and then the new base value. StatList holds the six stat fields themselves, in the order ATK, HP,
-// HP Recovery, ASPD, Crit Hit Chance, Crit Hit Damage (the order of StatType), so a level bought through the
+// Each stat's level-up rule is the first listener of its OnStatLevelChanged: setting a level sets the new
+// price and then the new base value. StatList holds the six stat fields themselves, in the order ATK, HP, HP
+// Recovery, ASPD, Crit Hit Chance, Crit Hit Damage (the order of StatType), so a level bought through the
 // list changes the stat combat reads.
 //
 // A copy (and so a record read from a stats file) is bound again: its StatList refers to its own fields, the

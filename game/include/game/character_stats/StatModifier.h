@@ -1,5 +1,6 @@
 #pragma once
-// One modifier of a stat: an amount, how it applies, where it sorts among the stat's modifiers and who owns it.
+// One modifier of a stat: an amount, how it applies, where it sorts among the stat's modifiers and who owns
+// it.
 
 #include <bit>
 #include <cstdint>
@@ -18,7 +19,8 @@ struct StatModifier {
     StatModifier(float value, StatModType type, int order, const void* source)
         : Value(value), Type(type), Order(order), Source(source) {}
     // Ordered by its type, no owner.
-    StatModifier(float value, StatModType type) : StatModifier(value, type, static_cast<int>(type), nullptr) {}
+    StatModifier(float value, StatModType type)
+        : StatModifier(value, type, static_cast<int>(type), nullptr) {}
     StatModifier(float value, StatModType type, int order) : StatModifier(value, type, order, nullptr) {}
     // Ordered by its type.
     StatModifier(float value, StatModType type, const void* source)
@@ -26,8 +28,8 @@ struct StatModifier {
 
     // The same modifier: every field alike, the amount bit for bit.
     friend bool operator==(const StatModifier& a, const StatModifier& b) noexcept {
-        return std::bit_cast<std::uint32_t>(a.Value) == std::bit_cast<std::uint32_t>(b.Value) && a.Type == b.Type &&
-               a.Order == b.Order && a.Source == b.Source;
+        return std::bit_cast<std::uint32_t>(a.Value) == std::bit_cast<std::uint32_t>(b.Value) &&
+               a.Type == b.Type && a.Order == b.Order && a.Source == b.Source;
     }
 };
 

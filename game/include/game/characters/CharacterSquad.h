@@ -4,14 +4,17 @@
 // player (weapon, shield, stat modifiers), to the quest tracker and to the analytics reports, and runs the
 // per-frame targeting and firing. It lives for the whole process; the car is made with the first level.
 //
-// Targets are weak: an enemy destroyed between frames is simply no longer found. The enemy list is walked over
-// a snapshot, so a kill during the walk cannot change it under the squad.
+// Targets are weak: an enemy destroyed between frames is simply no longer found. The enemy list is walked
+// over a snapshot, so a kill during the walk cannot change it under the squad.
 
 #include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/character_stats/CharacterStats.h"
 #include "game/characters/ICombatLevel.h"
 #include "game/characters/PlayerCharacter.h"
@@ -20,9 +23,6 @@
 #include "game/configs/AssetProvider.h"
 #include "game/configs/GameConfig.h"
 #include "game/configs/equip/EquipItemData.h"
-#include "engine/core/Component.h"
-#include "engine/base/Event.h"
-#include "engine/core/Handle.h"
 
 namespace Vexmoor {
 
@@ -45,25 +45,26 @@ public:
     // gives it the in-level display's health bar, seats it, loads the stats, gives it the first weapon of the
     // weapon database and wires quests, equipment and modifiers; later calls hang the car under the new level
     // and put every fighter back at its seat. Both end with SetCameraSettings. LoadEquipItems must have run.
-    void Init(Car& car, std::shared_ptr<const AssetProvider> assetProvider, ProjectileManager& projectileManager,
-              std::shared_ptr<const GameConfig> config, MainUI& ui, ICombatLevel& level);
+    void Init(Car& car, std::shared_ptr<const AssetProvider> assetProvider,
+              ProjectileManager& projectileManager, std::shared_ptr<const GameConfig> config, MainUI& ui,
+              ICombatLevel& level);
     // Makes the car's transform a child of `newParent` (nullptr: the scene root), keeping its world pose.
     void SetSquadParent(engine::Transform* newParent);
     // Each seated fighter gets the stats saved under its CharacterData name, or fresh ones.
     void LoadCharacters();
     // Seats every fighter at the seats of the camera setup "CameraSetupID", crouches the player as the setup
-    // says, points the current virtual camera at the car with the setup's offset and rotation and switches the
-    // car's world stat buttons.
+    // says, points the current virtual camera at the car with the setup's offset and rotation and switches
+    // the car's world stat buttons.
     void SetCameraSettings();
     // Fills the screens with the squad's records, in this order: the summon panel, the weapon and armour
     // inventories, the skills and companions panels (each with its enhance button), the stat list and the
-    // in-level display's camera switch. A screen that the game canvas does not hold is skipped with a warning;
-    // the in-level display is required.
+    // in-level display's camera switch. A screen that the game canvas does not hold is skipped with a
+    // warning; the in-level display is required.
     void InitUI(std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui);
 
-    // Creates the companion of `data` in seat `posID` (0 to 4) with its own attack and attack speed plus a flat
-    // attack bonus of the player's power times its level row's EquippedEffect percent; the bonus follows the
-    // record's level while the companion lives.
+    // Creates the companion of `data` in seat `posID` (0 to 4) with its own attack and attack speed plus a
+    // flat attack bonus of the player's power times its level row's EquippedEffect percent; the bonus follows
+    // the record's level while the companion lives.
     ShootingCharacter& AddCharacter(const CompanionItemData& data, int posID, EquipItemSaveData& save);
     // Empties seat `slot` (0 to 4) and, with companion data, seats that companion there.
     void SetCharacter(const EquipItemData* data, std::shared_ptr<const AssetProvider> assetProvider,
@@ -84,7 +85,8 @@ public:
     void LoadEquipItems(std::shared_ptr<const AssetProvider> assetProvider);
     std::vector<EquipItemSaveData>& GetSaveData(EquipItemType type) { return _equipment.GetSaveData(type); }
     // The summon; then a running summon quest gets the kind's summon counter as its progress.
-    SummonResult RandomAndUnlockEquipItems(EquipItemType type, int amount, const AssetProvider& assetProvider);
+    SummonResult RandomAndUnlockEquipItems(EquipItemType type, int amount,
+                                           const AssetProvider& assetProvider);
     std::vector<EnhanceData> EnhanceAllItems(EquipItemType type, const AssetProvider& assetProvider) {
         return _equipment.EnhanceAllItems(type, assetProvider);
     }

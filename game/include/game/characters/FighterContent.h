@@ -1,6 +1,6 @@
 #pragma once
-// The squad's templates, registered with a runtime by the names the asset provider and the equipment databases
-// give them, with the fighter data read from "Configs/Characters/<template name>":
+// The squad's templates, registered with a runtime by the names the asset provider and the equipment
+// databases give them, with the fighter data read from "Configs/Characters/<template name>":
 //   "Player"           the player character: 13 weapon models (ids 0 to 6 the weapons of the weapon database,
 //                      7 to 12 the skill weapons), 4 shields, a backpack, the aim rig and PlayerSkills;
 //   "BulletCompanion"  a companion with a rifle; "RocketCompanion" one with a rocket launcher;
@@ -8,9 +8,9 @@
 //   "Car"              the car with three camera setups of seats and world stat buttons, the enemy places and
 //                      the engine sound;
 //   "Squad"            the squad object.
-// Every fighter plays the same animation controller: the triggers "Shoot", "WeaponSwap", "UseSkill", the float
-// "CurrentWeapon", the bool "Crouch", and the state "Weapon Shoot Blend Tree" whose event "Shoot" releases the
-// shot ShotEventTime seconds after the state starts.
+// Every fighter plays the same animation controller: the triggers "Shoot", "WeaponSwap", "UseSkill", the
+// float "CurrentWeapon", the bool "Crouch", and the state "Weapon Shoot Blend Tree" whose event "Shoot"
+// releases the shot ShotEventTime seconds after the state starts.
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
-// What the squad and the player's skills need of the running level: its object (the car hangs under it) and its
-// list of current enemies. The level component implements it; a list entry reads empty once its enemy object
-// is gone.
+// What the squad and the player's skills need of the running level: its object (the car hangs under it) and
+// its list of current enemies. The level component implements it; a list entry reads empty once its enemy
+// object is gone.
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The player character: the fighter in seat 5 that the enemies attack. Adds health with slow regeneration, the
-// health bar and damage vignette of the in-level display, critical hits, the player's skills and the upgrade
-// effect of the stat screen.
+// The player character: the fighter in seat 5 that the enemies attack. Adds health with slow regeneration,
+// the health bar and damage vignette of the in-level display, critical hits, the player's skills and the
+// upgrade effect of the stat screen.
 //
 // Health follows the Health stat: a larger value raises the maximum and heals by the increase, a smaller one
 // lowers both, but a stat change never takes a living player below 1 health (only hits kill). Healing does
@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "game/characters/ShootingCharacter.h"
-#include "game/common/IDamage.h"
 #include "engine/base/Event.h"
 #include "engine/world/ParticleSystem.h"
+#include "game/characters/ShootingCharacter.h"
+#include "game/common/IDamage.h"
 
 namespace Vexmoor {
 
@@ -44,13 +44,13 @@ public:
     bool IsAlive() const override { return _health > 0.0f; }
     Vexmoor::Team Team() const override { return Vexmoor::Team::Team1; }
     engine::Transform& DamageTransform() override { return transform(); }
-    // Refused (false) while dead; otherwise lowers health (raising OnPlayerDied at 0 or below), updates the bar,
-    // adds 1 to the damage vignette and raises OnPlayerDamaged.
+    // Refused (false) while dead; otherwise lowers health (raising OnPlayerDied at 0 or below), updates the
+    // bar, adds 1 to the damage vignette and raises OnPlayerDamaged.
     bool Damage(float damageAmount, Vexmoor::Team damageTeam) override;
     void OnDie() override;
 
-    // The damage of one shot: the attack value, times (CriticalDamage / 100 + 1) when CriticalChance >= a draw
-    // from 0 to 99.
+    // The damage of one shot: the attack value, times (CriticalDamage / 100 + 1) when CriticalChance >= a
+    // draw from 0 to 99.
     float ComputeShotDamage();
     // Health + amount, at most the maximum; nothing while dead.
     void Heal(float amount);

@@ -1,7 +1,7 @@
 #pragma once
-// A fighter on the car: its stats, an attack timer, the enemy it fires at, an aim point that follows that enemy,
-// and its weapons. The squad decides every frame who attacks whom; Attack starts the timer and the shooting
-// animation, whose event later calls Shoot, which fires the projectile.
+// A fighter on the car: its stats, an attack timer, the enemy it fires at, an aim point that follows that
+// enemy, and its weapons. The squad decides every frame who attacks whom; Attack starts the timer and the
+// shooting animation, whose event later calls Shoot, which fires the projectile.
 
 #include <memory>
 #include <string_view>
@@ -9,15 +9,15 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/character_stats/CharacterStats.h"
-#include "game/characters/weapons/CharacterWeaponArsenal.h"
-#include "game/configs/CharacterData.h"
-#include "game/configs/equip/EquipItemData.h"
-#include "engine/world/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/world/Animator.h"
+#include "game/character_stats/CharacterStats.h"
+#include "game/characters/weapons/CharacterWeaponArsenal.h"
+#include "game/configs/CharacterData.h"
+#include "game/configs/equip/EquipItemData.h"
 
 namespace Vexmoor {
 
@@ -37,15 +37,16 @@ public:
     // Name, attack type, range and projectile speed; set in the template.
     std::shared_ptr<const Vexmoor::CharacterData> CharacterData;
 
-    // Stores the manager, copies the projectile speed, remembers the aim point's world position and the own local
-    // position as defaults, subscribes Shoot to the arsenal's shot event and hashes the shooting state. Throws
-    // std::logic_error when the template gave no CharacterData or arsenal.
+    // Stores the manager, copies the projectile speed, remembers the aim point's world position and the own
+    // local position as defaults, subscribes Shoot to the arsenal's shot event and hashes the shooting state.
+    // Throws std::logic_error when the template gave no CharacterData or arsenal.
     virtual void Init(ProjectileManager& projectileManager);
     // Keeps the record (shared with the screens and skills) and makes the fighter ready to attack.
     virtual void SetStats(std::shared_ptr<Stats> stats);
     // Aims, then counts the attack timer down unless a skill weapon is held.
     virtual void UpdateAttackTime();
-    // Starts an attack on `target`: not ready for 60 / (ASPD x 60) s, the target kept, the shooting animation.
+    // Starts an attack on `target`: not ready for 60 / (ASPD x 60) s, the target kept, the shooting
+    // animation.
     virtual void Attack(engine::Handle<Enemy> target);
     // The shot leaves the weapon: the muzzle flash. Every override calls this first.
     virtual void Shoot();
@@ -74,7 +75,9 @@ public:
     float ProjectileSpeed() const noexcept { return _projectileSpeed; }
     engine::Transform* AimTarget() const noexcept { return _aimTargetIK.Get(); }
     engine::Animator* CharacterAnimator() const noexcept { return _animator.Get(); }
-    const std::vector<engine::Handle<engine::GameObject>>& ShieldModels() const noexcept { return _shieldModels; }
+    const std::vector<engine::Handle<engine::GameObject>>& ShieldModels() const noexcept {
+        return _shieldModels;
+    }
     engine::GameObject* Backpack() const noexcept { return _characterBackpack.Get(); }
     // The manager given to Init (nullptr before, or once it is gone).
     ProjectileManager* Projectiles() const noexcept { return _projectileManager.Get(); }
@@ -84,7 +87,9 @@ public:
     void SetArsenal(engine::Handle<CharacterWeaponArsenal> arsenal) { _weaponArsenal = arsenal; }
     void SetAimTarget(engine::Handle<engine::Transform> aimTarget) { _aimTargetIK = aimTarget; }
     void SetAnimator(engine::Handle<engine::Animator> animator) { _animator = animator; }
-    void SetShieldModels(std::vector<engine::Handle<engine::GameObject>> shields) { _shieldModels = std::move(shields); }
+    void SetShieldModels(std::vector<engine::Handle<engine::GameObject>> shields) {
+        _shieldModels = std::move(shields);
+    }
     void SetBackpack(engine::Handle<engine::GameObject> backpack) { _characterBackpack = backpack; }
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
-// The sides of a fight and the contract of everything that can take a hit (the squad's player character and the
-// enemies). Scene objects that implement IDamage are also engine components, so an engine::Handle<IDamage> made
-// from one reads empty once the object is destroyed.
+// The sides of a fight and the contract of everything that can take a hit (the squad's player character and
+// the enemies). Scene objects that implement IDamage are also engine components, so an
+// engine::Handle<IDamage> made from one reads empty once the object is destroyed.
 
 #include <cstdint>
 

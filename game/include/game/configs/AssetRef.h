@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "engine/base/TypeName.h"
-#include "game/common/json/JsonCodec.h"
 #include "engine/platform/Resources.h"
+#include "game/common/json/JsonCodec.h"
 
 namespace Vexmoor {
 
@@ -31,9 +31,11 @@ public:
     // The referenced asset. Throws MissingAssetError when the reference is empty or the resource does not
     // exist; loading failures of the resource itself pass through.
     std::shared_ptr<const T> Get() const {
-        if (_path.empty()) throw MissingAssetError("empty reference to a " + engine::TypeName<T>());
+        if (_path.empty())
+            throw MissingAssetError("empty reference to a " + engine::TypeName<T>());
         std::shared_ptr<const T> asset = engine::Resources::Load<T>(_path);
-        if (!asset) throw MissingAssetError("no " + engine::TypeName<T>() + " at resource path \"" + _path + "\"");
+        if (!asset)
+            throw MissingAssetError("no " + engine::TypeName<T>() + " at resource path \"" + _path + "\"");
         return asset;
     }
 

@@ -1,6 +1,6 @@
 #pragma once
-// One bonus mode (boss rush or gold rush): its name, the key currency that entering costs, the key count shown
-// as full, its own level list and its icon.
+// One bonus mode (boss rush or gold rush): its name, the key currency that entering costs, the key count
+// shown as full, its own level list and its icon.
 
 #include <string>
 

@@ -108,10 +108,11 @@ struct JsonEnum<QuestType> {
 
 // The member name of an enumeration value ("" for a value that is no member).
 template <class E>
-    requires JsonEnumeration<E>
+requires JsonEnumeration<E>
 constexpr std::string_view EnumName(E value) {
     for (const auto& [name, member] : JsonEnum<E>::Names) {
-        if (member == value) return name;
+        if (member == value)
+            return name;
     }
     return {};
 }

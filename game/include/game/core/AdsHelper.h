@@ -13,8 +13,8 @@ public:
     static inline bool IsIntersititalCooldownOff = false;
     static inline float CurrentInterstitialCooldown = 0.0f;  // seconds
 
-    // One frame of the countdown: unless the cooldown is already off, takes `deltaTime` off it and switches it
-    // off once it reaches 0 or less.
+    // One frame of the countdown: unless the cooldown is already off, takes `deltaTime` off it and switches
+    // it off once it reaches 0 or less.
     static void CountDown(float deltaTime);
     // Restarts the cooldown after an interstitial request: the configuration's cooldown once the first ad has
     // been watched, its first-ad cooldown before; marks the first ad as watched and the cooldown as running.

@@ -1,11 +1,11 @@
 #pragma once
-// The running game: the UI root and the one state machine. Creating it runs the whole start-up state; from then
-// on the bootstrap component steps it every frame and every physics step.
+// The running game: the UI root and the one state machine. Creating it runs the whole start-up state; from
+// then on the bootstrap component steps it every frame and every physics step.
 
 #include <memory>
 
-#include "game/core/state_machines/GameStateMachine.h"
 #include "engine/core/Handle.h"
+#include "game/core/state_machines/GameStateMachine.h"
 
 namespace Vexmoor {
 
@@ -20,8 +20,8 @@ public:
 
     // Sets the target frame rate, builds the state machine and enters GameBootstrapState (which ends in
     // LoadLevelState, waiting for the scene "Game"). The game saves in `saveFolder`.
-    Game(std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui, std::shared_ptr<GameConfig> gameConfig,
-         engine::DataFolder saveFolder);
+    Game(std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
+         std::shared_ptr<GameConfig> gameConfig, engine::DataFolder saveFolder);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

@@ -1,9 +1,10 @@
 #pragma once
-// The game's scenes and the object templates of its shell, registered with a runtime by the executable (and by
-// tests that start the game):
+// The game's scenes and the object templates of its shell, registered with a runtime by the executable (and
+// by tests that start the game):
 //   - the first scene "Boot": the publisher package's facade object and the "GameBootstrap" object;
 //   - the scene "Game", which the game loads once the package has started;
-//   - the templates "MainUI" (the UI root), "GameCanvas" (the canvas that holds the panels), "DebugCanvas" (the
+//   - the templates "MainUI" (the UI root), "GameCanvas" (the canvas that holds the panels), "DebugCanvas"
+//   (the
 //     debug tools, made only when the debug flag is on), "CameraRig" and
 //     "AudioService", which the asset provider and the bootstrap name;
 //   - the tutorial's templates "Tutorial" and "ComicsCanvas" and the bonus mode card "BonusLevelItem".
@@ -39,8 +40,9 @@ struct ShellOptions {
     bool useDebug = false;
 };
 
-// Registers the shell's templates and its two scenes with `runtime` (replacing earlier registrations). The game
-// keeps its save files in `saveFolder` (the session's data folder), which the boot scene hands to the bootstrap.
+// Registers the shell's templates and its two scenes with `runtime` (replacing earlier registrations). The
+// game keeps its save files in `saveFolder` (the session's data folder), which the boot scene hands to the
+// bootstrap.
 void RegisterShellContent(engine::Runtime& runtime, const engine::DataFolder& saveFolder,
                           const ShellOptions& options = {});
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/configs/AssetNames.h"
 #include "engine/core/Template.h"
+#include "game/configs/AssetNames.h"
 
 namespace Vexmoor {
 
@@ -17,7 +17,8 @@ public:
 };
 
 // The template registered under `name` with the current runtime. `field` names where the name came from
-// ("AssetProvider.CameraPrefab") for the error, thrown when the name is empty or nothing is registered under it.
+// ("AssetProvider.CameraPrefab") for the error, thrown when the name is empty or nothing is registered under
+// it.
 engine::Template RequireTemplate(const TemplateName& name, std::string_view field);
 
 }  // namespace Vexmoor

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "game/common/singletons/Singleton.h"
-#include "game/debug/DebugPage.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "game/common/singletons/Singleton.h"
+#include "game/debug/DebugPage.h"
 #include "game/level/LevelScreenHooks.h"
 
 class StateMachine;

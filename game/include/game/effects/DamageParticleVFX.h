@@ -1,17 +1,17 @@
 #pragma once
-// The single hit effects of the combat: the explosion of rockets, grenades and dynamite, the bullet impact and
-// the limb explosions of enemies. Each is one effect object: playing it again moves it and starts it over.
-// Made once from its template by the gameplay state and kept for the whole process.
+// The single hit effects of the combat: the explosion of rockets, grenades and dynamite, the bullet impact
+// and the limb explosions of enemies. Each is one effect object: playing it again moves it and starts it
+// over. Made once from its template by the gameplay state and kept for the whole process.
 
 #include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
-#include "game/configs/AssetProvider.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/world/ParticleSystem.h"
+#include "game/configs/AssetProvider.h"
 
 namespace Vexmoor {
 
@@ -30,15 +30,21 @@ public:
     // Moves one limb explosion, drawn uniformly, there and plays it (nothing, and no draw, without any).
     void PlayExplodeLimbParticle(const glm::vec3& position);
 
-    engine::Handle<engine::ParticleSystem> ExplosionParticle() const noexcept { return _rocketExplosionParticle; }
+    engine::Handle<engine::ParticleSystem> ExplosionParticle() const noexcept {
+        return _rocketExplosionParticle;
+    }
     engine::Handle<engine::ParticleSystem> BulletParticle() const noexcept { return _bulletImpactParticle; }
     const std::vector<engine::Handle<engine::ParticleSystem>>& LimbParticles() const noexcept {
         return _limbExplodeParticles;
     }
 
     // ---- template wiring ----
-    void SetExplosionParticle(engine::Handle<engine::ParticleSystem> particle) { _rocketExplosionParticle = particle; }
-    void SetBulletParticle(engine::Handle<engine::ParticleSystem> particle) { _bulletImpactParticle = particle; }
+    void SetExplosionParticle(engine::Handle<engine::ParticleSystem> particle) {
+        _rocketExplosionParticle = particle;
+    }
+    void SetBulletParticle(engine::Handle<engine::ParticleSystem> particle) {
+        _bulletImpactParticle = particle;
+    }
     void SetLimbParticles(std::vector<engine::Handle<engine::ParticleSystem>> particles) {
         _limbExplodeParticles = std::move(particles);
     }

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/configs/AssetNames.h"
-#include "engine/world/AudioClip.h"
 #include "engine/core/Handle.h"
+#include "engine/world/AudioClip.h"
+#include "game/configs/AssetNames.h"
 
 namespace Vexmoor {
 
@@ -24,7 +24,8 @@ std::shared_ptr<const engine::AudioClip> Clip(const AudioClipName& name);
 // Plays `clip` once; nothing without a service or for an empty name.
 void Play(AudioService* service, const AudioClipName& clip);
 
-// Plays one clip drawn uniformly from `clips` (one integer draw); an empty list draws nothing and plays nothing.
+// Plays one clip drawn uniformly from `clips` (one integer draw); an empty list draws nothing and plays
+// nothing.
 void PlayRandom(AudioService* service, const std::vector<AudioClipName>& clips);
 
 }  // namespace EffectSounds

@@ -1,6 +1,6 @@
 #pragma once
-// The hit effects' template "DamageParticles": the DamageParticleVFX with its explosion, bullet impact and three
-// limb explosions, each an effect object of its own under it.
+// The hit effects' template "DamageParticles": the DamageParticleVFX with its explosion, bullet impact and
+// three limb explosions, each an effect object of its own under it.
 
 #include <string_view>
 

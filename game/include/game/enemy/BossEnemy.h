@@ -16,13 +16,13 @@ public:
     static constexpr const char* DetailAlbedoMapScaleProperty = "_DetailAlbedoMapScale";
     static constexpr float AnimationSpeed = 0.75f;
 
-    // The base set-up, then animation speed 0.75, the material property at 0, the boss camera aimed at the hit
-    // position and a run variant of its own.
-    void Init(engine::Handle<IDamage> target, engine::Handle<DamageParticleVFX> damageParticleVFX, float health,
-              float damage, std::shared_ptr<const AudioDatabase> database) override;
+    // The base set-up, then animation speed 0.75, the material property at 0, the boss camera aimed at the
+    // hit position and a run variant of its own.
+    void Init(engine::Handle<IDamage> target, engine::Handle<DamageParticleVFX> damageParticleVFX,
+              float health, float damage, std::shared_ptr<const AudioDatabase> database) override;
 
-    // While the hit leaves it alive, sets the material property to maximum health x 0.5 / the health after the
-    // hit (1 at half health, 2 at a quarter); then the enemy's hit.
+    // While the hit leaves it alive, sets the material property to maximum health x 0.5 / the health after
+    // the hit (1 at half health, 2 at a quarter); then the enemy's hit.
     bool Damage(float damageAmount, Vexmoor::Team damageTeam) override;
 
     // The boss camera's priority (the level raises it for the introduction and lowers it after).
@@ -33,7 +33,9 @@ public:
 
     // ---- template wiring ----
     void SetBossCamera(engine::Handle<engine::VirtualCamera> camera) { _bossVirtualCamera = camera; }
-    void SetMaterials(std::vector<std::shared_ptr<EnemyMaterial>> materials) { _materials = std::move(materials); }
+    void SetMaterials(std::vector<std::shared_ptr<EnemyMaterial>> materials) {
+        _materials = std::move(materials);
+    }
 
 private:
     void SetDetailScale(float value);

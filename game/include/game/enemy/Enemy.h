@@ -1,27 +1,27 @@
 #pragma once
 // An enemy of a wave: runs to its place beside the car, attacks the player character in reach at a jittered
-// rate, takes hits (showing its health bar from the first one, losing a limb group to a heavy hit), and on death
-// raises OnDied and removes its object 2.5 s of game time later.
+// rate, takes hits (showing its health bar from the first one, losing a limb group to a heavy hit), and on
+// death raises OnDied and removes its object 2.5 s of game time later.
 //
-// The template gives it its EnemyData, health bar, animator, hit-position transform and limb groups; the level
-// calls Init, then UpdateEnemy every frame while it is alive.
+// The template gives it its EnemyData, health bar, animator, hit-position transform and limb groups; the
+// level calls Init, then UpdateEnemy every frame while it is alive.
 
 #include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/world/Animator.h"
+#include "engine/world/ParticleSystem.h"
 #include "game/common/IDamage.h"
 #include "game/configs/AudioDatabase.h"
 #include "game/configs/EnemyData.h"
-#include "engine/world/Animator.h"
-#include "engine/core/Component.h"
-#include "engine/base/Event.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/world/ParticleSystem.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Transform.h"
 
 namespace Vexmoor {
 

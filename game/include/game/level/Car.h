@@ -1,7 +1,7 @@
 #pragma once
-// The squad's vehicle: carries the seats and the world stat buttons of every camera setup, drives forward with a
-// gentle sway, gives the enemies their places around it and their spawn points behind it, and shakes when the
-// player is hit in a boss wave.
+// The squad's vehicle: carries the seats and the world stat buttons of every camera setup, drives forward
+// with a gentle sway, gives the enemies their places around it and their spawn points behind it, and shakes
+// when the player is hit in a boss wave.
 //
 // Camera setups are indexed by the preference "CameraSetupID"; a saved id outside the car's setups is read as
 // setup 0.
@@ -12,13 +12,13 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/configs/AssetProvider.h"
-#include "game/configs/AudioDatabase.h"
-#include "game/configs/GameConfig.h"
-#include "engine/world/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/world/AudioSource.h"
+#include "game/configs/AssetProvider.h"
+#include "game/configs/AudioDatabase.h"
+#include "game/configs/GameConfig.h"
 
 namespace Vexmoor {
 
@@ -43,14 +43,14 @@ public:
     static constexpr float SpawnMaxDistance = 65.0f;
     static constexpr int EnemiesPerRow = 4;
 
-    // Keeps the UI root, the provider's audio database and the configuration; starts the engine loop on the car's
-    // audio source; fetches the audio and vibration services.
-    void SetConfig(std::shared_ptr<const GameConfig> config, std::shared_ptr<const AssetProvider> assetProvider,
-                   MainUI& ui);
+    // Keeps the UI root, the provider's audio database and the configuration; starts the engine loop on the
+    // car's audio source; fetches the audio and vibration services.
+    void SetConfig(std::shared_ptr<const GameConfig> config,
+                   std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui);
     // The world stat buttons of every setup, in setup order, on the squad's stats.
     void Init(CharacterSquad& squad);
-    // The per-frame drive toward (sin(3t) x 0.05, 0, forward z) at `speed`, the sway of the yaw, and the hold step
-    // of the active world stat buttons.
+    // The per-frame drive toward (sin(3t) x 0.05, 0, forward z) at `speed`, the sway of the yaw, and the hold
+    // step of the active world stat buttons.
     void MoveCar(float speed);
     // A 0.5 s rotation shake, a car-hit sound and a light haptic.
     void ShakeCar();

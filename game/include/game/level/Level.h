@@ -22,18 +22,18 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/world/CameraBrain.h"
 #include "game/characters/ICombatLevel.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/ConfigEnums.h"
 #include "game/configs/GameConfig.h"
 #include "game/configs/LevelWave.h"
-#include "engine/world/CameraBrain.h"
-#include "engine/core/Component.h"
-#include "engine/base/Event.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Template.h"
-#include "engine/core/Transform.h"
 #include "game/level/LevelProceduralBackground.h"
 
 namespace Vexmoor {

@@ -6,10 +6,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/common/pool/PoolItem.h"
-#include "engine/world/Collider.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/world/Collider.h"
+#include "game/common/pool/PoolItem.h"
 
 namespace Vexmoor {
 

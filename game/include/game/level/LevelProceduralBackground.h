@@ -10,10 +10,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/common/pool/ObjectPool.h"
 #include "engine/base/Event.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "game/common/pool/ObjectPool.h"
 #include "game/level/LevelBackgroundChunk.h"
 
 namespace Vexmoor {

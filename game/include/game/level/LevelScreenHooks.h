@@ -7,11 +7,11 @@
 
 #include <vector>
 
-#include "game/configs/AssetNames.h"
-#include "game/configs/ConfigEnums.h"
 #include "engine/base/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "game/configs/AssetNames.h"
+#include "game/configs/ConfigEnums.h"
 #include "game/ui/MainUI.h"
 
 namespace Vexmoor {

@@ -14,12 +14,12 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/common/pool/ObjectPool.h"
-#include "engine/world/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "game/common/pool/ObjectPool.h"
 #include "game/level/SoftCurrencyPoolItem.h"
 
 namespace Vexmoor {

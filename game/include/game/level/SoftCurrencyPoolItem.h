@@ -2,8 +2,8 @@
 // One coin of the coin drop: hops out of a killed enemy, then flies to the soft-currency counter. A coin is
 // idle in its pool, hopping (active, not yet collecting) or flying (active, collecting).
 
-#include "game/common/pool/PoolItem.h"
 #include "engine/world/Tween.h"
+#include "game/common/pool/PoolItem.h"
 
 namespace Vexmoor {
 

@@ -1,15 +1,15 @@
 #pragma once
 // A pooled shot flying from a muzzle to an enemy along a path that takes 1 / speed seconds whatever the
 // distance. The end point is fixed when the shot is fired (a moving target is not followed). A bullet damages
-// its own target on arrival; the explosive kinds (RocketProjectile, GrenadeProjectile) damage what lies in their
-// blast instead.
+// its own target on arrival; the explosive kinds (RocketProjectile, GrenadeProjectile) damage what lies in
+// their blast instead.
 
 #include <glm/vec3.hpp>
 
-#include "game/common/IDamage.h"
-#include "game/common/pool/PoolItem.h"
 #include "engine/base/Event.h"
 #include "engine/core/Handle.h"
+#include "game/common/IDamage.h"
+#include "game/common/pool/PoolItem.h"
 
 namespace Vexmoor {
 
@@ -19,13 +19,14 @@ public:
     engine::Event<> OnProjectileCompletePath;
 
     // Aims the projectile from where it stands at the target's hit position, the end's z shifted by `offsetZ`
-    // (unless that is exactly -1), and restarts the path. The target is an enemy (its hit position is the aim);
-    // any other receiver is aimed at its damage transform.
+    // (unless that is exactly -1), and restarts the path. The target is an enemy (its hit position is the
+    // aim); any other receiver is aimed at its damage transform.
     virtual void Init(engine::Handle<IDamage> target, float projectileSpeed, float damage, Vexmoor::Team team,
                       float offsetZ);
     // Advances along the path by frame time x speed; true once the path is complete.
     virtual bool UpdatePath();
-    // Advances; on arrival deals its damage to its target (when it still exists) and raises the arrival event.
+    // Advances; on arrival deals its damage to its target (when it still exists) and raises the arrival
+    // event.
     virtual void UpdateProjectile();
 
     float ProjectileSpeed() const noexcept { return _projectileSpeed; }

@@ -13,13 +13,13 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/common/IDamage.h"
 #include "game/common/pool/ObjectPool.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/equip/EquipEnums.h"
-#include "engine/core/Component.h"
-#include "engine/base/Event.h"
-#include "engine/core/Handle.h"
 #include "game/projectiles/GrenadeProjectile.h"
 #include "game/projectiles/Projectile.h"
 #include "game/projectiles/RocketProjectile.h"
@@ -50,19 +50,20 @@ public:
     // Fires a bullet from `position` at `target`; its arrival returns it to its pool and plays the bullet
     // impact. Pistols and dual pistols sound the pistol shot, rifles and shotguns the rifle shot, other kinds
     // nothing. Returns the bullet, or nullptr when the shot was dropped.
-    BulletProjectile* ShootBullet(const glm::vec3& position, engine::Handle<IDamage> target, float damage, float speed,
-                                  WeaponType type);
+    BulletProjectile* ShootBullet(const glm::vec3& position, engine::Handle<IDamage> target, float damage,
+                                  float speed, WeaponType type);
     // Fires a rocket (sound "RocketLaunch"); its arrival returns it and plays the explosion.
-    RocketProjectile* ShootRocket(const glm::vec3& position, engine::Handle<IDamage> target, float damage, float speed);
+    RocketProjectile* ShootRocket(const glm::vec3& position, engine::Handle<IDamage> target, float damage,
+                                  float speed);
     // Throws a grenade or a dynamite stick (sound "GrenadeThrow"); arrival as for a rocket.
     GrenadeProjectile* ThrowGrenade(const glm::vec3& position, engine::Handle<IDamage> target, float damage,
                                     float speed);
     GrenadeProjectile* ThrowDynamite(const glm::vec3& position, engine::Handle<IDamage> target, float damage,
                                      float speed);
 
-    // Moves every flying projectile once: bullets, then rockets, then grenades, then dynamite sticks. Each one
-    // flying when its pool's walk begins is visited exactly once, also when another arrives and returns to its
-    // pool meanwhile.
+    // Moves every flying projectile once: bullets, then rockets, then grenades, then dynamite sticks. Each
+    // one flying when its pool's walk begins is visited exactly once, also when another arrives and returns
+    // to its pool meanwhile.
     void UpdateProjectiles();
     // Returns every flying projectile to its pool.
     void ResetProjectiles();
@@ -76,15 +77,16 @@ public:
 private:
     template <class T>
     static ObjectPool<T>& Checked(const std::unique_ptr<ObjectPool<T>>& pool) {
-        if (!pool) throw std::logic_error("ProjectileManager: InitProjectiles has not run");
+        if (!pool)
+            throw std::logic_error("ProjectileManager: InitProjectiles has not run");
         return *pool;
     }
 
     // Takes a projectile from `pool` at `position`, replaces its arrival listeners with return-to-pool then
     // `effect` at its position, and aims it. nullptr when the shot is dropped.
     template <class T, class Effect>
-    T* Fire(ObjectPool<T>& pool, const glm::vec3& position, const engine::Handle<IDamage>& target, float damage,
-            float speed, Effect effect);
+    T* Fire(ObjectPool<T>& pool, const glm::vec3& position, const engine::Handle<IDamage>& target,
+            float damage, float speed, Effect effect);
     template <class T>
     void UpdatePool(ObjectPool<T>& pool);
     template <class T>

@@ -1,7 +1,7 @@
 #pragma once
-// An explosive shot: on arrival it damages, with its full damage and no falloff, every damageable object whose
-// collider lies in the sphere of radius 35 around it on the layers of its explosion mask, at most 30 of them
-// (the first the physics query reports). Its own target is hit only when it lies in the sphere.
+// An explosive shot: on arrival it damages, with its full damage and no falloff, every damageable object
+// whose collider lies in the sphere of radius 35 around it on the layers of its explosion mask, at most 30 of
+// them (the first the physics query reports). Its own target is hit only when it lies in the sphere.
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The footer tab bar of the in-level display: four tabs (character, companions, summon, bonus levels) in one
-// toggle group that allows switching off, so that turning one tab on first turns the open one off and a second
-// press on the open tab closes it. With the tutorial present, tabs start locked below their stage and the
-// tutorial's stage events unlock them and point the finger at them.
+// toggle group that allows switching off, so that turning one tab on first turns the open one off and a
+// second press on the open tab closes it. With the tutorial present, tabs start locked below their stage and
+// the tutorial's stage events unlock them and point the finger at them.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -22,8 +22,8 @@ public:
     static constexpr int CompanionsUnlockStage = 10;
     static constexpr int BonusLevelsUnlockStage = 13;
 
-    // Binds the tabs to MainCharacterPanel, CompanionsPanel, SummonPanel and BonusLevelPanel; with a tutorial,
-    // locks the tabs whose stage has not come and subscribes the stage handler.
+    // Binds the tabs to MainCharacterPanel, CompanionsPanel, SummonPanel and BonusLevelPanel; with a
+    // tutorial, locks the tabs whose stage has not come and subscribes the stage handler.
     void Init(MainUI& mainUI);
     // Turns the summon tab on (showing the summon screen through its binding).
     void EnableSummonPanel();

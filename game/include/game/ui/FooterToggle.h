@@ -3,8 +3,8 @@
 // while the tutorial keeps the tab locked. The tint lies over the tab and takes the player's touches, so a
 // locked tab cannot be pressed; the binding to the panel stays as it is.
 
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"

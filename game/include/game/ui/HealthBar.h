@@ -1,17 +1,17 @@
 #pragma once
-// A health bar: the player's on the in-level display, and the one that floats over each enemy in the world. It
-// shows health over maximum on its value bar (the label with no decimals), turns to face its camera, and can be
-// faded fully in or out when it has a canvas group (enemies hide theirs until their first hit).
+// A health bar: the player's on the in-level display, and the one that floats over each enemy in the world.
+// It shows health over maximum on its value bar (the label with no decimals), turns to face its camera, and
+// can be faded fully in or out when it has a canvas group (enemies hide theirs until their first hit).
 
 #include <string>
 
 #include <glm/vec3.hpp>
 
-#include "engine/world/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
 
 namespace Vexmoor {
 
@@ -34,7 +34,9 @@ public:
 
     // ---- template wiring ----
     void SetProgressBar(engine::Handle<ProgressBar> progressBar) noexcept { _progressBar = progressBar; }
-    void SetCanvasGroup(engine::Handle<engine::CanvasGroup> canvasGroup) noexcept { _canvasGroup = canvasGroup; }
+    void SetCanvasGroup(engine::Handle<engine::CanvasGroup> canvasGroup) noexcept {
+        _canvasGroup = canvasGroup;
+    }
 
 private:
     engine::Handle<ProgressBar> _progressBar;

@@ -29,7 +29,8 @@ class LevelProgressBar : public engine::Component {
 public:
     enum class LevelProgressState { waves = 0, boss = 1, loop = 2 };
 
-    // The title of a level: "NORMAL " followed by the loop number when that is above 0, else the level's name.
+    // The title of a level: "NORMAL " followed by the loop number when that is above 0, else the level's
+    // name.
     static std::string LevelTitle(const std::string& levelName, int levelLoopNumber);
 
     // Shows the level's title and binds the boss button (every earlier listener removed) to the level's
@@ -38,7 +39,8 @@ public:
     void InitLevelProgressBar(TLevel& level) {
         engine::Handle<TLevel> bound = &level;
         Bind(LevelTitle(level.LevelName, level.LevelLoopNumber), [bound] {
-            if (TLevel* target = bound.Get()) target->SwitchToBossWave(true);
+            if (TLevel* target = bound.Get())
+                target->SwitchToBossWave(true);
         });
     }
     // The same with the title and the boss call given directly.

@@ -15,7 +15,6 @@
 
 #include "engine/base/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/world/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIAnimator.h"
+#include "engine/world/Tween.h"
 #include "game/ui/SkillButton.h"
 #include "game/ui/UIPanel.h"
 
@@ -79,10 +79,11 @@ public:
     };
 
     // The base; the currency bars follow the currency service and show the saved balances; the quest widget's
-    // Init; the stats and automatic-use toggles are bound and the automatic use is read from "IsAutoSkillUse";
-    // the settings button opens the settings dialog; the tutorial's lock and hook (none without a tutorial).
-    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
-                   std::shared_ptr<GameConfig> config) override;
+    // Init; the stats and automatic-use toggles are bound and the automatic use is read from
+    // "IsAutoSkillUse"; the settings button opens the settings dialog; the tutorial's lock and hook (none
+    // without a tutorial).
+    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
+                   MainUI& ui, std::shared_ptr<GameConfig> config) override;
     // The base, the vignette's decay and the automatic skill use.
     void OnUpdate() override;
 
@@ -90,8 +91,8 @@ public:
     // first), saves it, reseats the squad, updates the label and hides the tutorial finger.
     void InitCameraSwitch(CharacterSquad& squad);
     void SetWorldStats(engine::Handle<WorldStats> worldStats) noexcept { _worldStats = worldStats; }
-    // Binds skill button i to skill slot i (its OnSlotEquip fills the button's card and skill) and to slot i of
-    // `skills`, and relays the map transition's end. Throws std::logic_error for more slots than buttons.
+    // Binds skill button i to skill slot i (its OnSlotEquip fills the button's card and skill) and to slot i
+    // of `skills`, and relays the map transition's end. Throws std::logic_error for more slots than buttons.
     template <class TSlot>
     void InitSkillButtons(const std::vector<TSlot*>& skillSlots, PlayerSkills& skills) {
         CheckSkillSlotCount(skillSlots.size());
@@ -99,7 +100,8 @@ public:
         for (std::size_t i = 0; i < skillSlots.size(); ++i) {
             engine::Handle<SkillButton> button = _widgets.skillButtons[i];
             skillSlots[i]->OnSlotEquip.Add([button](auto&&... item) {
-                if (SkillButton* target = button.Get()) target->SetItemInfo(item...);
+                if (SkillButton* target = button.Get())
+                    target->SetItemInfo(item...);
             });
             _widgets.skillButtons[i]->Init(skills, static_cast<int>(i));
         }
@@ -137,10 +139,14 @@ public:
     WorldStats* CurrentWorldStats() const noexcept { return _worldStats.Get(); }
     engine::CanvasGroup* DamageVignette() const noexcept { return _widgets.damageVignetteCanvasGroup.Get(); }
     engine::CanvasGroup* BossAnounceGroup() const noexcept { return _widgets.bossAnounceCanvasGroup.Get(); }
-    engine::Button* CameraSetupSwitchButton() const noexcept { return _widgets.cameraSetupSwitchButton.Get(); }
+    engine::Button* CameraSetupSwitchButton() const noexcept {
+        return _widgets.cameraSetupSwitchButton.Get();
+    }
     engine::Label* CameraSetupSwitchText() const noexcept { return _widgets.cameraSetupSwitchText.Get(); }
     engine::Button* SettingsButton() const noexcept { return _widgets.settingsButton.Get(); }
-    const std::vector<engine::Handle<SkillButton>>& SkillButtons() const noexcept { return _widgets.skillButtons; }
+    const std::vector<engine::Handle<SkillButton>>& SkillButtons() const noexcept {
+        return _widgets.skillButtons;
+    }
 
     // ---- template wiring ----
     void Wire(Widgets widgets);
@@ -152,17 +158,21 @@ public:
     void SetLevelProgressBar(engine::Handle<Vexmoor::LevelProgressBar> bar) noexcept {
         _widgets.levelProgressBar = bar;
     }
-    void SetBossAnounce(engine::Handle<engine::CanvasGroup> group, engine::Handle<engine::UIAnimator> animator) noexcept {
+    void SetBossAnounce(engine::Handle<engine::CanvasGroup> group,
+                        engine::Handle<engine::UIAnimator> animator) noexcept {
         _widgets.bossAnounceCanvasGroup = group;
         _widgets.bossAnounceAnimation = animator;
     }
     void SetPlayerHealthBar(engine::Handle<HealthBar> bar) noexcept { _widgets.playerHealthBar = bar; }
     void SetQuests(engine::Handle<PlayerQuests> quests) noexcept { _widgets.playerQuests = quests; }
-    void SetHideStatsToggle(engine::Handle<engine::Toggle> toggle) noexcept { _widgets.hideUIToggle = toggle; }
+    void SetHideStatsToggle(engine::Handle<engine::Toggle> toggle) noexcept {
+        _widgets.hideUIToggle = toggle;
+    }
     void SetDamageVignette(engine::Handle<engine::CanvasGroup> group) noexcept {
         _widgets.damageVignetteCanvasGroup = group;
     }
-    void SetCameraSwitch(engine::Handle<engine::Button> button, engine::Handle<engine::Label> label) noexcept {
+    void SetCameraSwitch(engine::Handle<engine::Button> button,
+                         engine::Handle<engine::Label> label) noexcept {
         _widgets.cameraSetupSwitchButton = button;
         _widgets.cameraSetupSwitchText = label;
     }

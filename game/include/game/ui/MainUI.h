@@ -3,8 +3,8 @@
 // registry of its panels. Every part of the game reaches a panel only through GetPanel by the panel's type.
 //
 // Panels are registered under their concrete type in hierarchy order (depth first, parents before children,
-// siblings in order) and each is initialised right after its own registration, so a panel's InitPanel can reach
-// only the panels that stand before it in the canvas. There is one panel per concrete type.
+// siblings in order) and each is initialised right after its own registration, so a panel's InitPanel can
+// reach only the panels that stand before it in the canvas. There is one panel per concrete type.
 
 #include <concepts>
 #include <cstddef>
@@ -45,45 +45,44 @@ public:
     explicit MainUI(engine::Template gameCanvasPrefab, engine::Template debugCanvasPrefab = {},
                     engine::Handle<engine::GameObject> menuCanvas = {});
 
-    // Called once at start-up, before the game scene loads: keeps the three references and, when the saved debug
-    // flag is set, creates the debug canvas under the UI root and hands its debug panel what it edits.
+    // Called once at start-up, before the game scene loads: keeps the three references and, when the saved
+    // debug flag is set, creates the debug canvas under the UI root and hands its debug panel what it edits.
     void InitUI(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
                 std::shared_ptr<GameConfig> config);
 
     // Destroys the menu canvas, creates the game canvas (drawn by the camera service's camera at the plane
-    // distance 5), makes it the active canvas and registers its panels; with a debug panel, initialises it and
-    // the recording shortcut. Each call creates a new canvas whose panels replace the registry's contents.
+    // distance 5), makes it the active canvas and registers its panels; with a debug panel, initialises it
+    // and the recording shortcut. Each call creates a new canvas whose panels replace the registry's
+    // contents.
     void InitGameCanvas();
 
-    // Registers every panel under `canvas` (inactive ones included) in hierarchy order, replacing the registry's
-    // contents, and initialises each right after its registration. Throws std::logic_error when a second panel
-    // of one concrete type is found (the panels before it stay registered and initialised).
+    // Registers every panel under `canvas` (inactive ones included) in hierarchy order, replacing the
+    // registry's contents, and initialises each right after its registration. Throws std::logic_error when a
+    // second panel of one concrete type is found (the panels before it stay registered and initialised).
     void InitPanels(engine::Canvas& canvas);
 
-    // The panel registered under TPanel. Throws std::out_of_range when none is, and engine::MissingReferenceError
-    // when it has been destroyed.
+    // The panel registered under TPanel. Throws std::out_of_range when none is, and
+    // engine::MissingReferenceError when it has been destroyed.
     template <class TPanel>
-        requires std::derived_from<TPanel, UIPanel>
-    TPanel& GetPanel() const {
+    requires std::derived_from<TPanel, UIPanel> TPanel& GetPanel() const {
         return static_cast<TPanel&>(Registered(typeid(TPanel)));
     }
 
     // Shows the panel registered under TPanel (its EnablePanel), after hiding every shown panel when
     // `disableOther`.
     template <class TPanel>
-        requires std::derived_from<TPanel, UIPanel>
+    requires std::derived_from<TPanel, UIPanel>
     void EnablePanel(bool disableOther) {
         UIPanel& panel = Registered(typeid(TPanel));
-        if (disableOther) DisableAllPanels();
+        if (disableOther)
+            DisableAllPanels();
         panel.EnablePanel();
     }
 
     // Hides the panel registered under TPanel (its DisablePanel).
     template <class TPanel>
-        requires std::derived_from<TPanel, UIPanel>
-    void DisablePanel() {
-        Registered(typeid(TPanel)).DisablePanel();
-    }
+    requires std::derived_from<TPanel, UIPanel>
+    void DisablePanel() { Registered(typeid(TPanel)).DisablePanel(); }
 
     // DisablePanel of every registered panel whose object is active, in registration order.
     void DisableAllPanels();

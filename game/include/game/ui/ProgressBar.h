@@ -1,20 +1,21 @@
 #pragma once
-// A value bar: a slider whose fill shows a share of a maximum, with a label. Health bars, the wave bar and the
-// copies bar of an item card use it; an update is immediate or animated (0.75 s, after an optional delay).
+// A value bar: a slider whose fill shows a share of a maximum, with a label. Health bars, the wave bar and
+// the copies bar of an item card use it; an update is immediate or animated (0.75 s, after an optional
+// delay).
 //
 // A maximum of 0 or less shows an empty bar and 0 (a share of nothing is nothing). A new update stops the
 // animation still running from the previous one, so two quick updates never fight over the bar.
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/world/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/world/Tween.h"
 
 namespace Vexmoor {
 
@@ -28,10 +29,11 @@ public:
     // Shows `currentValue` of `maxValue`. The label shows the value (with `usePercents`: the share as a
     // percentage) with no decimals; an animated update counts the label up or down and follows it with "%"
     // when `usePercents`.
-    void UpdateProgressBar(float currentValue, float maxValue, bool withAnimation, float delay, bool usePercents);
+    void UpdateProgressBar(float currentValue, float maxValue, bool withAnimation, float delay,
+                           bool usePercents);
 
-    // The share `currentValue` / `maxValue` that a bar shows: 0 for a maximum of 0 or less and for a share that
-    // is not a number.
+    // The share `currentValue` / `maxValue` that a bar shows: 0 for a maximum of 0 or less and for a share
+    // that is not a number.
     static float Ratio(float currentValue, float maxValue);
 
     engine::Image* FilledImage() const noexcept { return _progressBarFilledImage.Get(); }

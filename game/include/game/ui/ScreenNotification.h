@@ -5,9 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/world/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/world/Tween.h"
 
 namespace Vexmoor {
 
@@ -17,8 +17,8 @@ class ScreenNotification : public engine::Component {
 public:
     // Shows `text` with FadeInOut(0.7, 1.5) and plays the warning haptic.
     void ShowNotification(const std::string& text);
-    // Stops the running fade where it stands, fades in over time / 2, waits `delay` seconds and fades out over
-    // time / 2.
+    // Stops the running fade where it stands, fades in over time / 2, waits `delay` seconds and fades out
+    // over time / 2.
     void FadeInOut(float time, float delay);
 
     const engine::Tween& NotificationTween() const noexcept { return _notificationTween; }

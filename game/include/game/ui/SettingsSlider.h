@@ -4,10 +4,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/world/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "engine/world/Tween.h"
 
 namespace Vexmoor {
 

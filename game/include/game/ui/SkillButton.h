@@ -1,15 +1,15 @@
 #pragma once
-// One button of the in-level skill bar, bound to one skill slot: it shows the equipped skill's card, fires the
-// slot's skill on a press, and then runs its two tints: the duration (the skill's duration + 2 s) and the
+// One button of the in-level skill bar, bound to one skill slot: it shows the equipped skill's card, fires
+// the slot's skill on a press, and then runs its two tints: the duration (the skill's duration + 2 s) and the
 // cooldown. While not ready it takes no press and the automatic use passes it by.
 
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/world/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/world/Tween.h"
 
 namespace Vexmoor {
 
@@ -31,8 +31,8 @@ public:
     void OnButtonPress(int id);
     // The slot's item changed: with no item (data null) the card clears and the stored skill stays; with one,
     // a skill item is stored (any other kind stores none) and the card shows it in its rarity's look.
-    void SetItemInfo(std::shared_ptr<const EquipItemData> data, std::shared_ptr<const AssetProvider> assetProvider,
-                     EquipItemSaveData* save);
+    void SetItemInfo(std::shared_ptr<const EquipItemData> data,
+                     std::shared_ptr<const AssetProvider> assetProvider, EquipItemSaveData* save);
     void StartDuration();
     void StartCooldown();
 
@@ -48,7 +48,8 @@ public:
 
     // ---- template wiring ----
     void Wire(engine::Handle<engine::Button> button, engine::Handle<EquipItemInfo> itemInfo,
-              engine::Handle<engine::Image> cooldownTint, engine::Handle<engine::Image> durationTint) noexcept {
+              engine::Handle<engine::Image> cooldownTint,
+              engine::Handle<engine::Image> durationTint) noexcept {
         _skillButton = button;
         _itemInfo = itemInfo;
         _cooldownTint = cooldownTint;

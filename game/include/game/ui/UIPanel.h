@@ -26,8 +26,8 @@ public:
                            MainUI& ui, std::shared_ptr<GameConfig> config);
     // Shows the panel (activates its object).
     virtual void EnablePanel();
-    // Shows the panel after `delay` seconds of game time, through EnablePanel. The wait runs on the UI root, so
-    // it goes on while the panel itself is inactive; nothing happens if the panel is destroyed meanwhile.
+    // Shows the panel after `delay` seconds of game time, through EnablePanel. The wait runs on the UI root,
+    // so it goes on while the panel itself is inactive; nothing happens if the panel is destroyed meanwhile.
     virtual void EnableWithDelay(float delay);
     // Hides the panel (deactivates its object).
     virtual void DisablePanel();

@@ -8,8 +8,10 @@ bool EquipItemSaveData::IsEnhanceReady() const noexcept {
 
 void EquipItemSaveData::UpdateAmount(int newAmount) {
     Amount = newAmount;
-    if (!IsUnlocked) IsUnlocked = true;
-    if (IsEnhanceReady()) OnEnhanceReady.Raise(*this);
+    if (!IsUnlocked)
+        IsUnlocked = true;
+    if (IsEnhanceReady())
+        OnEnhanceReady.Raise(*this);
     OnSaveUpdated.Raise(*this);
 }
 

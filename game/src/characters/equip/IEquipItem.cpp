@@ -8,9 +8,17 @@ namespace {
 }
 }  // namespace
 
-float WeaponPlayerEquip::OwnedEffectAmount() const { NoAmount("WeaponPlayerEquip.OwnedEffectAmount"); }
-float WeaponPlayerEquip::EquipEffectAmount() const { NoAmount("WeaponPlayerEquip.EquipEffectAmount"); }
-float ShieldPlayerEquip::OwnedEffectAmount() const { NoAmount("ShieldPlayerEquip.OwnedEffectAmount"); }
-float ShieldPlayerEquip::EquipEffectAmount() const { NoAmount("ShieldPlayerEquip.EquipEffectAmount"); }
+float WeaponPlayerEquip::OwnedEffectAmount() const {
+    NoAmount("WeaponPlayerEquip.OwnedEffectAmount");
+}
+float WeaponPlayerEquip::EquipEffectAmount() const {
+    NoAmount("WeaponPlayerEquip.EquipEffectAmount");
+}
+float ShieldPlayerEquip::OwnedEffectAmount() const {
+    NoAmount("ShieldPlayerEquip.OwnedEffectAmount");
+}
+float ShieldPlayerEquip::EquipEffectAmount() const {
+    NoAmount("ShieldPlayerEquip.EquipEffectAmount");
+}
 
 }  // namespace Vexmoor

@@ -7,50 +7,68 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "game/common/helpers/Utils.h"
 #include "game/configs/ConstNames.h"
 #include "game/core/PrefsSaver.h"
 #include "game/core/services/SaveService.h"
 #include "game/core/services/ServiceContainer.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 
 namespace Vexmoor {
 
 namespace {
 // Counts and copies stop at the ends of the int range instead of wrapping round.
-int Saturate(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
-int SaturatingAdd(int a, int b) { return Saturate(static_cast<long long>(a) + static_cast<long long>(b)); }
-int SaturatingSubtract(int a, int b) { return Saturate(static_cast<long long>(a) - static_cast<long long>(b)); }
+int Saturate(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+int SaturatingAdd(int a, int b) {
+    return Saturate(static_cast<long long>(a) + static_cast<long long>(b));
+}
+int SaturatingSubtract(int a, int b) {
+    return Saturate(static_cast<long long>(a) - static_cast<long long>(b));
+}
 
 enum class RecordKind { Weapons, Shields, Skills, Companions };
 
 // The records of a kind: Arsenal skills, Companion companions, Shield shields, anything else weapons.
 RecordKind RecordKindOf(EquipItemType type) {
     switch (type) {
-        case EquipItemType::Arsenal: return RecordKind::Skills;
-        case EquipItemType::Companion: return RecordKind::Companions;
-        case EquipItemType::Shield: return RecordKind::Shields;
-        default: return RecordKind::Weapons;
+        case EquipItemType::Arsenal:
+            return RecordKind::Skills;
+        case EquipItemType::Companion:
+            return RecordKind::Companions;
+        case EquipItemType::Shield:
+            return RecordKind::Shields;
+        default:
+            return RecordKind::Weapons;
     }
 }
 
 const std::string& FileNameOf(RecordKind kind) {
     switch (kind) {
-        case RecordKind::Shields: return ConstNames::Shield;
-        case RecordKind::Skills: return ConstNames::Skills;
-        case RecordKind::Companions: return ConstNames::Companions;
-        case RecordKind::Weapons: break;
+        case RecordKind::Shields:
+            return ConstNames::Shield;
+        case RecordKind::Skills:
+            return ConstNames::Skills;
+        case RecordKind::Companions:
+            return ConstNames::Companions;
+        case RecordKind::Weapons:
+            break;
     }
     return ConstNames::Weapons;
 }
 
 const AssetRef<ItemEquipDatabase>& DatabaseRefOf(RecordKind kind, const AssetProvider& provider) {
     switch (kind) {
-        case RecordKind::Shields: return provider.ShieldEquipDatabase;
-        case RecordKind::Skills: return provider.SkillsEquipDatabase;
-        case RecordKind::Companions: return provider.CompanionsEquipDatabase;
-        case RecordKind::Weapons: break;
+        case RecordKind::Shields:
+            return provider.ShieldEquipDatabase;
+        case RecordKind::Skills:
+            return provider.SkillsEquipDatabase;
+        case RecordKind::Companions:
+            return provider.CompanionsEquipDatabase;
+        case RecordKind::Weapons:
+            break;
     }
     return provider.WeaponEquipDatabase;
 }
@@ -75,7 +93,8 @@ bool FitToDatabase(std::vector<EquipItemSaveData>& records, const ItemEquipDatab
         if (records.size() > count) {
             records.erase(records.begin() + static_cast<std::ptrdiff_t>(count), records.end());
         } else {
-            for (std::size_t i = records.size(); i < count; ++i) records.push_back(FreshRecord(database.EquipDatas[i].get()));
+            for (std::size_t i = records.size(); i < count; ++i)
+                records.push_back(FreshRecord(database.EquipDatas[i].get()));
         }
         changed = true;
     }
@@ -87,7 +106,8 @@ bool FitToDatabase(std::vector<EquipItemSaveData>& records, const ItemEquipDatab
         if (record.ItemLevel < 0 || record.ItemLevel > lastLevel) {
             engine::Log::Warning("Equipment file \"" + SaveService::FileNameOf(fileName) + "\": record " +
                                  std::to_string(i) + " has level " + std::to_string(record.ItemLevel) +
-                                 " outside its item's levels 0 to " + std::to_string(lastLevel) + "; clamped");
+                                 " outside its item's levels 0 to " + std::to_string(lastLevel) +
+                                 "; clamped");
             record.ItemLevel = std::clamp(record.ItemLevel, 0, lastLevel);
             record.AmountForNextLevel = item ? item->MergeCostAfter(record.ItemLevel) : kMergeCostPastLastRow;
             changed = true;
@@ -108,11 +128,14 @@ const EquipItemRef& ItemAt(const ItemEquipDatabase& database, int index) {
     return database.EquipDatas.at(static_cast<std::size_t>(index));
 }
 
-void AddCopy(EquipItemSaveData& record) { record.UpdateAmount(SaturatingAdd(record.Amount, 1)); }
+void AddCopy(EquipItemSaveData& record) {
+    record.UpdateAmount(SaturatingAdd(record.Amount, 1));
+}
 }  // namespace
 
 SaveService& SquadEquipment::Saves() {
-    if (!_saveService) _saveService = &ServiceContainer::Instance().Get<SaveService>();
+    if (!_saveService)
+        _saveService = &ServiceContainer::Instance().Get<SaveService>();
     return *_saveService;
 }
 
@@ -122,10 +145,14 @@ void SquadEquipment::Save(const std::string& fileName, const std::vector<EquipIt
 
 std::vector<EquipItemSaveData>& SquadEquipment::GetSaveData(EquipItemType type) {
     switch (RecordKindOf(type)) {
-        case RecordKind::Shields: return _shieldSaveData;
-        case RecordKind::Skills: return _skillsSaveData;
-        case RecordKind::Companions: return _companionsSaveData;
-        case RecordKind::Weapons: break;
+        case RecordKind::Shields:
+            return _shieldSaveData;
+        case RecordKind::Skills:
+            return _skillsSaveData;
+        case RecordKind::Companions:
+            return _companionsSaveData;
+        case RecordKind::Weapons:
+            break;
     }
     return _weaponsSaveData;
 }
@@ -143,7 +170,8 @@ void SquadEquipment::LoadEquipItems(const AssetProvider& assetProvider) {
         const std::shared_ptr<const ItemEquipDatabase> database = DatabaseRefOf(kind, assetProvider).Get();
 
         std::optional<std::vector<EquipItemSaveData>> loaded;
-        if (_saveService->CheckFileExists(fileName)) loaded = _saveService->LoadEquipItems<EquipItemSaveData>(fileName);
+        if (_saveService->CheckFileExists(fileName))
+            loaded = _saveService->LoadEquipItems<EquipItemSaveData>(fileName);
 
         std::vector<EquipItemSaveData> records;
         bool save = true;
@@ -152,12 +180,14 @@ void SquadEquipment::LoadEquipItems(const AssetProvider& assetProvider) {
             save = FitToDatabase(records, *database, fileName);
         } else {
             records.reserve(database->Count());
-            for (const EquipItemRef& item : database->EquipDatas) records.push_back(FreshRecord(item.get()));
+            for (const EquipItemRef& item : database->EquipDatas)
+                records.push_back(FreshRecord(item.get()));
             FitToDatabase(records, *database, fileName);
         }
 
         GetSaveData(type) = std::move(records);
-        if (save) Save(fileName, GetSaveData(type));
+        if (save)
+            Save(fileName, GetSaveData(type));
     }
 }
 
@@ -168,7 +198,8 @@ SummonResult SquadEquipment::RandomAndUnlockEquipItems(EquipItemType type, int a
                                                                     : RecordKind::Weapons;
     const std::shared_ptr<const ItemEquipDatabase> primary = DatabaseRefOf(primaryKind, assetProvider).Get();
     std::shared_ptr<const ItemEquipDatabase> secondary;
-    if (type == EquipItemType::Gear) secondary = assetProvider.ShieldEquipDatabase.Get();
+    if (type == EquipItemType::Gear)
+        secondary = assetProvider.ShieldEquipDatabase.Get();
 
     const std::vector<float> primaryWeights = primary->Weights();
     const std::vector<float> secondaryWeights = secondary ? secondary->Weights() : std::vector<float>{};
@@ -183,7 +214,8 @@ SummonResult SquadEquipment::RandomAndUnlockEquipItems(EquipItemType type, int a
         switch (type) {
             case EquipItemType::Arsenal:
             case EquipItemType::Companion: {
-                if (p < 0) break;
+                if (p < 0)
+                    break;
                 std::vector<EquipItemSaveData>& records = GetSaveData(type);
                 EquipItemSaveData& record = RecordAt(records, p, FileNameOf(primaryKind));
                 result.Items.push_back(ItemAt(*primary, p));
@@ -193,13 +225,15 @@ SummonResult SquadEquipment::RandomAndUnlockEquipItems(EquipItemType type, int a
             }
             case EquipItemType::Gear: {
                 if (c == 1) {
-                    if (s < 0) break;
+                    if (s < 0)
+                        break;
                     EquipItemSaveData& record = RecordAt(_shieldSaveData, s, ConstNames::Shield);
                     result.Items.push_back(ItemAt(*secondary, s));
                     result.Types.push_back(EquipItemType::Shield);
                     AddCopy(record);
                 } else {
-                    if (p < 0) break;
+                    if (p < 0)
+                        break;
                     EquipItemSaveData& record = RecordAt(_weaponsSaveData, p, ConstNames::Weapons);
                     result.Items.push_back(ItemAt(*primary, p));
                     result.Types.push_back(EquipItemType::Weapon);
@@ -208,7 +242,8 @@ SummonResult SquadEquipment::RandomAndUnlockEquipItems(EquipItemType type, int a
                 break;
             }
             default: {
-                if (p < 0) break;
+                if (p < 0)
+                    break;
                 result.Items.push_back(ItemAt(*primary, p));
                 result.Types.push_back(type);
                 break;
@@ -237,7 +272,8 @@ SummonResult SquadEquipment::RandomAndUnlockEquipItems(EquipItemType type, int a
     return result;
 }
 
-std::vector<EnhanceData> SquadEquipment::EnhanceAllItems(EquipItemType type, const AssetProvider& assetProvider) {
+std::vector<EnhanceData> SquadEquipment::EnhanceAllItems(EquipItemType type,
+                                                         const AssetProvider& assetProvider) {
     const RecordKind kind = RecordKindOf(type);
     const std::shared_ptr<const ItemEquipDatabase> database = DatabaseRefOf(kind, assetProvider).Get();
     std::vector<EquipItemSaveData>& records = GetSaveData(type);
@@ -247,7 +283,8 @@ std::vector<EnhanceData> SquadEquipment::EnhanceAllItems(EquipItemType type, con
     for (std::size_t i = 0; i < count; ++i) {
         EquipItemSaveData& record = records[i];
         const EquipItemRef& item = database->EquipDatas[i];
-        if (!item || !record.IsEnhanceReady()) continue;
+        if (!item || !record.IsEnhanceReady())
+            continue;
         const int from = record.ItemLevel;
         int to = from;
         RecursiveEnhance(record, *item, to);
@@ -257,10 +294,12 @@ std::vector<EnhanceData> SquadEquipment::EnhanceAllItems(EquipItemType type, con
     return enhanced;
 }
 
-void SquadEquipment::RecursiveEnhance(EquipItemSaveData& saveData, const EquipItemData& itemData, int& toLevel) {
+void SquadEquipment::RecursiveEnhance(EquipItemSaveData& saveData, const EquipItemData& itemData,
+                                      int& toLevel) {
     toLevel = saveData.ItemLevel;
     const int lastLevel = itemData.LastLevel();
-    while (saveData.ItemLevel >= 0 && saveData.ItemLevel < lastLevel && saveData.Amount >= saveData.AmountForNextLevel) {
+    while (saveData.ItemLevel >= 0 && saveData.ItemLevel < lastLevel &&
+           saveData.Amount >= saveData.AmountForNextLevel) {
         const int level = saveData.ItemLevel;
         const EquipLevelData* row = itemData.LevelRow(level + 1);
         const int newAmount = SaturatingSubtract(saveData.Amount, row->MergeCost);
@@ -284,10 +323,14 @@ void SquadEquipment::SaveAllEquipItems() {
 
 std::optional<int> SquadEquipment::SummonedCount(EquipItemType kind) {
     switch (kind) {
-        case EquipItemType::Gear: return PrefsSaver::GearItemsSummoned();
-        case EquipItemType::Arsenal: return PrefsSaver::SkillsItemsSummoned();
-        case EquipItemType::Companion: return PrefsSaver::CompanionsItemsSummoned();
-        default: return std::nullopt;
+        case EquipItemType::Gear:
+            return PrefsSaver::GearItemsSummoned();
+        case EquipItemType::Arsenal:
+            return PrefsSaver::SkillsItemsSummoned();
+        case EquipItemType::Companion:
+            return PrefsSaver::CompanionsItemsSummoned();
+        default:
+            return std::nullopt;
     }
 }
 

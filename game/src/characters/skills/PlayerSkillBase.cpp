@@ -2,12 +2,12 @@
 
 #include <limits>
 
+#include "engine/base/Geometry.h"
 #include "game/characters/CharacterSquad.h"
 #include "game/characters/ICombatLevel.h"
 #include "game/characters/PlayerCharacter.h"
 #include "game/characters/weapons/CharacterWeapon.h"
 #include "game/enemy/Enemy.h"
-#include "engine/base/Geometry.h"
 
 namespace Vexmoor {
 
@@ -41,7 +41,8 @@ bool PlayerSkillBase::LevelHasEnemies(const engine::Handle<ICombatLevel>& level)
 
 engine::Handle<Enemy> PlayerSkillBase::FindTarget(const engine::Handle<ICombatLevel>& level) const {
     const ICombatLevel* l = level.Get();
-    if (l == nullptr) return {};
+    if (l == nullptr)
+        return {};
     return CharacterSquad::GetClosestEnemy(l->CurrentEnemies());
 }
 
@@ -51,16 +52,20 @@ CharacterWeapon* PlayerSkillBase::PlayerWeapon() const {
 }
 
 glm::vec3 PlayerSkillBase::Muzzle() const {
-    if (const CharacterWeapon* weapon = PlayerWeapon()) return weapon->MuzzlePosition();
+    if (const CharacterWeapon* weapon = PlayerWeapon())
+        return weapon->MuzzlePosition();
     const PlayerCharacter* player = Player();
     return player != nullptr ? player->transform().position() : glm::vec3(0.0f);
 }
 
-float PlayerSkillBase::Damage() const { return _characterStats ? _characterStats->AttackDamage.Value() : 0.0f; }
+float PlayerSkillBase::Damage() const {
+    return _characterStats ? _characterStats->AttackDamage.Value() : 0.0f;
+}
 
 float PlayerSkillBase::DistanceToPlayer(const Enemy& target) const {
     const PlayerCharacter* player = Player();
-    if (player == nullptr) return std::numeric_limits<float>::infinity();
+    if (player == nullptr)
+        return std::numeric_limits<float>::infinity();
     return engine::geo::Distance(player->transform().position(), target.transform().position());
 }
 

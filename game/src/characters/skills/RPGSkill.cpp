@@ -16,7 +16,8 @@ engine::Routine RPGSkill::SkillSequence(engine::Handle<ICombatLevel> currentLeve
             projectiles->ShootRocket(Muzzle(), engine::Handle<IDamage>(target), Damage(),
                                      _gameConfig->RocketProjectileSpeed);
         }
-        if (PlayerCharacter* player = Player()) player->PlayShootAnimation();
+        if (PlayerCharacter* player = Player())
+            player->PlayShootAnimation();
     }
     co_await engine::WaitForSeconds(EndDelay);
 }

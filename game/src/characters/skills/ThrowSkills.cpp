@@ -13,10 +13,13 @@ engine::Routine ThrowSkill::SkillSequence(engine::Handle<ICombatLevel> currentLe
     if (LevelHasEnemies(currentLevel)) {
         const engine::Handle<Enemy> target = FindTarget(currentLevel);
         if (const Enemy* enemy = target.Get(); enemy != nullptr && DistanceToPlayer(*enemy) < ThrowReach) {
-            if (PlayerCharacter* player = Player()) player->PlayShootAnimation();
-            if (CharacterWeapon* weapon = PlayerWeapon()) weapon->PlayerMuzzleParticle();
+            if (PlayerCharacter* player = Player())
+                player->PlayShootAnimation();
+            if (CharacterWeapon* weapon = PlayerWeapon())
+                weapon->PlayerMuzzleParticle();
             co_await engine::WaitForSeconds(ThrowDelay);
-            if (ProjectileManager* projectiles = projectileManager.Get(); projectiles != nullptr && _gameConfig) {
+            if (ProjectileManager* projectiles = projectileManager.Get();
+                projectiles != nullptr && _gameConfig) {
                 Throw(*projectiles, Muzzle(), target, Damage(), _gameConfig->GrenadeProjectileSpeed);
             }
         }

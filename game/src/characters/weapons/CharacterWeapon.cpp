@@ -7,7 +7,8 @@ namespace Vexmoor {
 void CharacterWeapon::SwitchWeaponModel(bool state) {
     if (!_multipleModels.empty()) {
         for (const auto& model : _multipleModels)
-            if (CharacterWeapon* m = model.Get()) m->gameObject().SetActive(state);
+            if (CharacterWeapon* m = model.Get())
+                m->gameObject().SetActive(state);
         return;
     }
     gameObject().SetActive(state);
@@ -22,11 +23,13 @@ bool CharacterWeapon::IsShown() const {
 }
 
 void CharacterWeapon::PlayerMuzzleParticle() {
-    if (engine::ParticleSystem* particle = _muzzleParticle.Get()) particle->Play();
+    if (engine::ParticleSystem* particle = _muzzleParticle.Get())
+        particle->Play();
 }
 
 glm::vec3 CharacterWeapon::MuzzlePosition() const {
-    if (const engine::Transform* muzzle = _muzzlePosition.Get()) return muzzle->position();
+    if (const engine::Transform* muzzle = _muzzlePosition.Get())
+        return muzzle->position();
     return transform().position();
 }
 

@@ -7,9 +7,11 @@
 namespace Vexmoor {
 
 int WeaponAnimationID(float animationID) {
-    // Only values inside the int range convert; anything else (NaN, infinities, huge values) is a content error.
+    // Only values inside the int range convert; anything else (NaN, infinities, huge values) is a content
+    // error.
     if (!(animationID > -2147483648.0f && animationID < 2147483648.0f)) {
-        throw std::invalid_argument("weapon animation id " + std::to_string(animationID) + " is no integer value");
+        throw std::invalid_argument("weapon animation id " + std::to_string(animationID) +
+                                    " is no integer value");
     }
     return static_cast<int>(animationID);
 }
@@ -22,7 +24,8 @@ void CharacterWeaponArsenal::SetAnimator(engine::Handle<engine::Animator> animat
 }
 
 void CharacterWeaponArsenal::SwitchToWeapon(std::shared_ptr<const WeaponEquipData> data, bool isPlayer) {
-    if (!data) throw std::invalid_argument("SwitchToWeapon needs weapon data");
+    if (!data)
+        throw std::invalid_argument("SwitchToWeapon needs weapon data");
     const int animID = WeaponAnimationID(data->AnimationID);
     _currentWeaponData = std::move(data);
     ChangeWeapon(animID, _currentWeaponData->ModelID, isPlayer);
@@ -39,10 +42,12 @@ void CharacterWeaponArsenal::ChangeWeapon(int animID, int modelID, bool isPlayer
     if (isPlayer) {
         for (std::size_t i = 0; i < _weaponObjects.size(); ++i) {
             CharacterWeapon* weapon = _weaponObjects[i].Get();
-            if (weapon == nullptr) continue;
+            if (weapon == nullptr)
+                continue;
             const bool shown = static_cast<int>(i) == modelID;
             weapon->SwitchWeaponModel(shown);
-            if (shown && chest != nullptr) chest->offset(weapon->AimAnimationOffset);
+            if (shown && chest != nullptr)
+                chest->offset(weapon->AimAnimationOffset);
         }
         return;
     }
@@ -56,21 +61,27 @@ void CharacterWeaponArsenal::ChangeWeapon(int animID, int modelID, bool isPlayer
 
 void CharacterWeaponArsenal::EnableSkillWeapon(int animID, int modelID) {
     _usingSkillWeapon = true;
-    if (engine::Animator* animator = _animator.Get()) animator->SetTrigger(UseSkillTrigger);
+    if (engine::Animator* animator = _animator.Get())
+        animator->SetTrigger(UseSkillTrigger);
     ChangeWeapon(animID, modelID, true);
-    if (engine::Animator* animator = _animator.Get()) animator->ResetTrigger(WeaponSwapTrigger);
+    if (engine::Animator* animator = _animator.Get())
+        animator->ResetTrigger(WeaponSwapTrigger);
 }
 
 void CharacterWeaponArsenal::DisableSkillWeapon() {
     _usingSkillWeapon = false;
-    if (!_currentWeaponData) return;  // no weapon equipped yet: nothing to go back to
+    if (!_currentWeaponData)
+        return;  // no weapon equipped yet: nothing to go back to
     ChangeWeapon(WeaponAnimationID(_currentWeaponData->AnimationID), _currentWeaponData->ModelID, true);
 }
 
-void CharacterWeaponArsenal::Shoot() { OnAnimationShoot.Raise(); }
+void CharacterWeaponArsenal::Shoot() {
+    OnAnimationShoot.Raise();
+}
 
 CharacterWeapon* CharacterWeaponArsenal::CurrentWeapon() const {
-    if (_currentWeaponModelID < 0 || static_cast<std::size_t>(_currentWeaponModelID) >= _weaponObjects.size()) {
+    if (_currentWeaponModelID < 0 ||
+        static_cast<std::size_t>(_currentWeaponModelID) >= _weaponObjects.size()) {
         return nullptr;
     }
     return _weaponObjects[static_cast<std::size_t>(_currentWeaponModelID)].Get();

@@ -4,7 +4,9 @@
 
 namespace ImageExtentions {
 
-void SetTransparency(engine::Color& thisColor, float value) noexcept { thisColor.a = value; }
+void SetTransparency(engine::Color& thisColor, float value) noexcept {
+    thisColor.a = value;
+}
 
 void SetTransparency(engine::Image& thisColor, float value) {
     engine::Color color = thisColor.color();
@@ -12,8 +14,12 @@ void SetTransparency(engine::Image& thisColor, float value) {
     thisColor.color(color);
 }
 
-float GetTransparency(const engine::Color& thisColor) noexcept { return thisColor.a; }
+float GetTransparency(const engine::Color& thisColor) noexcept {
+    return thisColor.a;
+}
 
-float GetTransparency(const engine::Image& thisColor) { return GetTransparency(thisColor.color()); }
+float GetTransparency(const engine::Image& thisColor) {
+    return GetTransparency(thisColor.color());
+}
 
 }  // namespace ImageExtentions

@@ -11,9 +11,11 @@ float GetAngleFloat(const glm::vec3& direction) {
     const glm::vec3 unit = engine::geo::Normalize(direction);
     const float radians = std::atan2(unit.y, unit.x);
     float degrees = radians * engine::geo::kRad2Deg;
-    if (degrees < 0.0f) degrees = degrees + 360.0f;
+    if (degrees < 0.0f)
+        degrees = degrees + 360.0f;
     // A tiny negative angle rounds up to 360 when lifted into range: that is the same direction as 0.
-    if (degrees >= 360.0f) degrees = 0.0f;
+    if (degrees >= 360.0f)
+        degrees = 0.0f;
     return degrees;
 }
 
@@ -36,10 +38,13 @@ glm::vec3 GetPointOutsideOtherRadiuses(const glm::vec3& point, std::span<const g
                 break;
             }
         }
-        if (free) return candidate;
+        if (free)
+            return candidate;
     }
 }
 
-glm::vec3 RemoveY(const glm::vec3& v3) { return glm::vec3(v3.x, 0.0f, v3.z); }
+glm::vec3 RemoveY(const glm::vec3& v3) {
+    return glm::vec3(v3.x, 0.0f, v3.z);
+}
 
 }  // namespace Vector3Extensions

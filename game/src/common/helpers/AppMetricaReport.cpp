@@ -7,9 +7,11 @@
 namespace Vexmoor {
 
 void ReportToAppMetrica(const char* eventName, const clients::EventParameters& parameters) {
-    if (!OttaroSDK::Ottaro::IsInitialized()) return;
+    if (!OttaroSDK::Ottaro::IsInitialized())
+        return;
     const std::shared_ptr<clients::IAppMetricaClient> client = clients::AppMetrica::Current();
-    if (!client) return;
+    if (!client)
+        return;
     client->ReportEvent(eventName, parameters);
 }
 

@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/configs/GameConfig.h"
-#include "engine/world/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/world/Camera.h"
+#include "game/configs/GameConfig.h"
 
 namespace Vexmoor {
 

@@ -11,7 +11,8 @@ engine::MaterialPropertyBlock& SharedBlock() {
     return _materialProperty;
 }
 
-void SetProperty(engine::Renderer& renderer, int propertyHash, const engine::Color& value, int materialIndex) {
+void SetProperty(engine::Renderer& renderer, int propertyHash, const engine::Color& value,
+                 int materialIndex) {
     engine::MaterialPropertyBlock& block = SharedBlock();
     renderer.GetPropertyBlock(block, materialIndex);
     block.SetColor(propertyHash, glm::vec4(value.r, value.g, value.b, value.a));

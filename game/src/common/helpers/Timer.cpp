@@ -7,12 +7,16 @@ void Timer::Start(float time) {
 }
 
 void Timer::Tick(float tick) {
-    if (!_isStarted) return;
+    if (!_isStarted)
+        return;
     _elapsedTime = _elapsedTime + tick;
     if (_time <= _elapsedTime) {
         _isStarted = false;
-        if (Completed.HasListeners()) Completed.Raise();
+        if (Completed.HasListeners())
+            Completed.Raise();
     }
 }
 
-void Timer::Stop() { _isStarted = false; }
+void Timer::Stop() {
+    _isStarted = false;
+}

@@ -20,33 +20,41 @@ float GetAttackPerSecond(float value) {
 }
 
 namespace {
-bool IsDrawable(float weight) { return weight > 0.0f; }  // false for NaN too
+bool IsDrawable(float weight) {
+    return weight > 0.0f;
+}  // false for NaN too
 }  // namespace
 
 int GetRandomWeightedIndex(std::span<const float> weights) {
-    if (weights.empty()) return -1;
+    if (weights.empty())
+        return -1;
 
     const float infinity = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < weights.size(); ++i) {
-        if (weights[i] == infinity) return static_cast<int>(i);
+        if (weights[i] == infinity)
+            return static_cast<int>(i);
     }
 
     float sum = 0.0f;
     int lastDrawable = -1;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const float weight = weights[i];
-        if (weight >= 0.0f) sum = sum + weight;
-        if (IsDrawable(weight)) lastDrawable = static_cast<int>(i);
+        if (weight >= 0.0f)
+            sum = sum + weight;
+        if (IsDrawable(weight))
+            lastDrawable = static_cast<int>(i);
     }
 
     const float r = engine::Random::value();
     float running = 0.0f;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const float weight = weights[i];
-        if (!IsDrawable(weight)) continue;
+        if (!IsDrawable(weight))
+            continue;
         const float share = weight / sum;
         running = running + share;
-        if (r <= running) return static_cast<int>(i);
+        if (r <= running)
+            return static_cast<int>(i);
     }
     // Rounding left r above the running total (r = 1), or nothing is drawable at all.
     return lastDrawable;
@@ -61,7 +69,8 @@ DraggedDirection GetDragDirection(const glm::vec3& dragVector) {
 
 void SetLayerRecursively(engine::GameObject& obj, int newLayer) {
     obj.layer(newLayer);
-    for (engine::GameObject* child : obj.children()) SetLayerRecursively(*child, newLayer);
+    for (engine::GameObject* child : obj.children())
+        SetLayerRecursively(*child, newLayer);
 }
 
 }  // namespace Vexmoor::Utils

@@ -19,8 +19,10 @@ std::string Format(float value, std::string_view format) {
     const auto& list = _digitsPostfixes;
     for (std::size_t i = 0; i + 1 < list.size(); ++i) {
         const DigitsPostfix& next = list[i + 1];
-        if (value < static_cast<float>(next.Threshold)) return Scaled(value, list[i], format);
-        if (i + 1 == list.size() - 1) return Scaled(value, next, format);
+        if (value < static_cast<float>(next.Threshold))
+            return Scaled(value, list[i], format);
+        if (i + 1 == list.size() - 1)
+            return Scaled(value, next, format);
     }
     return {};
 }

@@ -15,9 +15,13 @@ JsonFieldError::JsonFieldError(std::string field, const std::string& problem)
 
 namespace json_detail {
 
-const char* KindName(const Json& value) noexcept { return engine::JsonRead::KindName(value); }
+const char* KindName(const Json& value) noexcept {
+    return engine::JsonRead::KindName(value);
+}
 
-void Fail(const std::string& field, const std::string& problem) { throw JsonFieldError(field, problem); }
+void Fail(const std::string& field, const std::string& problem) {
+    throw JsonFieldError(field, problem);
+}
 
 namespace {
 // The shared reader's failure handler for one field.
@@ -31,7 +35,8 @@ void WrongKind(const std::string& field, const char* expected, const Json& found
 }
 
 std::string Member(const std::string& field, std::string_view name) {
-    if (field.empty()) return std::string(name);
+    if (field.empty())
+        return std::string(name);
     std::string out = field;
     out += '.';
     out += name;
@@ -42,19 +47,29 @@ std::string Element(const std::string& field, std::size_t index) {
     return field + "[" + std::to_string(index) + "]";
 }
 
-bool ReadBool(const Json& value, const std::string& field) { return engine::JsonRead::Bool(value, Failing(field)); }
+bool ReadBool(const Json& value, const std::string& field) {
+    return engine::JsonRead::Bool(value, Failing(field));
+}
 
-int ReadInt(const Json& value, const std::string& field) { return engine::JsonRead::Int(value, Failing(field)); }
+int ReadInt(const Json& value, const std::string& field) {
+    return engine::JsonRead::Int(value, Failing(field));
+}
 
-float ReadFloat(const Json& value, const std::string& field) { return engine::JsonRead::Float(value, Failing(field)); }
+float ReadFloat(const Json& value, const std::string& field) {
+    return engine::JsonRead::Float(value, Failing(field));
+}
 
 std::string ReadString(const Json& value, const std::string& field) {
     return engine::JsonRead::String(value, Failing(field));
 }
 
-void CheckObject(const Json& value, const std::string& field) { engine::JsonRead::CheckObject(value, Failing(field)); }
+void CheckObject(const Json& value, const std::string& field) {
+    engine::JsonRead::CheckObject(value, Failing(field));
+}
 
-void CheckArray(const Json& value, const std::string& field) { engine::JsonRead::CheckArray(value, Failing(field)); }
+void CheckArray(const Json& value, const std::string& field) {
+    engine::JsonRead::CheckArray(value, Failing(field));
+}
 
 }  // namespace json_detail
 

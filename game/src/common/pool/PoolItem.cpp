@@ -7,7 +7,8 @@ namespace Vexmoor {
 
 void PoolItem::ToPool() {
     gameObject().SetActive(false);
-    if (OnReturnToPool.HasListeners()) OnReturnToPool.Raise();
+    if (OnReturnToPool.HasListeners())
+        OnReturnToPool.Raise();
 }
 
 void PoolItem::FromPool(const glm::vec3& position) {

@@ -10,12 +10,14 @@ int EquipItemData::LastLevel() const noexcept {
 }
 
 const EquipLevelData* EquipItemData::LevelRow(int level) const noexcept {
-    if (level < 0 || static_cast<std::size_t>(level) >= ItemLevels.size()) return nullptr;
+    if (level < 0 || static_cast<std::size_t>(level) >= ItemLevels.size())
+        return nullptr;
     return &ItemLevels[static_cast<std::size_t>(level)];
 }
 
 int EquipItemData::MergeCostAfter(int level) const noexcept {
-    if (level < 0 || level >= LastLevel()) return kMergeCostPastLastRow;
+    if (level < 0 || level >= LastLevel())
+        return kMergeCostPastLastRow;
     const EquipLevelData* next = LevelRow(level + 1);
     return next ? next->MergeCost : kMergeCostPastLastRow;
 }
@@ -26,7 +28,8 @@ Json WriteItem(const EquipItemData& item) {
     Json out = Json::object();
     out["Kind"] = std::string(Item::KindName);
     const Json fields = WriteJson(static_cast<const Item&>(item));
-    for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = it.value();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        out[it.key()] = it.value();
     return out;
 }
 
@@ -39,19 +42,25 @@ EquipItemRef ReadItem(const Json& value, JsonReadMode mode, const std::string& f
 }  // namespace
 
 Json JsonCodec<EquipItemRef>::Write(const EquipItemRef& item) {
-    if (!item) return Json(nullptr);
+    if (!item)
+        return Json(nullptr);
     const std::string_view kind = item->Kind();
-    if (kind == WeaponEquipData::KindName) return WriteItem<WeaponEquipData>(*item);
-    if (kind == SkillItemData::KindName) return WriteItem<SkillItemData>(*item);
-    if (kind == CompanionItemData::KindName) return WriteItem<CompanionItemData>(*item);
+    if (kind == WeaponEquipData::KindName)
+        return WriteItem<WeaponEquipData>(*item);
+    if (kind == SkillItemData::KindName)
+        return WriteItem<SkillItemData>(*item);
+    if (kind == CompanionItemData::KindName)
+        return WriteItem<CompanionItemData>(*item);
     return WriteItem<EquipItemData>(*item);
 }
 
-void JsonCodec<EquipItemRef>::Read(const Json& value, EquipItemRef& out, JsonReadMode mode, const std::string& field) {
+void JsonCodec<EquipItemRef>::Read(const Json& value, EquipItemRef& out, JsonReadMode mode,
+                                   const std::string& field) {
     json_detail::CheckObject(value, field);
     const std::string kindField = json_detail::Member(field, "Kind");
     const auto it = value.find("Kind");
-    if (it == value.end()) json_detail::Fail(kindField, "missing");
+    if (it == value.end())
+        json_detail::Fail(kindField, "missing");
     const std::string kind = json_detail::ReadString(*it, kindField);
     if (kind == WeaponEquipData::KindName) {
         out = ReadItem<WeaponEquipData>(value, mode, field);
@@ -62,8 +71,9 @@ void JsonCodec<EquipItemRef>::Read(const Json& value, EquipItemRef& out, JsonRea
     } else if (kind == EquipItemData::KindName) {
         out = ReadItem<EquipItemData>(value, mode, field);
     } else {
-        json_detail::Fail(kindField, "\"" + kind + "\" is not an equipment item kind (EquipItemData, WeaponEquipData, "
-                                     "SkillItemData or CompanionItemData)");
+        json_detail::Fail(kindField, "\"" + kind +
+                                         "\" is not an equipment item kind (EquipItemData, WeaponEquipData, "
+                                         "SkillItemData or CompanionItemData)");
     }
 }
 

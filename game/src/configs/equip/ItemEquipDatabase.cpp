@@ -3,15 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "game/common/json/JsonCodec.h"
 #include "engine/platform/Resources.h"
+#include "game/common/json/JsonCodec.h"
 
 namespace Vexmoor {
 
 std::vector<float> ItemEquipDatabase::Weights() const {
     std::vector<float> weights;
     weights.reserve(EquipDatas.size());
-    for (const EquipItemRef& item : EquipDatas) weights.push_back(item ? item->RandomWeight : 0.0f);
+    for (const EquipItemRef& item : EquipDatas)
+        weights.push_back(item ? item->RandomWeight : 0.0f);
     return weights;
 }
 

@@ -21,7 +21,8 @@ constexpr std::size_t kMaxLengthBytes = 5;
 
 void PutInt32(std::string& out, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((bits >> shift) & 0xFFu));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>((bits >> shift) & 0xFFu));
 }
 
 class Reader {
@@ -57,10 +58,12 @@ public:
                                       " does not fit 31 bits");
             }
             value |= static_cast<std::uint32_t>(b & 0x7Fu) << (7 * i);
-            if ((b & 0x80u) == 0) return value;
+            if ((b & 0x80u) == 0)
+                return value;
         }
         // Unreachable: the fifth byte is at most 0x07, so its high bit is clear.
-        throw SaveFormatError("the string length at offset " + std::to_string(start) + " is longer than 5 bytes");
+        throw SaveFormatError("the string length at offset " + std::to_string(start) +
+                              " is longer than 5 bytes");
     }
 
     std::string_view Take(std::size_t count, const char* what) {
@@ -74,8 +77,8 @@ private:
     void Need(std::size_t count, const char* what) const {
         if (Remaining() < count) {
             throw SaveFormatError(std::string("the data ends at offset ") + std::to_string(bytes_.size()) +
-                                  " inside " + what + " (" + std::to_string(count) + " bytes needed at offset " +
-                                  std::to_string(pos_) + ")");
+                                  " inside " + what + " (" + std::to_string(count) +
+                                  " bytes needed at offset " + std::to_string(pos_) + ")");
         }
     }
 
@@ -94,7 +97,8 @@ std::string Encode(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         throw std::invalid_argument("a save text may hold at most 2^31 - 1 bytes");
     }
-    if (!text::IsValidUtf8(text)) throw std::invalid_argument("a save text must be valid UTF-8");
+    if (!text::IsValidUtf8(text))
+        throw std::invalid_argument("a save text must be valid UTF-8");
     std::string out;
     out.reserve(text.size() + 28);
     out.push_back(static_cast<char>(kHeaderRecord));
@@ -119,29 +123,34 @@ std::string Decode(std::string_view bytes) {
     Reader in(bytes);
     const unsigned char headerType = in.Byte("the header record");
     if (headerType != kHeaderRecord) {
-        throw SaveFormatError("the stream starts with record type " + Hex(headerType) + ", not a header record");
+        throw SaveFormatError("the stream starts with record type " + Hex(headerType) +
+                              ", not a header record");
     }
     const std::int32_t rootId = in.Int32("the header record");
     in.Int32("the header record");  // header id: carries nothing for a single root object
     const std::int32_t major = in.Int32("the header record");
     const std::int32_t minor = in.Int32("the header record");
     if (major != kMajorVersion || minor != kMinorVersion) {
-        throw SaveFormatError("unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+        throw SaveFormatError("unsupported format version " + std::to_string(major) + "." +
+                              std::to_string(minor));
     }
 
     std::map<std::int32_t, std::string_view> strings;
     for (;;) {
         const std::size_t offset = in.Offset();
         const unsigned char type = in.Byte("the record stream (no message end record)");
-        if (type == kMessageEnd) break;
+        if (type == kMessageEnd)
+            break;
         if (type != kStringRecord) {
-            throw SaveFormatError("unexpected record type " + Hex(type) + " at offset " + std::to_string(offset));
+            throw SaveFormatError("unexpected record type " + Hex(type) + " at offset " +
+                                  std::to_string(offset));
         }
         const std::int32_t objectId = in.Int32("a string record");
         const std::size_t length = in.Length();
         const std::string_view text = in.Take(length, "a string record's text");
         if (!text::IsValidUtf8(text)) {
-            throw SaveFormatError("the string record at offset " + std::to_string(offset) + " is not valid UTF-8");
+            throw SaveFormatError("the string record at offset " + std::to_string(offset) +
+                                  " is not valid UTF-8");
         }
         if (!strings.emplace(objectId, text).second) {
             throw SaveFormatError("object id " + std::to_string(objectId) + " appears twice");

@@ -11,7 +11,9 @@
 namespace Vexmoor {
 
 namespace {
-bool Has(const Json& file, std::string_view field) { return file.is_object() && file.contains(std::string(field)); }
+bool Has(const Json& file, std::string_view field) {
+    return file.is_object() && file.contains(std::string(field));
+}
 
 void CheckPositive(const Json& file, float value, std::string_view field) {
     if (Has(file, field) && !(value > 0.0f)) {
@@ -32,11 +34,12 @@ void CheckSavedValues(const Json& file, const GameConfig& record) {
 void CheckSavedValues(const Json& file, const Dulm::CharacterStats::CharacterStats& stats) {
     static constexpr const char* kNames[] = {"AttackSpeed",        "AttackDamage",   "Health",
                                              "HealthRecoveryRate", "CriticalChance", "CriticalDamage"};
-    const Dulm::CharacterStats::CharacterStat* fields[] = {&stats.AttackSpeed,        &stats.AttackDamage,
-                                                           &stats.Health,             &stats.HealthRecoveryRate,
-                                                           &stats.CriticalChance,     &stats.CriticalDamage};
+    const Dulm::CharacterStats::CharacterStat* fields[] = {&stats.AttackSpeed,    &stats.AttackDamage,
+                                                           &stats.Health,         &stats.HealthRecoveryRate,
+                                                           &stats.CriticalChance, &stats.CriticalDamage};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
-        if (!Has(file, kNames[i])) continue;
+        if (!Has(file, kNames[i]))
+            continue;
         const int level = fields[i]->StatLevel();
         if (level < 0 || level == std::numeric_limits<int>::max()) {
             throw JsonFieldError(std::string(kNames[i]) + "._level",

@@ -10,8 +10,11 @@ namespace Vexmoor {
 AudioService::AudioService(engine::Handle<engine::AudioSource> musicAudioSource,
                            engine::Handle<engine::AudioSource> sfxAudioSource,
                            std::shared_ptr<engine::AudioMixer> audioMixer)
-    : _musicAudioSource(musicAudioSource), _sfxAudioSource(sfxAudioSource), _audioMixer(std::move(audioMixer)) {
-    if (!_audioMixer) throw std::invalid_argument("AudioService: no audio mixer");
+    : _musicAudioSource(musicAudioSource),
+      _sfxAudioSource(sfxAudioSource),
+      _audioMixer(std::move(audioMixer)) {
+    if (!_audioMixer)
+        throw std::invalid_argument("AudioService: no audio mixer");
     float volume = 0.0f;
     if (!_audioMixer->GetFloat(SoundVolumeParameter, volume)) {
         throw std::invalid_argument("AudioService: the audio mixer \"" + _audioMixer->name() +
@@ -48,8 +51,12 @@ void AudioService::PlayMusicSound(std::shared_ptr<const engine::AudioClip> clip)
     music.Play();
 }
 
-void AudioService::PauseMusic() { _musicAudioSource->Pause(); }
+void AudioService::PauseMusic() {
+    _musicAudioSource->Pause();
+}
 
-void AudioService::SetVolume(float decibels) { _audioMixer->SetFloat(SoundVolumeParameter, decibels); }
+void AudioService::SetVolume(float decibels) {
+    _audioMixer->SetFloat(SoundVolumeParameter, decibels);
+}
 
 }  // namespace Vexmoor

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "game/core/PrefsSaver.h"
 #include "engine/platform/Log.h"
+#include "game/core/PrefsSaver.h"
 
 namespace Vexmoor {
 
@@ -22,21 +22,25 @@ CurrencyService::Balance CurrencyService::Hard() {
     return {_hardCurrencyAmount, &PrefsSaver::HardCurrency, OnHardCurrencyUpdated, "hard currency"};
 }
 CurrencyService::Balance CurrencyService::BossKeys() {
-    return {_bossRushKeysAmount, &PrefsSaver::BossRushKeyCurrency, OnBossKeyCurrencyUpdated, "boss-rush keys"};
+    return {_bossRushKeysAmount, &PrefsSaver::BossRushKeyCurrency, OnBossKeyCurrencyUpdated,
+            "boss-rush keys"};
 }
 CurrencyService::Balance CurrencyService::GoldKeys() {
-    return {_goldRushKeysAmount, &PrefsSaver::GoldRushKeyCurrency, OnGoldKeyCurrencyUpdated, "gold-rush keys"};
+    return {_goldRushKeysAmount, &PrefsSaver::GoldRushKeyCurrency, OnGoldKeyCurrencyUpdated,
+            "gold-rush keys"};
 }
 
 void CurrencyService::Change(const Balance& balance, int amount) {
     balance.store(amount);
     balance.amount = amount;
-    if (balance.updated.HasListeners()) balance.updated.Raise(amount);
+    if (balance.updated.HasListeners())
+        balance.updated.Raise(amount);
 }
 
 void CurrencyService::Add(const Balance& balance, int amount) {
     if (amount < 0) {
-        engine::Log::Warning("Refused to add a negative amount (" + std::to_string(amount) + ") of " + balance.name);
+        engine::Log::Warning("Refused to add a negative amount (" + std::to_string(amount) + ") of " +
+                             balance.name);
         return;
     }
     const std::int64_t sum = static_cast<std::int64_t>(balance.amount) + amount;
@@ -51,24 +55,49 @@ bool CurrencyService::Spend(const Balance& balance, int amount) {
         return false;
     }
     const std::int64_t rest = static_cast<std::int64_t>(balance.amount) - amount;
-    if (rest < 0) return false;
+    if (rest < 0)
+        return false;
     Change(balance, static_cast<int>(rest));
     return true;
 }
 
-void CurrencyService::ChangeSoftCurrency(int amount) { Change(Soft(), amount); }
-void CurrencyService::ChangeHardCurrency(int amount) { Change(Hard(), amount); }
-void CurrencyService::ChangeBossKeyCurrency(int amount) { Change(BossKeys(), amount); }
-void CurrencyService::ChangeGoldKeyCurrency(int amount) { Change(GoldKeys(), amount); }
+void CurrencyService::ChangeSoftCurrency(int amount) {
+    Change(Soft(), amount);
+}
+void CurrencyService::ChangeHardCurrency(int amount) {
+    Change(Hard(), amount);
+}
+void CurrencyService::ChangeBossKeyCurrency(int amount) {
+    Change(BossKeys(), amount);
+}
+void CurrencyService::ChangeGoldKeyCurrency(int amount) {
+    Change(GoldKeys(), amount);
+}
 
-void CurrencyService::AddSoftCurrency(int amount) { Add(Soft(), amount); }
-void CurrencyService::AddHardCurrency(int amount) { Add(Hard(), amount); }
-void CurrencyService::AddBossKeyCurrency(int amount) { Add(BossKeys(), amount); }
-void CurrencyService::AddGoldKeyCurrency(int amount) { Add(GoldKeys(), amount); }
+void CurrencyService::AddSoftCurrency(int amount) {
+    Add(Soft(), amount);
+}
+void CurrencyService::AddHardCurrency(int amount) {
+    Add(Hard(), amount);
+}
+void CurrencyService::AddBossKeyCurrency(int amount) {
+    Add(BossKeys(), amount);
+}
+void CurrencyService::AddGoldKeyCurrency(int amount) {
+    Add(GoldKeys(), amount);
+}
 
-bool CurrencyService::SpendSoftCurrency(int amount) { return Spend(Soft(), amount); }
-bool CurrencyService::SpendHardCurrency(int amount) { return Spend(Hard(), amount); }
-bool CurrencyService::SpendBossKeyCurrency(int amount) { return Spend(BossKeys(), amount); }
-bool CurrencyService::SpendGoldKeyCurrency(int amount) { return Spend(GoldKeys(), amount); }
+bool CurrencyService::SpendSoftCurrency(int amount) {
+    return Spend(Soft(), amount);
+}
+bool CurrencyService::SpendHardCurrency(int amount) {
+    return Spend(Hard(), amount);
+}
+bool CurrencyService::SpendBossKeyCurrency(int amount) {
+    return Spend(BossKeys(), amount);
+}
+bool CurrencyService::SpendGoldKeyCurrency(int amount) {
+    return Spend(GoldKeys(), amount);
+}
 
 }  // namespace Vexmoor

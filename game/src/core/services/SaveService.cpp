@@ -1,8 +1,8 @@
 #include "game/core/services/SaveService.h"
 
-#include "game/core/save/SaveFileFormat.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
+#include "game/core/save/SaveFileFormat.h"
 
 namespace Vexmoor {
 
@@ -58,7 +58,9 @@ void SaveService::SaveGameConfig(const GameConfig& gameConfig) {
     SaveFile(ToJsonText(gameConfig, true), GameConfigFileName);
 }
 
-void SaveService::LoadGameConfig(GameConfig& configInstance) { LoadRecord(GameConfigFileName, configInstance); }
+void SaveService::LoadGameConfig(GameConfig& configInstance) {
+    LoadRecord(GameConfigFileName, configInstance);
+}
 
 std::optional<std::string> SaveService::LoadFileFromResources(std::string_view fileName) const {
     return engine::Resources::LoadText(fileName);

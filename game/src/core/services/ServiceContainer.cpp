@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
-#include "engine/platform/Session.h"
 #include "engine/base/TypeName.h"
+#include "engine/platform/Session.h"
 
 namespace Vexmoor {
 
-ServiceContainer& ServiceContainer::Instance() { return engine::Session::Current().Slot<ServiceContainer>(); }
+ServiceContainer& ServiceContainer::Instance() {
+    return engine::Session::Current().Slot<ServiceContainer>();
+}
 
 void ServiceContainer::Insert(std::type_index type, IService* service, std::shared_ptr<IService> owner) {
     if (service == nullptr) {
@@ -31,7 +33,9 @@ IService& ServiceContainer::Find(std::type_index type) {
     return *it->second.service;
 }
 
-std::vector<std::type_index> ServiceContainer::RegisteredTypes() { return Services().order; }
+std::vector<std::type_index> ServiceContainer::RegisteredTypes() {
+    return Services().order;
+}
 
 void ServiceContainer::Clear() {
     // Released outside the table: a service's destructor may look at the container.
@@ -39,6 +43,8 @@ void ServiceContainer::Clear() {
     Services() = Table{};
 }
 
-ServiceContainer::Table& ServiceContainer::Services() { return engine::Session::Current().Slot<Table>(); }
+ServiceContainer::Table& ServiceContainer::Services() {
+    return engine::Session::Current().Slot<Table>();
+}
 
 }  // namespace Vexmoor

@@ -13,11 +13,17 @@ engine::Tween TweenTimeScale(float endValue, float duration) {
 }
 }  // namespace
 
-void TimeService::StopTime() { engine::Time::timeScale(0.0f); }
+void TimeService::StopTime() {
+    engine::Time::timeScale(0.0f);
+}
 
-void TimeService::StartTime() { engine::Time::timeScale(1.0f); }
+void TimeService::StartTime() {
+    engine::Time::timeScale(1.0f);
+}
 
-void TimeService::SetTimeScale(float scale) { engine::Time::timeScale(scale); }
+void TimeService::SetTimeScale(float scale) {
+    engine::Time::timeScale(scale);
+}
 
 void TimeService::StartSlowMotion(float duration, float timeScale) {
     TweenTimeScale(timeScale, SlowDownSeconds).OnComplete([duration] {

@@ -7,7 +7,8 @@ namespace Vexmoor {
 VibrationService::VibrationService() : _isVibrationDisabled(PrefsSaver::IsVibrationDisabled()) {}
 
 void VibrationService::PlayVibration(engine::HapticImpact type) {
-    if (_isVibrationDisabled) return;
+    if (_isVibrationDisabled)
+        return;
     engine::Haptics::Play(type);
 }
 

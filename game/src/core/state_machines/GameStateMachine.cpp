@@ -8,12 +8,14 @@
 
 namespace Vexmoor {
 
-GameStateMachine::GameStateMachine(std::shared_ptr<const AssetProvider> assetProvider, engine::Handle<MainUI> ui,
-                                   std::shared_ptr<GameConfig> gameConfig, engine::DataFolder saveFolder) {
+GameStateMachine::GameStateMachine(std::shared_ptr<const AssetProvider> assetProvider,
+                                   engine::Handle<MainUI> ui, std::shared_ptr<GameConfig> gameConfig,
+                                   engine::DataFolder saveFolder) {
     AddState<GameBootstrapState>(
         std::make_unique<GameBootstrapState>(assetProvider, ui, *this, gameConfig, std::move(saveFolder)));
     AddState<LoadLevelState>(std::make_unique<LoadLevelState>(*this));
-    AddState<GameplayState>(std::make_unique<GameplayState>(std::move(assetProvider), std::move(gameConfig), ui));
+    AddState<GameplayState>(
+        std::make_unique<GameplayState>(std::move(assetProvider), std::move(gameConfig), ui));
 }
 
 }  // namespace Vexmoor

@@ -13,10 +13,12 @@ IExitableState* StateMachine::Find(std::type_index type) const {
 }
 
 void StateMachine::Insert(std::type_index type, std::unique_ptr<IExitableState> state) {
-    if (!state) throw std::invalid_argument("StateMachine: null state for " + engine::TypeName(type));
+    if (!state)
+        throw std::invalid_argument("StateMachine: null state for " + engine::TypeName(type));
     const auto [it, inserted] = _states.try_emplace(type, std::move(state));
     if (!inserted) {
-        throw std::invalid_argument("StateMachine: a state is already registered under " + engine::TypeName(type));
+        throw std::invalid_argument("StateMachine: a state is already registered under " +
+                                    engine::TypeName(type));
     }
 }
 

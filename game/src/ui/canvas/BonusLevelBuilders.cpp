@@ -42,7 +42,8 @@ void BuildBonusLevelPanelContent(const UiLook& look, std::string_view key, Bonus
     const std::string listKey = Join(key, "List");
     engine::ScrollRect& list = engine::ui::CreateScrollView("List", node);
     look.Apply(listKey, engine::RectOf(list.gameObject()));
-    if (auto* background = list.gameObject().GetComponent<engine::Image>()) look.Apply(listKey, *background);
+    if (auto* background = list.gameObject().GetComponent<engine::Image>())
+        look.Apply(listKey, *background);
     engine::Image& progress = LookImage(look, Join(key, "ProgressImage"), node);
     progress.raycastTarget(false);
     progress.gameObject().SetActive(false);
@@ -83,7 +84,9 @@ BonusLevelRewardPanel& BuildBonusLevelRewardPanel(const UiLook& look, std::strin
     return panel;
 }
 
-engine::GameObject& BuildBonusLevelItemTemplate() { return BuildBonusLevelItemTemplate(*UiLook::Game()); }
+engine::GameObject& BuildBonusLevelItemTemplate() {
+    return BuildBonusLevelItemTemplate(*UiLook::Game());
+}
 
 engine::GameObject& BuildBonusLevelItemTemplate(const UiLook& look) {
     const std::string key(BonusLevelItemKey);

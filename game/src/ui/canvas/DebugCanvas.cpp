@@ -2,10 +2,6 @@
 
 #include <string>
 
-#include "game/debug/DebugForCreo.h"
-#include "game/debug/DebugPage.h"
-#include "game/debug/DebugPanel.h"
-#include "game/debug/DebugVariableItems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
@@ -17,6 +13,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "game/debug/DebugForCreo.h"
+#include "game/debug/DebugPage.h"
+#include "game/debug/DebugPanel.h"
+#include "game/debug/DebugVariableItems.h"
 #include "ottaro/debug/DebugTemplates.h"
 
 namespace Vexmoor::canvas {

@@ -5,8 +5,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/world/AnimationCurve.h"
-#include "engine/world/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -17,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIAnimator.h"
+#include "engine/world/AnimationCurve.h"
+#include "engine/world/Animator.h"
 #include "game/ui/CurrencyBar.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/HealthBar.h"
@@ -44,16 +44,16 @@ DisplayParts BuildDisplayParts(const UiLook& look, std::string_view key, engine:
     parts.levelProgressBar = &BuildLevelProgressBar(look, Join(key, "LevelProgressBar"), root);
     parts.settingsButton = &LookButton(look, Join(key, "SettingsButton"), root);
     parts.cameraSetupSwitchButton = &LookButton(look, Join(key, "CameraSwitch"), root);
-    parts.cameraSetupSwitchText =
-        &LookLabel(look, Join(Join(key, "CameraSwitch"), "Text"), parts.cameraSetupSwitchButton->rectTransform());
+    parts.cameraSetupSwitchText = &LookLabel(look, Join(Join(key, "CameraSwitch"), "Text"),
+                                             parts.cameraSetupSwitchButton->rectTransform());
 
     // The block that slides with the stats toggle: the stats, the skill bar and the player's health bar.
     engine::Image& stats = LookImage(look, Join(key, "StatsPanel"), root);
     LookLabel(look, Join(Join(key, "StatsPanel"), "Title"), stats.rectTransform());
     parts.statsPanelContainer = &stats.rectTransform();
     // The stat list, shown by the game once play starts.
-    parts.statsPanel =
-        &BuildPlayerStatsPanel(look, Join(Join(key, "StatsPanel"), "PlayerStatsPanel"), stats.rectTransform());
+    parts.statsPanel = &BuildPlayerStatsPanel(look, Join(Join(key, "StatsPanel"), "PlayerStatsPanel"),
+                                              stats.rectTransform());
     parts.hideUIToggle = &LookToggle(look, Join(key, "HideStatsToggle"), root, true);
     parts.hideUIArrowImage =
         &LookImage(look, Join(Join(key, "HideStatsToggle"), "Arrow"), parts.hideUIToggle->rectTransform());
@@ -64,10 +64,12 @@ DisplayParts BuildDisplayParts(const UiLook& look, std::string_view key, engine:
     look.Apply(skillBarKey, skillBar);
     parts.skillBar = &skillBar;
     for (int i = 0; i < SkillButtonCount; ++i)
-        parts.skillButtons.push_back(&BuildSkillButton(look, Join(skillBarKey, "Skill" + std::to_string(i)), skillBar));
+        parts.skillButtons.push_back(
+            &BuildSkillButton(look, Join(skillBarKey, "Skill" + std::to_string(i)), skillBar));
     const std::string autoKey = Join(skillBarKey, "AutoSkillToggle");
     parts.autoSkillUseToggle = &LookToggle(look, autoKey, skillBar, false);
-    parts.autoSkillUseToggleBackground = static_cast<engine::Image*>(parts.autoSkillUseToggle->targetGraphic());
+    parts.autoSkillUseToggleBackground =
+        static_cast<engine::Image*>(parts.autoSkillUseToggle->targetGraphic());
     LookLabel(look, Join(autoKey, "Label"), parts.autoSkillUseToggle->rectTransform());
     // The lock lies over the toggle (a sibling drawn after it), so it takes the presses while shown.
     engine::Image& lock = LookImage(look, Join(autoKey, "Lock"), skillBar);
@@ -95,27 +97,30 @@ DisplayParts BuildDisplayParts(const UiLook& look, std::string_view key, engine:
     parts.bossAnounceCanvasGroup->blocksRaycasts(false);
     // "Show": the banner pops from half size to full and settles.
     engine::GameObject& bannerObject = banner.gameObject();
-    parts.bossAnounceAnimation =
-        &bannerObject.AddComponent<engine::UIAnimator>(engine::UIAnimator::TriggeredClip("Show", "Show", 0.4f));
+    parts.bossAnounceAnimation = &bannerObject.AddComponent<engine::UIAnimator>(
+        engine::UIAnimator::TriggeredClip("Show", "Show", 0.4f));
     // It plays while the boss intro slows the game: at full speed, like the banner's fade.
     parts.bossAnounceAnimation->animator().updateMode(engine::AnimatorUpdateMode::UnscaledTime);
     engine::AnimationCurve pop;
     pop.AddKey(engine::Keyframe{0.0f, 0.5f, 0.0f, 0.0f});
     pop.AddKey(engine::Keyframe{0.25f, 1.1f, 0.0f, 0.0f});
     pop.AddKey(engine::Keyframe{0.4f, 1.0f, 0.0f, 0.0f});
-    parts.bossAnounceAnimation->AddTrack(
-        "Show", pop, [&bannerObject](float s) { bannerObject.transform().localScale(glm::vec3(s, s, 1.0f)); });
+    parts.bossAnounceAnimation->AddTrack("Show", pop, [&bannerObject](float s) {
+        bannerObject.transform().localScale(glm::vec3(s, s, 1.0f));
+    });
     return parts;
 }
 
-MainGameplayPanel& BuildMainGameplayPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+MainGameplayPanel& BuildMainGameplayPanel(const UiLook& look, std::string_view key,
+                                          engine::RectTransform& parent) {
     DisplayParts parts = BuildDisplayParts(look, key, parent);
     MainGameplayPanel& panel = parts.root->AddComponent<MainGameplayPanel>();
     MainGameplayPanel::Widgets widgets;
     widgets.softCurrencyBar = parts.softCurrencyBar;
     widgets.hardCurrencyBar = parts.hardCurrencyBar;
     widgets.navigationBar = parts.footer;
-    for (SkillButton* button : parts.skillButtons) widgets.skillButtons.emplace_back(button);
+    for (SkillButton* button : parts.skillButtons)
+        widgets.skillButtons.emplace_back(button);
     widgets.levelProgressBar = parts.levelProgressBar;
     widgets.playerQuests = parts.quests;
     widgets.bossAnounceCanvasGroup = parts.bossAnounceCanvasGroup;
@@ -127,8 +132,10 @@ MainGameplayPanel& BuildMainGameplayPanel(const UiLook& look, std::string_view k
     widgets.hideUIArrowImage = parts.hideUIArrowImage;
     widgets.autoSkillUseToggle = parts.autoSkillUseToggle;
     widgets.autoSkillUseLock = parts.autoSkillUseLock;
-    widgets.autoSkillEnabledSprite = look.Sprite(look.Node(Join(Join(key, "SkillBar"), "AutoSkillOn")).sprite.value_or(""));
-    widgets.autoSkillDisabledSprite = look.Sprite(look.Node(Join(Join(key, "SkillBar"), "AutoSkillOff")).sprite.value_or(""));
+    widgets.autoSkillEnabledSprite =
+        look.Sprite(look.Node(Join(Join(key, "SkillBar"), "AutoSkillOn")).sprite.value_or(""));
+    widgets.autoSkillDisabledSprite =
+        look.Sprite(look.Node(Join(Join(key, "SkillBar"), "AutoSkillOff")).sprite.value_or(""));
     widgets.autoSKillUseToggleBackground = parts.autoSkillUseToggleBackground;
     widgets.settingsButton = parts.settingsButton;
     widgets.cameraSetupSwitchButton = parts.cameraSetupSwitchButton;

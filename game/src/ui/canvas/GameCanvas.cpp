@@ -17,7 +17,9 @@
 
 namespace Vexmoor::canvas {
 
-engine::GameObject& BuildGameCanvas() { return BuildGameCanvas(*UiLook::Game()); }
+engine::GameObject& BuildGameCanvas() {
+    return BuildGameCanvas(*UiLook::Game());
+}
 
 engine::GameObject& BuildGameCanvas(const UiLook& look) {
     engine::Canvas& canvas =

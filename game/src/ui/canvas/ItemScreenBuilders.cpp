@@ -46,15 +46,17 @@ engine::Label& Text(const UiLook& look, std::string_view key, std::string_view k
     engine::Label& label = engine::ui::CreateLabel(std::string(part), parent);
     const std::string partKey = PartKey(look, key, kind, part);
     look.Apply(partKey, label);
-    if (const auto& text = look.Node(partKey).text) label.text(*text);
+    if (const auto& text = look.Node(partKey).text)
+        label.text(*text);
     label.raycastTarget(false);
     return label;
 }
 
-engine::Button& PartButton(const UiLook& look, std::string_view key, std::string_view kind, std::string_view part,
-                           engine::RectTransform& parent) {
+engine::Button& PartButton(const UiLook& look, std::string_view key, std::string_view kind,
+                           std::string_view part, engine::RectTransform& parent) {
     const std::string partKey = PartKey(look, key, kind, part);
-    engine::Button& button = engine::ui::CreateButton(std::string(part), parent, look.Node(partKey).text.value_or(""));
+    engine::Button& button =
+        engine::ui::CreateButton(std::string(part), parent, look.Node(partKey).text.value_or(""));
     look.Apply(partKey, static_cast<engine::Image&>(*button.targetGraphic()));
     return button;
 }
@@ -110,9 +112,11 @@ EquipItemScrollToggle& BuildEquipItemScrollToggle(const UiLook& look, std::strin
     const std::string toggleKey = PartKey(look, key, "EquipItemScrollToggle", "Toggle");
     engine::Toggle& toggle = LookToggle(look, toggleKey, root, false);
     engine::RectTransform& inside = toggle.rectTransform();
-    EquipItemInfo& card = BuildItemCard(look, PartKey(look, toggleKey, "EquipItemScrollToggle/Toggle", "Card"), inside);
+    EquipItemInfo& card =
+        BuildItemCard(look, PartKey(look, toggleKey, "EquipItemScrollToggle/Toggle", "Card"), inside);
     engine::Label& level = Text(look, toggleKey, "EquipItemScrollToggle/Toggle", "Level", inside);
-    ProgressBar& amount = BuildProgressBar(look, PartKey(look, toggleKey, "EquipItemScrollToggle/Toggle", "Amount"), inside);
+    ProgressBar& amount =
+        BuildProgressBar(look, PartKey(look, toggleKey, "EquipItemScrollToggle/Toggle", "Amount"), inside);
     // Over the toggle: while the item is locked, a press stops on the tint.
     engine::Image& tint = Part(look, key, "EquipItemScrollToggle", "LockTint", root, true);
     tint.gameObject().SetActive(false);
@@ -167,7 +171,8 @@ void BuildGearScreenContent(const UiLook& look, std::string_view key, PlayerGear
     group.allowSwitchOff(true);
     widgets.scrollContent = list;
     widgets.toggleGroup = group;
-    auto& equip = PartButton(look, key, "GearScreen", "EquipButton", node).gameObject().AddComponent<EquipButton>();
+    auto& equip =
+        PartButton(look, key, "GearScreen", "EquipButton", node).gameObject().AddComponent<EquipButton>();
     equip.SetButton(*equip.gameObject().GetComponent<engine::Button>());
     widgets.equipButton = equip;
     widgets.summonButton = PartButton(look, key, "GearScreen", "SummonButton", node);
@@ -175,8 +180,8 @@ void BuildGearScreenContent(const UiLook& look, std::string_view key, PlayerGear
     panel.Wire(std::move(widgets));
 }
 
-void BuildSlotsScreenContent(const UiLook& look, std::string_view key, EquipSlotsPanel& panel, EnhanceButton& enhance,
-                             std::span<const int> unlockQuests) {
+void BuildSlotsScreenContent(const UiLook& look, std::string_view key, EquipSlotsPanel& panel,
+                             EnhanceButton& enhance, std::span<const int> unlockQuests) {
     engine::RectTransform& node = engine::RectOf(panel.gameObject());
     EquipSlotsPanel::Widgets widgets;
     widgets.enhanceButton = enhance;
@@ -199,7 +204,8 @@ void BuildSlotsScreenContent(const UiLook& look, std::string_view key, EquipSlot
     widgets.toggleGroup = group;
     engine::RectTransform& mode = PartNode(look, key, "SlotsScreen", "EquipMode", node);
     const std::string modeKey = Join(key, "EquipMode");
-    widgets.equipModeInfo = BuildItemCard(look, PartKey(look, modeKey, "SlotsScreen/EquipMode", "Info"), mode);
+    widgets.equipModeInfo =
+        BuildItemCard(look, PartKey(look, modeKey, "SlotsScreen/EquipMode", "Info"), mode);
     Text(look, modeKey, "SlotsScreen/EquipMode", "Hint", mode);
     widgets.cancelEquipButton = PartButton(look, modeKey, "SlotsScreen/EquipMode", "CancelButton", mode);
     mode.gameObject().SetActive(false);
@@ -209,11 +215,13 @@ void BuildSlotsScreenContent(const UiLook& look, std::string_view key, EquipSlot
 
 void BuildCharacterTabContent(const UiLook& look, std::string_view key, MainCharacterPanel& panel) {
     engine::RectTransform& node = engine::RectOf(panel.gameObject());
-    auto& tabs = PartNode(look, key, "CharacterTab", "SubTabs", node).gameObject().AddComponent<engine::ToggleGroup>();
+    auto& tabs =
+        PartNode(look, key, "CharacterTab", "SubTabs", node).gameObject().AddComponent<engine::ToggleGroup>();
     engine::RectTransform& tabsNode = engine::RectOf(tabs.gameObject());
     const std::string tabsKey = Join(key, "SubTabs");
     const auto subTab = [&](std::string_view part) -> engine::Toggle& {
-        engine::Toggle& toggle = LookToggle(look, PartKey(look, tabsKey, "CharacterTab/SubTabs", part), tabsNode, false);
+        engine::Toggle& toggle =
+            LookToggle(look, PartKey(look, tabsKey, "CharacterTab/SubTabs", part), tabsNode, false);
         Text(look, Join(tabsKey, part), Join("CharacterTab/SubTabs", part), "Label", toggle.rectTransform());
         toggle.group(&tabs);
         return toggle;
@@ -223,8 +231,10 @@ void BuildCharacterTabContent(const UiLook& look, std::string_view key, MainChar
 
     engine::RectTransform& characterView = PartNode(look, key, "CharacterTab", "CharacterView", node);
     const std::string viewKey = Join(key, "CharacterView");
-    engine::Button& weaponSlot = PartButton(look, viewKey, "CharacterTab/CharacterView", "WeaponSlotButton", characterView);
-    engine::Button& shieldSlot = PartButton(look, viewKey, "CharacterTab/CharacterView", "ShieldSlotButton", characterView);
+    engine::Button& weaponSlot =
+        PartButton(look, viewKey, "CharacterTab/CharacterView", "WeaponSlotButton", characterView);
+    engine::Button& shieldSlot =
+        PartButton(look, viewKey, "CharacterTab/CharacterView", "ShieldSlotButton", characterView);
     engine::RectTransform& skillsView = PartNode(look, key, "CharacterTab", "SkillsView", node);
     BuildPlayerSkillsPanel(look, Join(key, "SkillsPanel"), skillsView);
     skillsView.gameObject().SetActive(false);
@@ -245,11 +255,13 @@ TPanel& BuildSelectedItemDialog(const UiLook& look, std::string_view key, engine
     engine::Image& window = Part(look, key, "SelectedItemDialog", "Window", node, true);
     const std::string windowKey = Join(key, "Window");
     engine::RectTransform& inside = window.rectTransform();
-    SelectedEquipItemInfo& details =
-        BuildSelectedEquipItemInfo(look, PartKey(look, windowKey, "SelectedItemDialog/Window", "Details"), inside);
+    SelectedEquipItemInfo& details = BuildSelectedEquipItemInfo(
+        look, PartKey(look, windowKey, "SelectedItemDialog/Window", "Details"), inside);
     engine::Label* descriptionText = nullptr;
-    if (description) descriptionText = &Text(look, windowKey, "SelectedItemDialog/Window", "Description", inside);
-    engine::Button& equipButton = PartButton(look, windowKey, "SelectedItemDialog/Window", "EquipButton", inside);
+    if (description)
+        descriptionText = &Text(look, windowKey, "SelectedItemDialog/Window", "Description", inside);
+    engine::Button& equipButton =
+        PartButton(look, windowKey, "SelectedItemDialog/Window", "EquipButton", inside);
     auto& equip = equipButton.gameObject().AddComponent<EquipButton>();
     equip.SetButton(equipButton);
     engine::Button& close = PartButton(look, windowKey, "SelectedItemDialog/Window", "CloseButton", inside);
@@ -257,7 +269,8 @@ TPanel& BuildSelectedItemDialog(const UiLook& look, std::string_view key, engine
     TPanel& panel = node.gameObject().AddComponent<TPanel>();
     panel.Wire(details, equip, close);
     if constexpr (std::is_same_v<TPanel, SkillSelectedItemPanel>) {
-        if (descriptionText != nullptr) panel.SetDescription(*descriptionText);
+        if (descriptionText != nullptr)
+            panel.SetDescription(*descriptionText);
     }
     return panel;
 }

@@ -58,7 +58,8 @@ engine::RectTransform& PanelNode(const UiLook& look, std::string_view key, engin
     return node;
 }
 
-engine::RectTransform& TabScreenNode(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+engine::RectTransform& TabScreenNode(const UiLook& look, std::string_view key,
+                                     engine::RectTransform& parent) {
     engine::RectTransform& node = PanelNode(look, key, parent);
     engine::Image& background = node.gameObject().AddComponent<engine::Image>();
     look.Apply(key, background);
@@ -66,14 +67,17 @@ engine::RectTransform& TabScreenNode(const UiLook& look, std::string_view key, e
     return node;
 }
 
-MainCharacterPanel& BuildMainCharacterPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+MainCharacterPanel& BuildMainCharacterPanel(const UiLook& look, std::string_view key,
+                                            engine::RectTransform& parent) {
     MainCharacterPanel& panel = BuildTabPanel<MainCharacterPanel>(look, key, parent);
     BuildCharacterTabContent(look, key, panel);
     return panel;
 }
-CompanionsPanel& BuildCompanionsPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+CompanionsPanel& BuildCompanionsPanel(const UiLook& look, std::string_view key,
+                                      engine::RectTransform& parent) {
     CompanionsPanel& panel = BuildTabPanel<CompanionsPanel>(look, key, parent);
-    EnhanceButton& enhance = BuildEnhanceButton(look, Join(key, "EnhanceButton"), engine::RectOf(panel.gameObject()));
+    EnhanceButton& enhance =
+        BuildEnhanceButton(look, Join(key, "EnhanceButton"), engine::RectOf(panel.gameObject()));
     BuildSlotsScreenContent(look, key, panel, enhance, CompanionSeatUnlockQuests);
     return panel;
 }
@@ -100,7 +104,8 @@ PlayerShieldsEquipPanel& BuildPlayerShieldsEquipPanel(const UiLook& look, std::s
                                                       engine::RectTransform& parent) {
     return BuildGearScreen<PlayerShieldsEquipPanel>(look, key, parent);
 }
-PlayerSkillsPanel& BuildPlayerSkillsPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+PlayerSkillsPanel& BuildPlayerSkillsPanel(const UiLook& look, std::string_view key,
+                                          engine::RectTransform& parent) {
     engine::RectTransform& node = PanelNode(look, key, parent);
     engine::Image& background = node.gameObject().AddComponent<engine::Image>();
     look.Apply(key, background);
@@ -120,7 +125,8 @@ engine::RectTransform& DialogWindow(const UiLook& look, std::string_view key, en
     return window.rectTransform();
 }
 
-EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view key,
+                                            engine::RectTransform& parent) {
     engine::RectTransform& node = PanelNode(look, key, parent);
     engine::RectTransform& window = DialogWindow(look, key, node);
     const std::string windowKey = Join(key, "Window");
@@ -136,7 +142,8 @@ EnhanceResultPanel& BuildEnhanceResultPanel(const UiLook& look, std::string_view
     return panel;
 }
 
-BonusLevelPanel& BuildBonusLevelPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+BonusLevelPanel& BuildBonusLevelPanel(const UiLook& look, std::string_view key,
+                                      engine::RectTransform& parent) {
     BonusLevelPanel& panel = BuildTabPanel<BonusLevelPanel>(look, key, parent);
     BuildBonusLevelPanelContent(look, key, panel);
     return panel;
@@ -188,11 +195,13 @@ MapPanel& BuildMapPanel(const UiLook& look, std::string_view key, engine::RectTr
         pointImage.raycastTarget(false);
         pointImage.rectTransform().anchoredPosition(point);
 
-        engine::UIParticle& particle = engine::ui::CreateParticle("Particle", segmentNode, MapPanel::ParticleSeconds);
+        engine::UIParticle& particle =
+            engine::ui::CreateParticle("Particle", segmentNode, MapPanel::ParticleSeconds);
         engine::RectTransform& particleRect = engine::RectOf(particle.gameObject());
         look.Apply(look.Resolve(Join(segmentKey, "Particle"), Join(mapKey, "Particle")), particleRect);
         particleRect.anchoredPosition(point);
-        if (const auto& sprite = look.Node(look.Resolve(Join(segmentKey, "Particle"), Join(mapKey, "Particle"))).sprite)
+        if (const auto& sprite =
+                look.Node(look.Resolve(Join(segmentKey, "Particle"), Join(mapKey, "Particle"))).sprite)
             particle.texture(look.Sprite(*sprite));
 
         segments.push_back(MapSegment{particle, pointImage, {line}});

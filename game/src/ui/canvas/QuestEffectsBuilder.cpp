@@ -32,13 +32,15 @@ engine::UIParticle& Effect(const UiLook& look, std::string_view key, std::string
     engine::UIParticle& particle = engine::ui::CreateParticle(std::string(part), root, seconds, loop);
     const std::string partKey = QuestPartKey(look, key, part);
     look.Apply(partKey, engine::RectOf(particle.gameObject()));
-    if (const auto& sprite = look.Node(partKey).sprite) particle.texture(look.Sprite(*sprite));
+    if (const auto& sprite = look.Node(partKey).sprite)
+        particle.texture(look.Sprite(*sprite));
     return particle;
 }
 
 }  // namespace
 
-PlayerQuests::Effects BuildPlayerQuestEffects(const UiLook& look, std::string_view key, engine::RectTransform& root) {
+PlayerQuests::Effects BuildPlayerQuestEffects(const UiLook& look, std::string_view key,
+                                              engine::RectTransform& root) {
     PlayerQuests::Effects effects;
     engine::Image& background = EffectImage(look, key, "FeedbackBackground", root);
     background.color(background.color().WithAlpha(0.0f));

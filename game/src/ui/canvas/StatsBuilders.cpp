@@ -33,7 +33,8 @@ constexpr const char* StatIconNames[] = {"StatIcon_ATK",  "StatIcon_HP",        
 engine::UIParticle& LookParticle(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
     engine::UIParticle& particle = engine::ui::CreateParticle(std::string(NodeName(key)), parent);
     look.Apply(key, engine::RectOf(particle.gameObject()));
-    if (const auto& sprite = look.Node(key).sprite) particle.texture(look.Sprite(*sprite));
+    if (const auto& sprite = look.Node(key).sprite)
+        particle.texture(look.Sprite(*sprite));
     return particle;
 }
 
@@ -78,7 +79,8 @@ PlayerStatsItem& BuildPlayerStatsItem(const UiLook& look, engine::RectTransform&
     return DressStatRow(look, engine::ui::CreateNode("PlayerStatsItem", parent));
 }
 
-PlayerStatsPanel& BuildPlayerStatsPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+PlayerStatsPanel& BuildPlayerStatsPanel(const UiLook& look, std::string_view key,
+                                        engine::RectTransform& parent) {
     engine::RectTransform& node = engine::ui::CreateNode(std::string(NodeName(key)), parent);
     look.Apply(key, node);
     PlayerStatsPanel::Widgets widgets;
@@ -97,7 +99,8 @@ PlayerStatsPanel& BuildPlayerStatsPanel(const UiLook& look, std::string_view key
         (top ? widgets.topPointSwipe : widgets.bottomPointSwipe) = point.transform();
     }
     widgets.upgradeParticle = LookParticle(look, Join(key, "UpgradeParticle"), node);
-    for (const char* icon : StatIconNames) widgets.statIcons.push_back(look.Sprite(icon));
+    for (const char* icon : StatIconNames)
+        widgets.statIcons.push_back(look.Sprite(icon));
 
     // The row template builds from the same look: a row made later looks like the rows built with the canvas.
     auto rowLook = std::make_shared<const UiLook>(look);
@@ -112,7 +115,8 @@ PlayerStatsPanel& BuildPlayerStatsPanel(const UiLook& look, std::string_view key
     return panel;
 }
 
-PowerChangePanel& BuildPowerChangePanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+PowerChangePanel& BuildPowerChangePanel(const UiLook& look, std::string_view key,
+                                        engine::RectTransform& parent) {
     engine::Image& background = LookImage(look, std::string(key), parent);
     background.raycastTarget(false);
     auto& group = background.gameObject().AddComponent<engine::CanvasGroup>();

@@ -51,7 +51,8 @@ RewardButton& BuildRewardButton(const UiLook& look, std::string_view key, engine
     engine::Image& ad = LookImage(look, PartOf(look, key, "RewardButton", "AdImage"), button.rectTransform());
     ad.gameObject().name("AdImage");
     ad.raycastTarget(false);
-    engine::Image& load = LookImage(look, PartOf(look, key, "RewardButton", "LoadImage"), button.rectTransform());
+    engine::Image& load =
+        LookImage(look, PartOf(look, key, "RewardButton", "LoadImage"), button.rectTransform());
     load.gameObject().name("LoadImage");
     load.raycastTarget(false);
     load.gameObject().SetActive(false);
@@ -69,7 +70,8 @@ SummonTypeScrollItem& BuildSummonTypeScrollItem(const UiLook& look, std::string_
     SummonButton& big = BuildSummonButton(look, Join(key, "BigButton"), root);
     RewardButton& reward = BuildRewardButton(look, Join(key, "RewardButton"), root);
     // Over the card's controls: a press on a locked card stops there.
-    engine::Image& tint = LookImage(look, look.Resolve(Join(key, "LockedTint"), "Widgets/SummonCard/LockedTint"), root);
+    engine::Image& tint =
+        LookImage(look, look.Resolve(Join(key, "LockedTint"), "Widgets/SummonCard/LockedTint"), root);
     tint.gameObject().name("LockedTint");
     tint.gameObject().SetActive(false);
     SummonTypeScrollItem& item = card.gameObject().AddComponent<SummonTypeScrollItem>();
@@ -87,7 +89,8 @@ SummonPanel& BuildSummonPanel(const UiLook& look, std::string_view key, engine::
     return panel;
 }
 
-SummonResultPanel& BuildSummonResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+SummonResultPanel& BuildSummonResultPanel(const UiLook& look, std::string_view key,
+                                          engine::RectTransform& parent) {
     engine::RectTransform& node = PanelNode(look, key, parent);
     engine::RectTransform& windowRect = DialogWindow(look, key, node);
     const std::string windowKey = Join(key, "Window");
@@ -101,7 +104,8 @@ SummonResultPanel& BuildSummonResultPanel(const UiLook& look, std::string_view k
     grid.cellSize = look.Node(cardKey).size;
     grid.spacing = glm::vec2(CardSpacing);
     grid.childAlignment = engine::TextAnchor::UpperCenter;
-    content.gameObject().AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitMode::PreferredSize;
+    content.gameObject().AddComponent<engine::ContentSizeFitter>().verticalFit =
+        engine::FitMode::PreferredSize;
 
     SummonButton& small = BuildSummonButton(look, Join(windowKey, "SmallButton"), windowRect);
     SummonButton& big = BuildSummonButton(look, Join(windowKey, "BigButton"), windowRect);

@@ -4,10 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "game/configs/AssetRef.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIAnimator.h"
+#include "game/configs/AssetRef.h"
 #include "game/ui/canvas/UiLook.h"
 #include "game/ui/canvas/WidgetBuilders.h"
 #include "game/ui/tutorial/Tutorial.h"
@@ -54,13 +54,16 @@ std::vector<TutorialNarratorMessageData> LoadNarratorMessages() {
         const std::string path = NarratorMessagePath(stage);
         std::shared_ptr<const TutorialNarratorMessageData> message =
             engine::Resources::Load<TutorialNarratorMessageData>(path);
-        if (!message) throw MissingAssetError("no narrator message at \"" + path + "\"");
+        if (!message)
+            throw MissingAssetError("no narrator message at \"" + path + "\"");
         messages.push_back(*message);
     }
     return messages;
 }
 
-engine::GameObject& BuildTutorial() { return BuildTutorial(*UiLook::Game(), LoadNarratorMessages()); }
+engine::GameObject& BuildTutorial() {
+    return BuildTutorial(*UiLook::Game(), LoadNarratorMessages());
+}
 
 engine::GameObject& BuildTutorial(const UiLook& look, std::vector<TutorialNarratorMessageData> messages) {
     const std::string key(TutorialRootName);
@@ -82,7 +85,8 @@ engine::GameObject& BuildTutorial(const UiLook& look, std::vector<TutorialNarrat
     const std::string windowKey = Join(naratorKey, "Window");
     engine::Image& window = LookImage(look, windowKey, naratorNode);
     engine::Label& text = LookLabel(look, Join(windowKey, "Text"), window.rectTransform());
-    engine::Button& continueButton = LookButton(look, Join(windowKey, "ContinueButton"), window.rectTransform());
+    engine::Button& continueButton =
+        LookButton(look, Join(windowKey, "ContinueButton"), window.rectTransform());
     continueButton.interactable(false);
     auto& narator = naratorNode.gameObject().AddComponent<TutorialNarator>();
     narator.Wire(continueButton, text, group);
@@ -123,11 +127,14 @@ engine::GameObject& BuildTutorial(const UiLook& look, std::vector<TutorialNarrat
     return canvas.gameObject();
 }
 
-engine::GameObject& BuildComicsCanvas() { return BuildComicsCanvas(*UiLook::Game()); }
+engine::GameObject& BuildComicsCanvas() {
+    return BuildComicsCanvas(*UiLook::Game());
+}
 
 engine::GameObject& BuildComicsCanvas(const UiLook& look) {
     const std::string key(ComicsCanvasName);
-    engine::Canvas& canvas = engine::ui::CreateCanvas(key, engine::RenderMode::ScreenSpaceOverlay, ComicsSortingOrder);
+    engine::Canvas& canvas =
+        engine::ui::CreateCanvas(key, engine::RenderMode::ScreenSpaceOverlay, ComicsSortingOrder);
     engine::RectTransform& root = canvas.rectTransform();
     auto& group = canvas.gameObject().AddComponent<engine::CanvasGroup>();
     group.blocksRaycasts(false);

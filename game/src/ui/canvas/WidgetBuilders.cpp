@@ -15,10 +15,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/ui/CurrencyBar.h"
-#include "game/ui/SkillButton.h"
-#include "game/ui/enhance/EnhanceButton.h"
-#include "game/ui/items/EquipItemInfo.h"
-#include "game/ui/quests/PlayerQuests.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/FooterToggle.h"
 #include "game/ui/HealthBar.h"
@@ -26,8 +22,12 @@
 #include "game/ui/ProgressBar.h"
 #include "game/ui/ScreenNotification.h"
 #include "game/ui/SettingsSlider.h"
+#include "game/ui/SkillButton.h"
 #include "game/ui/canvas/QuestEffectsBuilder.h"
 #include "game/ui/canvas/UiLook.h"
+#include "game/ui/enhance/EnhanceButton.h"
+#include "game/ui/items/EquipItemInfo.h"
+#include "game/ui/quests/PlayerQuests.h"
 
 namespace Vexmoor::canvas {
 
@@ -37,23 +37,23 @@ std::string PartKey(const UiLook& look, std::string_view key, std::string_view k
 
 namespace {
 
-engine::Image& PartImage(const UiLook& look, std::string_view key, std::string_view kind, std::string_view part,
-                         engine::RectTransform& parent) {
+engine::Image& PartImage(const UiLook& look, std::string_view key, std::string_view kind,
+                         std::string_view part, engine::RectTransform& parent) {
     engine::Image& image = engine::ui::CreateImage(std::string(part), parent);
     look.Apply(PartKey(look, key, kind, part), image);
     return image;
 }
 
-engine::Label& PartLabel(const UiLook& look, std::string_view key, std::string_view kind, std::string_view part,
-                         engine::RectTransform& parent) {
+engine::Label& PartLabel(const UiLook& look, std::string_view key, std::string_view kind,
+                         std::string_view part, engine::RectTransform& parent) {
     engine::Label& label = engine::ui::CreateLabel(std::string(part), parent);
     look.Apply(PartKey(look, key, kind, part), label);
     return label;
 }
 
 // A toggle dressed from the look (its background from the node, its check mark from "/Checkmark").
-engine::Toggle& LookToggle(const UiLook& look, std::string_view key, std::string_view kind, std::string_view part,
-                           engine::RectTransform& parent, bool isOn) {
+engine::Toggle& LookToggle(const UiLook& look, std::string_view key, std::string_view kind,
+                           std::string_view part, engine::RectTransform& parent, bool isOn) {
     engine::Toggle& toggle = engine::ui::CreateToggle(std::string(part), parent, isOn);
     const std::string toggleKey = PartKey(look, key, kind, part);
     look.Apply(toggleKey, static_cast<engine::Image&>(*toggle.targetGraphic()));
@@ -63,7 +63,6 @@ engine::Toggle& LookToggle(const UiLook& look, std::string_view key, std::string
 }
 
 }  // namespace
-
 
 engine::Image& LookImage(const UiLook& look, const std::string& key, engine::RectTransform& parent) {
     engine::Image& image = engine::ui::CreateImage(std::string(NodeName(key)), parent);
@@ -84,13 +83,14 @@ engine::Button& LookButton(const UiLook& look, const std::string& key, engine::R
     return button;
 }
 
-engine::Toggle& LookToggle(const UiLook& look, const std::string& key, engine::RectTransform& parent, bool isOn) {
+engine::Toggle& LookToggle(const UiLook& look, const std::string& key, engine::RectTransform& parent,
+                           bool isOn) {
     engine::Toggle& toggle = engine::ui::CreateToggle(std::string(NodeName(key)), parent, isOn);
     look.Apply(key, static_cast<engine::Image&>(*toggle.targetGraphic()));
-    if (auto* check = dynamic_cast<engine::Image*>(toggle.graphic())) look.Apply(Join(key, "Checkmark"), *check);
+    if (auto* check = dynamic_cast<engine::Image*>(toggle.graphic()))
+        look.Apply(Join(key, "Checkmark"), *check);
     return toggle;
 }
-
 
 std::string Join(std::string_view a, std::string_view b) {
     std::string out(a);
@@ -163,7 +163,8 @@ FooterNavigationBar& BuildFooterNavigationBar(const UiLook& look, std::string_vi
     FooterToggle& companions = BuildFooterToggle(look, Join(key, "Companions"), bar);
     FooterToggle& summon = BuildFooterToggle(look, Join(key, "Summon"), bar);
     FooterToggle& bonusLevels = BuildFooterToggle(look, Join(key, "BonusLevels"), bar);
-    for (FooterToggle* tab : {&character, &companions, &summon, &bonusLevels}) tab->Toggle().group(&group);
+    for (FooterToggle* tab : {&character, &companions, &summon, &bonusLevels})
+        tab->Toggle().group(&group);
     FooterNavigationBar& footer = background.gameObject().AddComponent<FooterNavigationBar>();
     footer.Wire(character, companions, summon, bonusLevels, group);
     return footer;
@@ -181,7 +182,8 @@ HealthBar& BuildHealthBar(const UiLook& look, std::string_view key, engine::Rect
     return bar;
 }
 
-LevelProgressBar& BuildLevelProgressBar(const UiLook& look, std::string_view key, engine::RectTransform& parent) {
+LevelProgressBar& BuildLevelProgressBar(const UiLook& look, std::string_view key,
+                                        engine::RectTransform& parent) {
     engine::Image& background = engine::ui::CreateImage(std::string(NodeName(key)), parent);
     background.raycastTarget(false);
     look.Apply(key, background);
@@ -203,14 +205,17 @@ LevelProgressBar& BuildLevelProgressBar(const UiLook& look, std::string_view key
     engine::RectTransform& loop = engine::ui::CreateNode("Loop", states);
     look.Apply(PartKey(look, statesKey, "LevelProgressBar/States", "Loop"), loop);
     PartLabel(look, Join(statesKey, "Loop"), "LevelProgressBar/States/Loop", "Label", loop);
-    const std::string buttonKey = PartKey(look, Join(statesKey, "Loop"), "LevelProgressBar/States/Loop", "BossButton");
-    engine::Button& bossButton = engine::ui::CreateButton("BossButton", loop, look.Node(buttonKey).text.value_or(""));
+    const std::string buttonKey =
+        PartKey(look, Join(statesKey, "Loop"), "LevelProgressBar/States/Loop", "BossButton");
+    engine::Button& bossButton =
+        engine::ui::CreateButton("BossButton", loop, look.Node(buttonKey).text.value_or(""));
     look.Apply(buttonKey, static_cast<engine::Image&>(*bossButton.targetGraphic()));
 
     boss.gameObject().SetActive(false);
     loop.gameObject().SetActive(false);
     LevelProgressBar& bar = background.gameObject().AddComponent<LevelProgressBar>();
-    bar.Wire(title, progress, {waves.gameObject().GetHandle(), boss.gameObject().GetHandle(), loop.gameObject().GetHandle()},
+    bar.Wire(title, progress,
+             {waves.gameObject().GetHandle(), boss.gameObject().GetHandle(), loop.gameObject().GetHandle()},
              bossButton);
     return bar;
 }
@@ -219,15 +224,16 @@ SettingsSlider& BuildSettingsSlider(const UiLook& look, std::string_view key, en
     engine::RectTransform& root = engine::ui::CreateNode(std::string(NodeName(key)), parent);
     look.Apply(key, root);
     const std::string buttonKey = PartKey(look, key, "SettingsSlider", "SettingsButton");
-    engine::Button& button = engine::ui::CreateButton("SettingsButton", root, look.Node(buttonKey).text.value_or(""));
+    engine::Button& button =
+        engine::ui::CreateButton("SettingsButton", root, look.Node(buttonKey).text.value_or(""));
     look.Apply(buttonKey, static_cast<engine::Image&>(*button.targetGraphic()));
     engine::Image& container = PartImage(look, key, "SettingsSlider", "Container", root);
     container.transform().localScale(glm::vec3(1.0f, 0.0f, 1.0f));
     const std::string containerKey = Join(key, "Container");
-    engine::Toggle& audio =
-        LookToggle(look, containerKey, "SettingsSlider/Container", "AudioToggle", container.rectTransform(), false);
-    engine::Toggle& vibration =
-        LookToggle(look, containerKey, "SettingsSlider/Container", "VibrationToggle", container.rectTransform(), false);
+    engine::Toggle& audio = LookToggle(look, containerKey, "SettingsSlider/Container", "AudioToggle",
+                                       container.rectTransform(), false);
+    engine::Toggle& vibration = LookToggle(look, containerKey, "SettingsSlider/Container", "VibrationToggle",
+                                           container.rectTransform(), false);
     SettingsSlider& slider = root.gameObject().AddComponent<SettingsSlider>();
     slider.Wire(container.rectTransform(), audio, vibration, button);
     return slider;
@@ -254,8 +260,8 @@ SkillButton& BuildSkillButton(const UiLook& look, std::string_view key, engine::
     const std::string buttonKey = PartKey(look, key, "SkillButton", "Button");
     engine::Button& button = engine::ui::CreateButton("Button", root);
     look.Apply(buttonKey, static_cast<engine::Image&>(*button.targetGraphic()));
-    EquipItemInfo& card = BuildEquipItemInfo(look, PartKey(look, Join(key, "Button"), "SkillButton/Button", "Card"),
-                                             button.rectTransform());
+    EquipItemInfo& card = BuildEquipItemInfo(
+        look, PartKey(look, Join(key, "Button"), "SkillButton/Button", "Card"), button.rectTransform());
     const auto tint = [&](std::string_view part) -> engine::Image& {
         engine::Image& image = PartImage(look, key, "SkillButton", part, root);
         image.raycastTarget(false);

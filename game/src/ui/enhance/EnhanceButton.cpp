@@ -13,22 +13,27 @@ void EnhanceButton::InitEnhanceButton(EquipItemType type, CharacterSquad& squad,
     _mainUI = ui;
     _assetProvider = std::move(assetProvider);
     engine::Button* button = _enhanceButton.Get();
-    if (button != nullptr) button->onClick.Add(this, &EnhanceButton::OnEnhancePressed);
+    if (button != nullptr)
+        button->onClick.Add(this, &EnhanceButton::OnEnhancePressed);
     for (EquipItemSaveData& record : squad.GetSaveData(type)) {
         record.OnEnhanceReady.Add(Lifetime(), [this](EquipItemSaveData&) {
-            if (engine::Button* b = _enhanceButton.Get()) b->interactable(true);
+            if (engine::Button* b = _enhanceButton.Get())
+                b->interactable(true);
         });
-        if (record.IsEnhanceReady() && button != nullptr) button->interactable(true);
+        if (record.IsEnhanceReady() && button != nullptr)
+            button->interactable(true);
     }
 }
 
 void EnhanceButton::OnEnhancePressed() {
     CharacterSquad* squad = _squad.Get();
     MainUI* ui = _mainUI.Get();
-    if (squad == nullptr || ui == nullptr || !_assetProvider) return;
+    if (squad == nullptr || ui == nullptr || !_assetProvider)
+        return;
     const std::vector<EnhanceData> enhanced = squad->EnhanceAllItems(_type, *_assetProvider);
     EnhanceResultPanel& results = ui->GetPanel<EnhanceResultPanel>();
-    if (results.InitEnhanceResult(enhanced, _assetProvider) > 0) results.EnablePanel();
+    if (results.InitEnhanceResult(enhanced, _assetProvider) > 0)
+        results.EnablePanel();
 }
 
 }  // namespace Vexmoor

@@ -15,7 +15,8 @@ void EquipButton::InitEquipButton(EquipItemSaveData& saveData, std::shared_ptr<c
                                   std::vector<EquipItemSaveData>* save, IEquipMode* equipModePanel,
                                   UIPanel* selectPanel, EquipItemInfo* equipItemSlot) {
     engine::Button* button = _equipButton.Get();
-    if (button == nullptr) return;
+    if (button == nullptr)
+        return;
     button->onClick.Clear();
     EquipItemSaveData* chosen = &saveData;
     if (equipItemSlot != nullptr) {
@@ -24,15 +25,18 @@ void EquipButton::InitEquipButton(EquipItemSaveData& saveData, std::shared_ptr<c
             if (EquipItemInfo* card = slot.Get(); card != nullptr && itemData && assetProvider)
                 ShowItem(*card, *itemData, *assetProvider);
             if (save != nullptr)
-                for (EquipItemSaveData& record : *save) record.SetEquipSlot(-1);
+                for (EquipItemSaveData& record : *save)
+                    record.SetEquipSlot(-1);
             chosen->SetEquipSlot(0);
         });
         return;
     }
     engine::Handle<UIPanel> dialog(selectPanel);
     button->onClick.Add(Lifetime(), [equipModePanel, dialog, chosen, itemData, assetProvider] {
-        if (equipModePanel != nullptr) equipModePanel->SwitchToEquipMode(itemData, assetProvider, *chosen);
-        if (UIPanel* panel = dialog.Get()) panel->DisablePanel();
+        if (equipModePanel != nullptr)
+            equipModePanel->SwitchToEquipMode(itemData, assetProvider, *chosen);
+        if (UIPanel* panel = dialog.Get())
+            panel->DisablePanel();
     });
 }
 

@@ -10,7 +10,8 @@
 namespace Vexmoor {
 
 void EquipSlotButton::StopFollowing() {
-    if (_currentEquipedSave != nullptr) _currentEquipedSave->OnEquip.Remove(_equipToken);
+    if (_currentEquipedSave != nullptr)
+        _currentEquipedSave->OnEquip.Remove(_equipToken);
     _currentEquipedSave = nullptr;
     _equipToken = {};
 }
@@ -23,7 +24,8 @@ void EquipSlotButton::SetInfo(std::shared_ptr<const EquipItemData> data,
             previous->SetEquipSlot(-1);
         }
         _currentEquipedSave = &save;
-        _equipToken = save.OnEquip.Add(Lifetime(), [this](EquipItemSaveData& equipped) { OnEquip(equipped); });
+        _equipToken =
+            save.OnEquip.Add(Lifetime(), [this](EquipItemSaveData& equipped) { OnEquip(equipped); });
     }
     if (EquipItemInfo* card = _itemInfo.Get(); card != nullptr && data && assetProvider)
         ShowItem(*card, *data, *assetProvider);
@@ -31,21 +33,26 @@ void EquipSlotButton::SetInfo(std::shared_ptr<const EquipItemData> data,
 }
 
 void EquipSlotButton::OnEquip(EquipItemSaveData& save) {
-    if (save.EquipSlot == SlotNumber) return;
-    if (EquipItemInfo* card = _itemInfo.Get()) card->ClearInfo();
-    if (_currentEquipedSave == &save) StopFollowing();
+    if (save.EquipSlot == SlotNumber)
+        return;
+    if (EquipItemInfo* card = _itemInfo.Get())
+        card->ClearInfo();
+    if (_currentEquipedSave == &save)
+        StopFollowing();
     OnSlotEquip.Raise(nullptr, nullptr, &save);
 }
 
 void EquipSlotButton::SetEquipItem(std::shared_ptr<const EquipItemData> data,
-                                   std::shared_ptr<const AssetProvider> assetProvider, EquipItemSaveData& save,
-                                   IEquipMode& equipMode) {
+                                   std::shared_ptr<const AssetProvider> assetProvider,
+                                   EquipItemSaveData& save, IEquipMode& equipMode) {
     ResetButton();
     engine::Button* button = _equipSlotButton.Get();
-    if (button == nullptr) return;
+    if (button == nullptr)
+        return;
     EquipItemSaveData* record = &save;
     button->onClick.Add(Lifetime(), [this, data, assetProvider, record, &equipMode] {
-        if (_isLocked) return;
+        if (_isLocked)
+            return;
         record->SetEquipSlot(SlotNumber);
         SetInfo(data, assetProvider, *record);
         equipMode.DisableEquipMode();
@@ -53,12 +60,14 @@ void EquipSlotButton::SetEquipItem(std::shared_ptr<const EquipItemData> data,
 }
 
 void EquipSlotButton::ResetButton() {
-    if (engine::Button* button = _equipSlotButton.Get()) button->onClick.Clear();
+    if (engine::Button* button = _equipSlotButton.Get())
+        button->onClick.Clear();
 }
 
 void EquipSlotButton::SwitchLocked(bool isLocked) {
     _isLocked = isLocked;
-    if (engine::GameObject* image = _lockedImage.Get()) image->SetActive(isLocked);
+    if (engine::GameObject* image = _lockedImage.Get())
+        image->SetActive(isLocked);
 }
 
 }  // namespace Vexmoor

@@ -17,7 +17,8 @@ TutorialFingerRequest ScreenFinger(const engine::Component& parent, bool backgro
 
 ITutorial* TutorialAtStage(int stage) {
     ITutorial* tutorial = FindTutorial();
-    if (tutorial == nullptr || !tutorial->IsOnMainStage() || tutorial->CurrentStage() != stage) return nullptr;
+    if (tutorial == nullptr || !tutorial->IsOnMainStage() || tutorial->CurrentStage() != stage)
+        return nullptr;
     return tutorial;
 }
 

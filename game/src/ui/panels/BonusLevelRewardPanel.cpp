@@ -14,14 +14,17 @@ void BonusLevelRewardPanel::Init(int rewardAmount, CurrencyType currencyType,
         bar->SetCurrencyAmount(rewardAmount);
     }
     engine::Button* button = _continueButton.Get();
-    if (button == nullptr) return;
+    if (button == nullptr)
+        return;
     button->onClick.Clear();
     button->onClick.Add(Lifetime(), [this, rewardAmount, currencyType] {
         ServiceContainer& services = ServiceContainer::Instance();
         if (services.Has<CurrencyService>()) {
             CurrencyService& currency = services.Get<CurrencyService>();
-            if (currencyType == CurrencyType::hard) currency.AddHardCurrency(rewardAmount);
-            else if (currencyType == CurrencyType::soft) currency.AddSoftCurrency(rewardAmount);
+            if (currencyType == CurrencyType::hard)
+                currency.AddHardCurrency(rewardAmount);
+            else if (currencyType == CurrencyType::soft)
+                currency.AddSoftCurrency(rewardAmount);
         }
         DisablePanel();
     });
@@ -36,16 +39,21 @@ void BonusLevelRewardPanel::ShowBonusReward(int rewardAmount, CurrencyType curre
 void BonusLevelRewardPanel::EnablePanel() {
     UIPanel::EnablePanel();
     Tutorial* tutorial = Tutorial::Instance();
-    if (tutorial == nullptr) return;
+    if (tutorial == nullptr)
+        return;
     const int stage = tutorial->CurrentStage();
     const bool bossRush = stage == static_cast<int>(TutorialMainStages::playBossRush);
     const bool goldRush = stage == static_cast<int>(TutorialMainStages::playGoldRush);
-    if (!bossRush && !goldRush) return;
-    if (engine::Button* button = _continueButton.Get()) button->onClick.Raise();
-    if (!goldRush) return;
+    if (!bossRush && !goldRush)
+        return;
+    if (engine::Button* button = _continueButton.Get())
+        button->onClick.Raise();
+    if (!goldRush)
+        return;
     tutorial->CurrentStage(Tutorial::FinalStage);
     ServiceContainer& services = ServiceContainer::Instance();
-    if (!services.Has<CurrencyService>()) return;
+    if (!services.Has<CurrencyService>())
+        return;
     CurrencyService& currency = services.Get<CurrencyService>();
     currency.AddBossKeyCurrency(TutorialEndKeys);
     currency.AddGoldKeyCurrency(TutorialEndKeys);

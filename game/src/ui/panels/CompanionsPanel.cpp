@@ -9,8 +9,9 @@ namespace Vexmoor {
 
 void CompanionsPanel::InitCompanionsItems(std::shared_ptr<const ItemEquipDatabase> gearDatabase,
                                           std::shared_ptr<const AssetProvider> assetProvider,
-                                          std::vector<EquipItemSaveData>& save, const std::string& gearTypeName,
-                                          MainUI& ui, engine::Handle<CharacterSquad> squad) {
+                                          std::vector<EquipItemSaveData>& save,
+                                          const std::string& gearTypeName, MainUI& ui,
+                                          engine::Handle<CharacterSquad> squad) {
     (void)gearTypeName;  // accepted, not shown
     (void)ui;
     _companionsSquad = squad;
@@ -18,9 +19,11 @@ void CompanionsPanel::InitCompanionsItems(std::shared_ptr<const ItemEquipDatabas
 }
 
 void CompanionsPanel::OnSlotFilled(int slot, std::shared_ptr<const EquipItemData> data,
-                                   std::shared_ptr<const AssetProvider> assetProvider, EquipItemSaveData* save) {
+                                   std::shared_ptr<const AssetProvider> assetProvider,
+                                   EquipItemSaveData* save) {
     CharacterSquad* squad = _companionsSquad.Get();
-    if (squad == nullptr || save == nullptr) return;
+    if (squad == nullptr || save == nullptr)
+        return;
     squad->SetCharacter(data.get(), std::move(assetProvider), *save, slot);
 }
 
@@ -38,7 +41,8 @@ void CompanionsPanel::DisablePanel() {
     // Only the companion step (stage 12) ends here; closing the tab at another stage leaves the running step
     // to its own screens.
     ITutorial* tutorial = FindTutorial();
-    if (tutorial != nullptr && tutorial->CurrentStage() == static_cast<int>(TutorialMainStages::equipCompanions)) {
+    if (tutorial != nullptr &&
+        tutorial->CurrentStage() == static_cast<int>(TutorialMainStages::equipCompanions)) {
         tutorial->HideTutorialFinger();
         tutorial->IsOnMainStage(false);
     }

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "game/core/PrefsSaver.h"
 #include "engine/core/GameObject.h"
-#include "ottaro/Ottaro.h"
+#include "game/core/PrefsSaver.h"
 #include "game/ui/tutorial/ITutorial.h"
+#include "ottaro/Ottaro.h"
 
 namespace Vexmoor {
 
@@ -17,8 +17,10 @@ void LevelLosePanel::BindContinue(std::function<void()> restartWaves) {
 }
 
 void LevelLosePanel::Continue() {
-    if (OttaroSDK::Ottaro::IsInitialized()) OttaroSDK::Ottaro::NotifyLevelStart(PrefsSaver::CurrentLevelID() + 1);
-    if (_restartWaves) _restartWaves();
+    if (OttaroSDK::Ottaro::IsInitialized())
+        OttaroSDK::Ottaro::NotifyLevelStart(PrefsSaver::CurrentLevelID() + 1);
+    if (_restartWaves)
+        _restartWaves();
     DisablePanel();
 }
 
@@ -26,7 +28,8 @@ void LevelLosePanel::EnablePanel() {
     UIPanel::EnablePanel();
     ReenableTutorialIsolation = false;
     ITutorial* tutorial = FindTutorial();
-    if (tutorial == nullptr) return;
+    if (tutorial == nullptr)
+        return;
     if (engine::GameObject* isolation = tutorial->Isolation()) {
         ReenableTutorialIsolation = isolation->activeSelf();
         isolation->SetActive(false);
@@ -36,8 +39,10 @@ void LevelLosePanel::EnablePanel() {
 void LevelLosePanel::DisablePanel() {
     UIPanel::DisablePanel();
     ITutorial* tutorial = FindTutorial();
-    if (tutorial == nullptr || !ReenableTutorialIsolation) return;
-    if (engine::GameObject* isolation = tutorial->Isolation()) isolation->SetActive(true);
+    if (tutorial == nullptr || !ReenableTutorialIsolation)
+        return;
+    if (engine::GameObject* isolation = tutorial->Isolation())
+        isolation->SetActive(true);
 }
 
 }  // namespace Vexmoor

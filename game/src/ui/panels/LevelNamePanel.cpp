@@ -4,7 +4,9 @@
 
 namespace Vexmoor {
 
-void LevelNamePanel::SetLevelName(const std::string& levelName) { _levelNameText->text(levelName); }
+void LevelNamePanel::SetLevelName(const std::string& levelName) {
+    _levelNameText->text(levelName);
+}
 
 void LevelNamePanel::PlayLevelNameAnimation() {
     // An earlier slide's end must not hide the banner in the middle of this one.

@@ -8,8 +8,9 @@
 
 namespace Vexmoor {
 
-void SettingsPanel::InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
-                              MainUI& ui, std::shared_ptr<GameConfig> config) {
+void SettingsPanel::InitPanel(GameStateMachine& stateMachine,
+                              std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
+                              std::shared_ptr<GameConfig> config) {
     UIPanel::InitPanel(stateMachine, std::move(assetProvider), ui, std::move(config));
     ServiceContainer& services = ServiceContainer::Instance();
     _vibrationService = &services.Get<VibrationService>();

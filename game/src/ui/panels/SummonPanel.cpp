@@ -9,7 +9,8 @@
 
 namespace Vexmoor {
 
-void SummonPanel::Init(engine::Handle<SummonResultPanel> resultPanel, std::shared_ptr<const AssetProvider> assetProvider,
+void SummonPanel::Init(engine::Handle<SummonResultPanel> resultPanel,
+                       std::shared_ptr<const AssetProvider> assetProvider,
                        engine::Handle<CharacterSquad> squad) {
     _summonResultPanel = resultPanel;
     _summonAssetProvider = assetProvider;
@@ -25,7 +26,8 @@ void SummonPanel::Init(engine::Handle<SummonResultPanel> resultPanel, std::share
 void SummonPanel::EnablePanel() {
     UIPanel::EnablePanel();
     for (SummonTypeScrollItem* card : {GearCard(), SkillCard(), CompanionCard()}) {
-        if (card != nullptr) card->CheckAds();
+        if (card != nullptr)
+            card->CheckAds();
     }
     ApplyTutorial();
 }
@@ -34,7 +36,8 @@ void SummonPanel::DisablePanel() {
     UIPanel::DisablePanel();
     // A video still running when the tab goes away no longer pays.
     for (SummonTypeScrollItem* card : {GearCard(), SkillCard(), CompanionCard()}) {
-        if (card != nullptr) card->CancelRewardRequest();
+        if (card != nullptr)
+            card->CancelRewardRequest();
     }
 }
 
@@ -49,14 +52,18 @@ void SummonPanel::ApplyTutorial() {
     ITutorial* tutorial = FindTutorial();
     const int stage = tutorial != nullptr ? tutorial->CurrentStage() : 0;
     for (const Gate& gate : gates) {
-        if (gate.card == nullptr) continue;
+        if (gate.card == nullptr)
+            continue;
         gate.card->SwitchLockTint(tutorial != nullptr && stage < static_cast<int>(gate.stage));
-        if (tutorial == nullptr || !tutorial->IsOnMainStage() || stage != static_cast<int>(gate.stage)) continue;
+        if (tutorial == nullptr || !tutorial->IsOnMainStage() || stage != static_cast<int>(gate.stage))
+            continue;
         gate.card->SwitchLockTint(false);
         const int balance = ServiceContainer::Instance().Get<CurrencyService>().HardCurrencyAmount();
-        SummonButton* target = balance < BigSummon.cost ? gate.card->SmallSummonButton() : gate.card->BigSummonButton();
+        SummonButton* target =
+            balance < BigSummon.cost ? gate.card->SmallSummonButton() : gate.card->BigSummonButton();
         TutorialFingerRequest finger;
-        if (target != nullptr) finger.parent = &target->transform();
+        if (target != nullptr)
+            finger.parent = &target->transform();
         finger.isolationEnabled = true;
         tutorial->TutorialFingerDelay(finger);
     }

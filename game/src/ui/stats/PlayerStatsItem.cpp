@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/common/helpers/ValueFormatter.h"
 #include "game/configs/ConstNames.h"
 #include "game/configs/quests/QuestData.h"
 #include "game/core/PrefsSaver.h"
 #include "game/core/services/CurrencyService.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "game/ui/quests/PlayerQuests.h"
 #include "game/ui/tutorial/ITutorial.h"
 
@@ -23,9 +23,12 @@ std::string TextOf(const engine::Handle<engine::Label>& label) {
 
 // The value's format: one decimal past 1000, else by the stat (chance "F1", attack speed "F2", others "F0").
 std::string ValueFormatOf(Dulm::CharacterStats::CharacterStat& stat) {
-    if (stat.Value() > 1000.0f) return "F1";
-    if (stat.StatName() == ConstNames::CritChanceName) return "F1";
-    if (stat.StatName() == ConstNames::AttackSpeedName) return "F2";
+    if (stat.Value() > 1000.0f)
+        return "F1";
+    if (stat.StatName() == ConstNames::CritChanceName)
+        return "F1";
+    if (stat.StatName() == ConstNames::AttackSpeedName)
+        return "F2";
     return "F0";
 }
 
@@ -49,24 +52,29 @@ void PlayerStatsItem::UpdateStatInfo(Stat& stat, int statID, std::shared_ptr<con
     _playerQuests = quests;
     _currentStat = &stat;
     if (statIcon) {
-        if (engine::Image* icon = _statIconImage.Get()) icon->sprite(std::move(statIcon));
+        if (engine::Image* icon = _statIconImage.Get())
+            icon->sprite(std::move(statIcon));
     }
     if (seller.IsSet()) {
         const bool firstBinding = !_seller.IsSet();
         _seller = seller;
         // Bound once: later refreshes reuse the subscription and the pointer entries.
-        if (firstBinding) BindInput();
+        if (firstBinding)
+            BindInput();
     }
     // Every refresh follows the price in force: a level bought may have made the next one unaffordable.
-    const int balance = _seller.IsSet() ? _seller.Currency()->SoftCurrencyAmount() : PrefsSaver::SoftCurrency();
+    const int balance =
+        _seller.IsSet() ? _seller.Currency()->SoftCurrencyAmount() : PrefsSaver::SoftCurrency();
     _isUpgradeAffordable = balance >= stat.StatUpgradeCost;
     if (engine::CanvasGroup* group = _statUpgradeButtonCanvasGroup.Get())
         group->alpha(_isUpgradeAffordable ? AffordableAlpha : UnaffordableAlpha);
 
     if (engine::Label* value = _statValueText.Get())
         value->text(ValueFormatter::Format(stat.BaseValue(), ValueFormatOf(stat)));
-    if (engine::Label* name = _statNameText.Get()) name->text(stat.StatName());
-    if (engine::Label* level = _statLevelText.Get()) level->text(_levelPrefix + std::to_string(stat.StatLevel()));
+    if (engine::Label* name = _statNameText.Get())
+        name->text(stat.StatName());
+    if (engine::Label* level = _statLevelText.Get())
+        level->text(_levelPrefix + std::to_string(stat.StatLevel()));
     if (engine::Label* cost = _statUpgradeCostText.Get()) {
         const float price = static_cast<float>(stat.StatUpgradeCost);
         cost->text(ValueFormatter::Format(price, stat.StatUpgradeCost > 1000 ? "F1" : "F0"));
@@ -92,7 +100,8 @@ void PlayerStatsItem::SetAffordable(int balance) {
 
 void PlayerStatsItem::OnPointerDown() {
     _isHolding = true;
-    if (_isUpgradeAffordable) OnUpgradeStart.Raise();
+    if (_isUpgradeAffordable)
+        OnUpgradeStart.Raise();
 }
 
 void PlayerStatsItem::OnPointerUp() {
@@ -103,7 +112,8 @@ void PlayerStatsItem::OnPointerUp() {
 void PlayerStatsItem::UpdateItem() {
     if (_isHolding && _isUpgradeAffordable) {
         _currentUpgradeDelay = _currentUpgradeDelay - engine::Time::deltaTime();
-        if (_currentUpgradeDelay <= 0.0f && Upgrade()) _currentUpgradeDelay = _upgradeDelay;
+        if (_currentUpgradeDelay <= 0.0f && Upgrade())
+            _currentUpgradeDelay = _upgradeDelay;
     }
     if (engine::CanvasGroup* background = _background.Get()) {
         const float fade = BackgroundFadeSpeed * engine::Time::deltaTime();
@@ -112,8 +122,10 @@ void PlayerStatsItem::UpdateItem() {
 }
 
 bool PlayerStatsItem::Upgrade() {
-    if (_currentStat == nullptr || !_seller.Buy(*_currentStat)) return false;
-    if (engine::CanvasGroup* background = _background.Get()) background->alpha(1.0f);
+    if (_currentStat == nullptr || !_seller.Buy(*_currentStat))
+        return false;
+    if (engine::CanvasGroup* background = _background.Get())
+        background->alpha(1.0f);
     OnUpgrade.Raise();
     return true;
 }
@@ -122,11 +134,14 @@ void PlayerStatsItem::CheckTutorStat() {
     // The quest first: it is cheap to look at, and it rules most calls out before the tutorial is looked for.
     const PlayerQuests* quests = _playerQuests.Get();
     const QuestData* quest = quests != nullptr ? quests->CurrentQuest() : nullptr;
-    if (quest == nullptr || quest->QuestType != QuestType::enhanceStat) return;
+    if (quest == nullptr || quest->QuestType != QuestType::enhanceStat)
+        return;
     const auto* statQuest = dynamic_cast<const StatQuestData*>(quest);
-    if (statQuest == nullptr || static_cast<int>(statQuest->StatType) != _statID) return;
+    if (statQuest == nullptr || static_cast<int>(statQuest->StatType) != _statID)
+        return;
     ITutorial* tutorial = FindTutorial();
-    if (tutorial == nullptr) return;
+    if (tutorial == nullptr)
+        return;
     if (tutorial->CurrentStage() > static_cast<int>(TutorialMainStages::showSummonPanelForGear) ||
         tutorial->IsOnMainStage())
         return;
@@ -135,19 +150,30 @@ void PlayerStatsItem::CheckTutorStat() {
         return;
     }
     TutorialFingerRequest finger;
-    if (engine::PointerTrigger* button = _statUpgradeButton.Get()) finger.parent = &button->transform();
+    if (engine::PointerTrigger* button = _statUpgradeButton.Get())
+        finger.parent = &button->transform();
     tutorial->ShowTutorialFinger(finger);
     tutorial->SetTutorialSelectedStatTransform(transform());
 }
 
 void PlayerStatsItem::SwitchLock(bool state, const std::string& lockText) {
-    if (engine::PointerTrigger* button = _statUpgradeButton.Get()) button->gameObject().SetActive(!state);
-    if (engine::Label* value = _statValueText.Get()) value->text(lockText);
+    if (engine::PointerTrigger* button = _statUpgradeButton.Get())
+        button->gameObject().SetActive(!state);
+    if (engine::Label* value = _statValueText.Get())
+        value->text(lockText);
 }
 
-std::string PlayerStatsItem::LevelText() const { return TextOf(_statLevelText); }
-std::string PlayerStatsItem::NameText() const { return TextOf(_statNameText); }
-std::string PlayerStatsItem::ValueText() const { return TextOf(_statValueText); }
-std::string PlayerStatsItem::CostText() const { return TextOf(_statUpgradeCostText); }
+std::string PlayerStatsItem::LevelText() const {
+    return TextOf(_statLevelText);
+}
+std::string PlayerStatsItem::NameText() const {
+    return TextOf(_statNameText);
+}
+std::string PlayerStatsItem::ValueText() const {
+    return TextOf(_statValueText);
+}
+std::string PlayerStatsItem::CostText() const {
+    return TextOf(_statUpgradeCostText);
+}
 
 }  // namespace Vexmoor

@@ -3,15 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/Log.h"
 #include "game/characters/PlayerCharacter.h"
 #include "game/common/helpers/ValueFormatter.h"
 #include "game/configs/AssetProvider.h"
 #include "game/core/Templates.h"
 #include "game/core/services/CurrencyService.h"
 #include "game/core/services/ServiceContainer.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
-#include "engine/core/Routine.h"
 #include "game/ui/MainGameplayPanel.h"
 #include "game/ui/MainUI.h"
 #include "game/ui/quests/PlayerQuests.h"
@@ -52,8 +52,9 @@ void PlayerStatsPanel::Wire(Widgets widgets) {
     _rowTemplate = std::move(widgets.rowTemplate);
 }
 
-void PlayerStatsPanel::InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
-                                 MainUI& ui, std::shared_ptr<GameConfig> config) {
+void PlayerStatsPanel::InitPanel(GameStateMachine& stateMachine,
+                                 std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
+                                 std::shared_ptr<GameConfig> config) {
     UIPanel::InitPanel(stateMachine, std::move(assetProvider), ui, std::move(config));
     _quests = ui.GetPanel<MainGameplayPanel>().Quests();
     if (PlayerQuests* quests = _quests.Get()) {
@@ -75,7 +76,8 @@ void PlayerStatsPanel::EnablePanel() {
 void PlayerStatsPanel::OnUpdate() {
     UIPanel::OnUpdate();
     for (const engine::Handle<PlayerStatsItem>& row : _statItems) {
-        if (PlayerStatsItem* item = row.Get()) item->UpdateItem();
+        if (PlayerStatsItem* item = row.Get())
+            item->UpdateItem();
     }
     UpdateSwipeFinger();
 }
@@ -86,11 +88,13 @@ std::shared_ptr<const engine::Sprite> PlayerStatsPanel::Icon(std::size_t id) con
 
 PlayerStatsItem& PlayerStatsPanel::CreateRow() {
     engine::RectTransform* content = _scrollContent.Get();
-    if (content == nullptr) throw std::logic_error("PlayerStatsPanel: the stat list has no scroll content");
+    if (content == nullptr)
+        throw std::logic_error("PlayerStatsPanel: the stat list has no scroll content");
     const TemplateName& named = _assetProvider ? _assetProvider->PlayerStatsItemPrefab : TemplateName();
     const engine::Template row =
         named.empty() ? _rowTemplate : RequireTemplate(named, "AssetProvider.PlayerStatsItemPrefab");
-    if (!row) throw std::logic_error("PlayerStatsPanel: no stat row template");
+    if (!row)
+        throw std::logic_error("PlayerStatsPanel: no stat row template");
     PlayerStatsItem& item = engine::Instantiate<PlayerStatsItem>(row, &content->transform());
     // The list shows the last row made on top: ATK first, the locked abilities last.
     item.transform().SetAsFirstSibling();
@@ -99,25 +103,31 @@ PlayerStatsItem& PlayerStatsPanel::CreateRow() {
 
 void PlayerStatsPanel::BindRow(int id, Stat& stat, bool withIcon) {
     PlayerStatsItem* row = _statItems[static_cast<std::size_t>(id)].Get();
-    if (row == nullptr) return;
+    if (row == nullptr)
+        return;
     row->UpdateStatInfo(stat, id, withIcon ? Icon(static_cast<std::size_t>(id)) : nullptr, _quests, _seller);
     RowBinding& binding = _bindings[static_cast<std::size_t>(id)];
-    if (binding.stat != nullptr) binding.stat->OnBaseStatChanged.Remove(binding.token);
+    if (binding.stat != nullptr)
+        binding.stat->OnBaseStatChanged.Remove(binding.token);
     binding.stat = &stat;
     const engine::Handle<PlayerStatsItem> handle = *row;
     binding.token = stat.OnBaseStatChanged.Add(row->Lifetime(), [handle, id, this](Stat& changed) {
         // A refresh keeps the row's seller: it runs in the middle of the row's own purchase.
-        if (PlayerStatsItem* item = handle.Get()) item->UpdateStatInfo(changed, id, nullptr, _quests, StatSeller());
+        if (PlayerStatsItem* item = handle.Get())
+            item->UpdateStatInfo(changed, id, nullptr, _quests, StatSeller());
     });
 }
 
 void PlayerStatsPanel::InitStatsPanel(std::shared_ptr<StatsRecord> stats,
-                                      std::shared_ptr<const AssetProvider> assetProvider, PlayerCharacter& player) {
+                                      std::shared_ptr<const AssetProvider> assetProvider,
+                                      PlayerCharacter& player) {
     (void)assetProvider;
-    if (!stats) throw std::invalid_argument("PlayerStatsPanel::InitStatsPanel needs the player's stats");
+    if (!stats)
+        throw std::invalid_argument("PlayerStatsPanel::InitStatsPanel needs the player's stats");
     // The old record's refreshes go before it may be released.
     for (RowBinding& binding : _bindings) {
-        if (binding.stat != nullptr) binding.stat->OnBaseStatChanged.Remove(binding.token);
+        if (binding.stat != nullptr)
+            binding.stat->OnBaseStatChanged.Remove(binding.token);
         binding = RowBinding{};
     }
     _stats = std::move(stats);
@@ -143,42 +153,51 @@ void PlayerStatsPanel::InitStatsPanel(std::shared_ptr<StatsRecord> stats,
             PlayerStatsItem& row = CreateRow();
             _statItems[static_cast<std::size_t>(id)] = row;
             BindRow(id, *_stats->StatList[static_cast<std::size_t>(id)], true);
-            if (!EntersPower(id)) continue;
+            if (!EntersPower(id))
+                continue;
             const engine::Handle<PlayerStatsItem> handle = row;
             row.OnUpgradeStart.Add(row.Lifetime(), [this] {
-                if (PowerChangePanel* popup = _powerChangePanel.Get()) popup->ShowPowerChange();
+                if (PowerChangePanel* popup = _powerChangePanel.Get())
+                    popup->ShowPowerChange();
             });
             row.OnUpgrade.Add(row.Lifetime(), [this, handle] {
-                if (PlayerStatsItem* item = handle.Get()) RefreshPower(*item);
+                if (PlayerStatsItem* item = handle.Get())
+                    RefreshPower(*item);
             });
             row.OnUpgradeEnd.Add(row.Lifetime(), [this] {
-                if (PowerChangePanel* popup = _powerChangePanel.Get()) popup->HidePowerChange();
+                if (PowerChangePanel* popup = _powerChangePanel.Get())
+                    popup->HidePowerChange();
             });
         }
         const float power = _stats->CalculatePower();
-        if (engine::Label* label = _powerCounterText.Get()) label->text(ValueFormatter::Format(power, "F0"));
+        if (engine::Label* label = _powerCounterText.Get())
+            label->text(ValueFormatter::Format(power, "F0"));
     } else {
-        for (int id = 0; id < StatCount; ++id) BindRow(id, *_stats->StatList[static_cast<std::size_t>(id)], false);
+        for (int id = 0; id < StatCount; ++id)
+            BindRow(id, *_stats->StatList[static_cast<std::size_t>(id)], false);
     }
 
     // The tutorial exists from the start of the game or not at all: looked up once, not every frame.
     _tutorial = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(FindTutorial()));
     ScrollToTop();
-    if (engine::ScrollRect* view = _scrollRect.Get()) _corners = view->rectTransform().GetWorldCorners();
-    // The list's layout settles over the next frames: scroll again then. The UI root hosts the wait, since the
-    // list may still be hidden.
+    if (engine::ScrollRect* view = _scrollRect.Get())
+        _corners = view->rectTransform().GetWorldCorners();
+    // The list's layout settles over the next frames: scroll again then. The UI root hosts the wait, since
+    // the list may still be hidden.
     if (MainUI* root = _mainUI.Get()) {
         const engine::Handle<PlayerStatsPanel> self = *this;
         root->StartRoutine([self]() -> engine::Routine {
             co_await engine::WaitFrames(2);
-            if (PlayerStatsPanel* panel = self.Get()) panel->ScrollToTop();
+            if (PlayerStatsPanel* panel = self.Get())
+                panel->ScrollToTop();
         });
     }
 }
 
 void PlayerStatsPanel::RefreshPower(PlayerStatsItem& row) {
     engine::Label* label = _powerCounterText.Get();
-    if (label == nullptr || !_stats) return;
+    if (label == nullptr || !_stats)
+        return;
     const float power = _stats->CalculatePower();
     const std::string shown = ValueFormatter::Format(power, "F0");
     label->text(shown);
@@ -190,12 +209,14 @@ void PlayerStatsPanel::RefreshPower(PlayerStatsItem& row) {
             particle->transform().position(button->transform().position());
         particle->Play();
     }
-    if (PlayerCharacter* player = _player.Get()) player->PlayUpgradeParticle();
+    if (PlayerCharacter* player = _player.Get())
+        player->PlayUpgradeParticle();
 }
 
 void PlayerStatsPanel::CheckStatsTutor() {
     for (const engine::Handle<PlayerStatsItem>& row : _statItems) {
-        if (PlayerStatsItem* item = row.Get()) item->CheckTutorStat();
+        if (PlayerStatsItem* item = row.Get())
+            item->CheckTutorStat();
     }
 }
 
@@ -205,23 +226,29 @@ std::string PlayerStatsPanel::PowerText() const {
 }
 
 void PlayerStatsPanel::ScrollToTop() {
-    if (engine::ScrollRect* view = _scrollRect.Get()) view->verticalNormalizedPosition(1.0f);
+    if (engine::ScrollRect* view = _scrollRect.Get())
+        view->verticalNormalizedPosition(1.0f);
 }
 
 void PlayerStatsPanel::UpdateSwipeFinger() {
     engine::Component* host = _tutorial.Get();
     ITutorial* tutorial = host != nullptr ? dynamic_cast<ITutorial*>(host) : nullptr;
-    if (tutorial == nullptr) return;
+    if (tutorial == nullptr)
+        return;
     const engine::Handle<engine::Transform> selected = tutorial->TutorialSelectedStatTransform();
     const engine::Transform* row = selected.Get();
-    if (row == nullptr) return;
+    if (row == nullptr)
+        return;
     const float y = row->position().y;
     const float top = _corners[1].y + _statItemOffset;
     const float bottom = _corners[0].y - _statItemOffset;
-    const auto swipe = [&](const engine::Handle<engine::Transform>& from, const engine::Handle<engine::Transform>& to) {
+    const auto swipe = [&](const engine::Handle<engine::Transform>& from,
+                           const engine::Handle<engine::Transform>& to) {
         TutorialFingerRequest request;
-        if (const engine::Transform* start = from.Get()) request.position = start->position();
-        if (const engine::Transform* end = to.Get()) request.tweenPosition = end->position();
+        if (const engine::Transform* start = from.Get())
+            request.position = start->position();
+        if (const engine::Transform* end = to.Get())
+            request.tweenPosition = end->position();
         tutorial->ShowTutorialSwipeFinger(request);
     };
     if (_isSelectedStatVisible) {

@@ -6,7 +6,8 @@ namespace Vexmoor {
 
 void PowerChangePanel::ShowPowerChange() {
     engine::CanvasGroup* group = _canvasGroup.Get();
-    if (group == nullptr) return;
+    if (group == nullptr)
+        return;
     _fadeIn.Kill();
     _fadeOut.Kill();
     group->alpha(0.0f);
@@ -14,14 +15,18 @@ void PowerChangePanel::ShowPowerChange() {
 }
 
 void PowerChangePanel::UpdatePowerChange(const std::string& powerAmount, const std::string& powerChange) {
-    if (engine::Label* amount = _newPowerAmountText.Get()) amount->text(powerAmount);
-    if (engine::Label* change = _powerChangeText.Get()) change->text("+" + powerChange);
-    if (engine::UIParticle* particle = _particle.Get()) particle->Play();
+    if (engine::Label* amount = _newPowerAmountText.Get())
+        amount->text(powerAmount);
+    if (engine::Label* change = _powerChangeText.Get())
+        change->text("+" + powerChange);
+    if (engine::UIParticle* particle = _particle.Get())
+        particle->Play();
 }
 
 void PowerChangePanel::HidePowerChange() {
     engine::CanvasGroup* group = _canvasGroup.Get();
-    if (group == nullptr) return;
+    if (group == nullptr)
+        return;
     _fadeOut.Kill();
     _fadeOut = engine::DOFade(*group, 0.0f, FadeTime).SetDelay(HideDelay);
 }

@@ -10,8 +10,10 @@ StatSeller::StatSeller(CurrencyService& currency, std::shared_ptr<Stats> owner, 
     : _currency(&currency), _owner(std::move(owner)), _saveName(std::move(saveName)) {}
 
 bool StatSeller::Buy(Stat& stat) const {
-    if (_currency == nullptr) return false;
-    if (!_currency->SpendSoftCurrency(stat.StatUpgradeCost)) return false;
+    if (_currency == nullptr)
+        return false;
+    if (!_currency->SpendSoftCurrency(stat.StatUpgradeCost))
+        return false;
     stat.StatLevel(stat.StatLevel() + 1);
     ServiceContainer& services = ServiceContainer::Instance();
     if (_owner && !_saveName.empty() && services.Has<SaveService>()) {

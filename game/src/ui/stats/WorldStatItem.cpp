@@ -1,13 +1,14 @@
 #include "game/ui/stats/WorldStatItem.h"
 
+#include "engine/core/Time.h"
 #include "game/core/PrefsSaver.h"
 #include "game/core/services/CurrencyService.h"
-#include "engine/core/Time.h"
 
 namespace Vexmoor {
 
 void WorldStatItem::SetWidgets(engine::Handle<engine::Label> levelText, engine::Handle<engine::Image> icon,
-                               engine::Handle<engine::Button> button, engine::Handle<engine::PointerTrigger> trigger,
+                               engine::Handle<engine::Button> button,
+                               engine::Handle<engine::PointerTrigger> trigger,
                                engine::Handle<engine::CanvasGroup> buttonGroup,
                                engine::Handle<engine::LineRenderer> line) {
     _statLevelText = levelText;
@@ -37,18 +38,21 @@ void WorldStatItem::Init(engine::Handle<engine::Transform> end, std::shared_ptr<
     if (engine::PointerTrigger* trigger = _statUpgradeTrigger.Get()) {
         trigger->Entry(engine::PointerTriggerType::PointerDown)
             .Add(Lifetime(), [this](const engine::PointerEventData&) { _isHolding = true; });
-        trigger->Entry(engine::PointerTriggerType::PointerUp).Add(Lifetime(), [this](const engine::PointerEventData&) {
-            _isHolding = false;
-            _currentUpgradeDelay = _upgradeDelay;
-        });
+        trigger->Entry(engine::PointerTriggerType::PointerUp)
+            .Add(Lifetime(), [this](const engine::PointerEventData&) {
+                _isHolding = false;
+                _currentUpgradeDelay = _upgradeDelay;
+            });
     }
 }
 
 void WorldStatItem::UpdateStatInfo(Stat& stat) {
     _currentStat = &stat;
     // A level bought raises the price: the button follows the new one at once.
-    if (const CurrencyService* currency = _seller.Currency()) SetAffordable(currency->SoftCurrencyAmount());
-    if (engine::Label* label = _statLevelText.Get()) label->text(_levelPrefix + std::to_string(stat.StatLevel() + 1));
+    if (const CurrencyService* currency = _seller.Currency())
+        SetAffordable(currency->SoftCurrencyAmount());
+    if (engine::Label* label = _statLevelText.Get())
+        label->text(_levelPrefix + std::to_string(stat.StatLevel() + 1));
 }
 
 const std::string& WorldStatItem::LevelText() const {
@@ -69,16 +73,21 @@ void WorldStatItem::SetAffordable(int balance) {
 }
 
 void WorldStatItem::OnHold() {
-    if (!_isHolding || !_isUpgradeAffordable) return;
+    if (!_isHolding || !_isUpgradeAffordable)
+        return;
     _currentUpgradeDelay = _currentUpgradeDelay - engine::Time::deltaTime();
-    if (_currentUpgradeDelay <= 0.0f && TryUpgrade()) _currentUpgradeDelay = _upgradeDelay;
+    if (_currentUpgradeDelay <= 0.0f && TryUpgrade())
+        _currentUpgradeDelay = _upgradeDelay;
 }
 
 void WorldStatItem::UpdateStatPosition() {
     engine::LineRenderer* line = _lineRenderer.Get();
-    if (line == nullptr || line->positionCount() < 2) return;
-    if (const engine::Transform* start = _startPoint.Get()) line->SetPosition(0, start->position());
-    if (const engine::Transform* end = _endPoint.Get()) line->SetPosition(1, end->position());
+    if (line == nullptr || line->positionCount() < 2)
+        return;
+    if (const engine::Transform* start = _startPoint.Get())
+        line->SetPosition(0, start->position());
+    if (const engine::Transform* end = _endPoint.Get())
+        line->SetPosition(1, end->position());
 }
 
 }  // namespace Vexmoor

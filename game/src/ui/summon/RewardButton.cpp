@@ -10,7 +10,8 @@
 namespace Vexmoor {
 
 void RewardButton::CheckAdAvailable() {
-    if (OttaroSDK::Ottaro::IsAdAvailable(AdType::RewardedVideo, AvailabilityPlacement)) return;
+    if (OttaroSDK::Ottaro::IsAdAvailable(AdType::RewardedVideo, AvailabilityPlacement))
+        return;
     Interactable(false);
     ShowLoading(true);
     if (!_waitsForLoad) {
@@ -20,18 +21,22 @@ void RewardButton::CheckAdAvailable() {
 }
 
 void RewardButton::OnAdLoaded(AdType type) {
-    if (type != AdType::RewardedVideo) return;
+    if (type != AdType::RewardedVideo)
+        return;
     Interactable(true);
     ShowLoading(false);
 }
 
 void RewardButton::ShowLoading(bool loading) {
-    if (engine::Image* ad = _buttonAdImage.Get()) ad->gameObject().SetActive(!loading);
+    if (engine::Image* ad = _buttonAdImage.Get())
+        ad->gameObject().SetActive(!loading);
     engine::Image* load = _buttonLoadImage.Get();
-    if (load == nullptr) return;
+    if (load == nullptr)
+        return;
     load->gameObject().SetActive(loading);
     _spin.Kill();
-    if (!loading) return;
+    if (!loading)
+        return;
     load->transform().localEulerAngles(glm::vec3(0.0f));
     _spin = engine::DOLocalRotate(load->transform(), glm::vec3(0.0f, 0.0f, -360.0f), SpinTime,
                                   engine::RotateMode::FastBeyond360)
@@ -46,7 +51,8 @@ bool RewardButton::IsInteractable() const {
 }
 
 void RewardButton::Interactable(bool value) {
-    if (engine::Button* button = _button.Get()) button->interactable(value);
+    if (engine::Button* button = _button.Get())
+        button->interactable(value);
 }
 
 bool RewardButton::IsLoading() const {

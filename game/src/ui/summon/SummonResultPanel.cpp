@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/world/TweenTransform.h"
 #include "game/characters/CharacterSquad.h"
 #include "game/configs/AssetProvider.h"
 #include "game/core/PrefsSaver.h"
@@ -9,8 +11,7 @@
 #include "game/core/services/CurrencyService.h"
 #include "game/core/services/ServiceContainer.h"
 #include "game/core/services/VibrationService.h"
-#include "engine/core/GameObject.h"
-#include "engine/world/TweenTransform.h"
+#include "game/level/LevelScreenHooks.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/FooterToggle.h"
 #include "game/ui/MainGameplayPanel.h"
@@ -20,7 +21,6 @@
 #include "game/ui/summon/SummonAmounts.h"
 #include "game/ui/summon/SummonButton.h"
 #include "game/ui/tutorial/ITutorial.h"
-#include "game/level/LevelScreenHooks.h"
 
 namespace Vexmoor {
 
@@ -40,18 +40,22 @@ ITutorial* MainStageTutorial() {
 
 }  // namespace
 
-void SummonResultPanel::InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
-                                  MainUI& ui, std::shared_ptr<GameConfig> config) {
+void SummonResultPanel::InitPanel(GameStateMachine& stateMachine,
+                                  std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
+                                  std::shared_ptr<GameConfig> config) {
     UIPanel::InitPanel(stateMachine, std::move(assetProvider), ui, std::move(config));
-    if (engine::Button* close = _closeButton.Get()) close->onClick.Add(this, &SummonResultPanel::DisablePanel);
+    if (engine::Button* close = _closeButton.Get())
+        close->onClick.Add(this, &SummonResultPanel::DisablePanel);
 }
 
 void SummonResultPanel::EnablePanel() {
     UIPanel::EnablePanel();
     ITutorial* tutorial = MainStageTutorial();
-    if (tutorial == nullptr || !IsSummonStage(tutorial->CurrentStage())) return;
+    if (tutorial == nullptr || !IsSummonStage(tutorial->CurrentStage()))
+        return;
     TutorialFingerRequest finger;
-    if (engine::Button* close = _closeButton.Get()) finger.parent = &close->transform();
+    if (engine::Button* close = _closeButton.Get())
+        finger.parent = &close->transform();
     finger.isolationEnabled = true;
     tutorial->ShowTutorialFinger(finger);
 }
@@ -59,20 +63,24 @@ void SummonResultPanel::EnablePanel() {
 void SummonResultPanel::DisablePanel() {
     UIPanel::DisablePanel();
     ITutorial* tutorial = MainStageTutorial();
-    if (tutorial == nullptr) return;
+    if (tutorial == nullptr)
+        return;
     const int stage = tutorial->CurrentStage();
     if (stage == static_cast<int>(TutorialMainStages::summonGear)) {
-        if (auto* narrator = dynamic_cast<ITutorialNarrator*>(tutorial)) narrator->ShowTutorialNarator();
+        if (auto* narrator = dynamic_cast<ITutorialNarrator*>(tutorial))
+            narrator->ShowTutorialNarator();
         return;
     }
     const bool skills = stage == static_cast<int>(TutorialMainStages::summonSkills);
-    if (!skills && stage != static_cast<int>(TutorialMainStages::summonCompanions)) return;
+    if (!skills && stage != static_cast<int>(TutorialMainStages::summonCompanions))
+        return;
     const int next = stage + 1;
     PrefsSaver::CurrentTutorialStage(next);
     tutorial->SetCurrentStage(next);
     MainUI* root = _mainUI.Get();
     FooterNavigationBar* footer = root != nullptr ? root->GetPanel<MainGameplayPanel>().Footer() : nullptr;
-    if (footer == nullptr) return;
+    if (footer == nullptr)
+        return;
     FooterToggle& tab = skills ? footer->CharacterToggle() : footer->CompanionsToggle();
     TutorialFingerRequest finger;
     finger.parent = &tab.transform();
@@ -82,18 +90,20 @@ void SummonResultPanel::DisablePanel() {
 }
 
 void SummonResultPanel::InitSummonButtons(SummonResultPanel& resultPanel,
-                                          std::shared_ptr<const AssetProvider> assetProvider, CharacterSquad& squad,
-                                          EquipItemType type) {
+                                          std::shared_ptr<const AssetProvider> assetProvider,
+                                          CharacterSquad& squad, EquipItemType type) {
     CurrencyService& currency = ServiceContainer::Instance().Get<CurrencyService>();
     const engine::Handle<SummonResultPanel> panel = resultPanel;
     const engine::Handle<CharacterSquad> squadHandle = squad;
     const auto bind = [&](SummonButton* button, SummonOffer offer) {
-        if (button == nullptr) return;
+        if (button == nullptr)
+            return;
         button->Init(
             [panel, squadHandle, assetProvider, type, offer] {
                 SummonResultPanel* dialog = panel.Get();
                 CharacterSquad* owner = squadHandle.Get();
-                if (dialog != nullptr && owner != nullptr) dialog->ShowSummon(*owner, assetProvider, type, offer.amount);
+                if (dialog != nullptr && owner != nullptr)
+                    dialog->ShowSummon(*owner, assetProvider, type, offer.amount);
             },
             currency, offer.cost, *assetProvider);
     };
@@ -101,18 +111,21 @@ void SummonResultPanel::InitSummonButtons(SummonResultPanel& resultPanel,
     bind(_summonBigButton.Get(), BigSummon);
 }
 
-void SummonResultPanel::ShowSummon(CharacterSquad& squad, const std::shared_ptr<const AssetProvider>& assetProvider,
+void SummonResultPanel::ShowSummon(CharacterSquad& squad,
+                                   const std::shared_ptr<const AssetProvider>& assetProvider,
                                    EquipItemType type, int amount) {
     const SummonResult result = squad.RandomAndUnlockEquipItems(type, amount, *assetProvider);
     InitResult(result.Items, result.Types, *assetProvider);
     EnablePanel();
 }
 
-void SummonResultPanel::InitResult(const std::vector<EquipItemRef>& data, const std::vector<EquipItemType>& types,
+void SummonResultPanel::InitResult(const std::vector<EquipItemRef>& data,
+                                   const std::vector<EquipItemType>& types,
                                    const AssetProvider& assetProvider) {
     (void)types;
     engine::RectTransform* content = _scrollContent.Get();
-    if (content == nullptr) return;
+    if (content == nullptr)
+        return;
     const engine::Transform& holder = content->transform();
     for (int i = holder.childCount() - 1; i >= 0; --i) {
         engine::GameObject& old = holder.GetChild(i).gameObject();
@@ -121,9 +134,11 @@ void SummonResultPanel::InitResult(const std::vector<EquipItemRef>& data, const 
         old.transform().SetParent(nullptr, false);
         engine::Destroy(old);
     }
-    const engine::Template card = RequireTemplate(assetProvider.EquipItemInfoPrefab, "AssetProvider.EquipItemInfoPrefab");
+    const engine::Template card =
+        RequireTemplate(assetProvider.EquipItemInfoPrefab, "AssetProvider.EquipItemInfoPrefab");
     for (std::size_t i = 0; i < data.size(); ++i) {
-        if (!data[i]) continue;
+        if (!data[i])
+            continue;
         EquipItemInfo& info = engine::Instantiate<EquipItemInfo>(card, &content->transform());
         info.SetInfo(*data[i], GameSprite(assetProvider.GetSpriteByRarity(data[i]->Rarity)),
                      assetProvider.GetColorByRarity(data[i]->Rarity));
@@ -131,7 +146,8 @@ void SummonResultPanel::InitResult(const std::vector<EquipItemRef>& data, const 
         engine::DOScale(info.transform(), 1.0f, CardGrowTime).SetDelay(static_cast<float>(i) * CardDelayStep);
     }
     ServiceContainer& services = ServiceContainer::Instance();
-    if (services.Has<VibrationService>()) services.Get<VibrationService>().PlayVibration(engine::HapticImpact::Soft);
+    if (services.Has<VibrationService>())
+        services.Get<VibrationService>().PlayVibration(engine::HapticImpact::Soft);
 }
 
 std::vector<EquipItemInfo*> SummonResultPanel::Cards() const {
@@ -139,7 +155,8 @@ std::vector<EquipItemInfo*> SummonResultPanel::Cards() const {
     if (const engine::RectTransform* content = _scrollContent.Get()) {
         const engine::Transform& holder = content->transform();
         for (int i = 0; i < holder.childCount(); ++i) {
-            if (EquipItemInfo* info = holder.GetChild(i).gameObject().GetComponent<EquipItemInfo>()) cards.push_back(info);
+            if (EquipItemInfo* info = holder.GetChild(i).gameObject().GetComponent<EquipItemInfo>())
+                cards.push_back(info);
         }
     }
     return cards;

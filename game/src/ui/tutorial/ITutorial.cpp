@@ -6,7 +6,8 @@
 namespace Vexmoor {
 
 ITutorial* FindTutorial() {
-    if (engine::Runtime::TryCurrent() == nullptr) return nullptr;
+    if (engine::Runtime::TryCurrent() == nullptr)
+        return nullptr;
     return engine::FindFirstObjectOfType<ITutorial>(true);
 }
 

@@ -21,24 +21,52 @@ class Culture;
 namespace Pellum::Mathematics::FloatLanes {
 
 // The raw bit pattern, which the hash reads: +0 and -0, and NaNs of different payloads, differ.
-constexpr uint32_t Bits(SoftFloat a) noexcept { return a.RawValue(); }
+constexpr uint32_t Bits(SoftFloat a) noexcept {
+    return a.RawValue();
+}
 // SoftFloat::One where true, SoftFloat::Zero (+0) where false.
-constexpr SoftFloat FromBool(bool b) noexcept { return b ? SoftFloat::One() : SoftFloat::Zero(); }
+constexpr SoftFloat FromBool(bool b) noexcept {
+    return b ? SoftFloat::One() : SoftFloat::Zero();
+}
 
-constexpr SoftFloat Add(SoftFloat a, SoftFloat b) noexcept { return a + b; }
+constexpr SoftFloat Add(SoftFloat a, SoftFloat b) noexcept {
+    return a + b;
+}
 // The SoftFloat difference: the sum of a and b with its sign bit flipped.
-constexpr SoftFloat Sub(SoftFloat a, SoftFloat b) noexcept { return a - b; }
-constexpr SoftFloat Mul(SoftFloat a, SoftFloat b) noexcept { return a * b; }
-constexpr SoftFloat Div(SoftFloat a, SoftFloat b) noexcept { return a / b; }
-constexpr SoftFloat Rem(SoftFloat a, SoftFloat b) noexcept { return SoftFloatMath::Fmod(a, b); }
-constexpr SoftFloat Neg(SoftFloat a) noexcept { return -a; }
+constexpr SoftFloat Sub(SoftFloat a, SoftFloat b) noexcept {
+    return a - b;
+}
+constexpr SoftFloat Mul(SoftFloat a, SoftFloat b) noexcept {
+    return a * b;
+}
+constexpr SoftFloat Div(SoftFloat a, SoftFloat b) noexcept {
+    return a / b;
+}
+constexpr SoftFloat Rem(SoftFloat a, SoftFloat b) noexcept {
+    return SoftFloatMath::Fmod(a, b);
+}
+constexpr SoftFloat Neg(SoftFloat a) noexcept {
+    return -a;
+}
 
-constexpr bool Lt(SoftFloat a, SoftFloat b) noexcept { return a < b; }
-constexpr bool Le(SoftFloat a, SoftFloat b) noexcept { return a <= b; }
-constexpr bool Gt(SoftFloat a, SoftFloat b) noexcept { return a > b; }
-constexpr bool Ge(SoftFloat a, SoftFloat b) noexcept { return a >= b; }
-constexpr bool Eq(SoftFloat a, SoftFloat b) noexcept { return a == b; }
-constexpr bool Ne(SoftFloat a, SoftFloat b) noexcept { return !(a == b); }
+constexpr bool Lt(SoftFloat a, SoftFloat b) noexcept {
+    return a < b;
+}
+constexpr bool Le(SoftFloat a, SoftFloat b) noexcept {
+    return a <= b;
+}
+constexpr bool Gt(SoftFloat a, SoftFloat b) noexcept {
+    return a > b;
+}
+constexpr bool Ge(SoftFloat a, SoftFloat b) noexcept {
+    return a >= b;
+}
+constexpr bool Eq(SoftFloat a, SoftFloat b) noexcept {
+    return a == b;
+}
+constexpr bool Ne(SoftFloat a, SoftFloat b) noexcept {
+    return !(a == b);
+}
 
 // The per-type hash: base + sum of k[e] * raw bits of lane e over the lanes in memory order, modulo 2^32.
 template <std::size_t N>

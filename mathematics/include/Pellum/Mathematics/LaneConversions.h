@@ -19,14 +19,24 @@
 
 namespace Pellum::Mathematics::LaneConversions {
 
-constexpr uint32_t UnsignedFromSigned(int32_t v) noexcept { return IntLanes::Bits(v); }
-constexpr int32_t SignedFromUnsigned(uint32_t v) noexcept { return IntLanes::FromBits(v); }
+constexpr uint32_t UnsignedFromSigned(int32_t v) noexcept {
+    return IntLanes::Bits(v);
+}
+constexpr int32_t SignedFromUnsigned(uint32_t v) noexcept {
+    return IntLanes::FromBits(v);
+}
 
-constexpr SoftFloat RealFromSigned(int32_t v) noexcept { return SoftFloat(v); }
-constexpr SoftFloat RealFromUnsigned(uint32_t v) noexcept { return RealFromSigned(SignedFromUnsigned(v)); }
+constexpr SoftFloat RealFromSigned(int32_t v) noexcept {
+    return SoftFloat(v);
+}
+constexpr SoftFloat RealFromUnsigned(uint32_t v) noexcept {
+    return RealFromSigned(SignedFromUnsigned(v));
+}
 
 // The signed rule: 2.9 gives 2, -2.9 gives -2, 2^31 gives -2^31, 5e9 gives 705032704, NaN and +-inf give 0.
-constexpr int32_t SignedFromReal(SoftFloat v) noexcept { return static_cast<int32_t>(v); }
+constexpr int32_t SignedFromReal(SoftFloat v) noexcept {
+    return static_cast<int32_t>(v);
+}
 
 // The signed rule with its 32 bits read as uint32: what UInt2x2 and UInt2x4 take from one SoftFloat.
 constexpr uint32_t UnsignedFromRealBySignedRule(SoftFloat v) noexcept {
@@ -41,16 +51,21 @@ constexpr uint32_t UnsignedFromReal(SoftFloat v) noexcept {
     const uint32_t exponent = (bits >> 23) & 0xFFu;
     const uint32_t fraction = bits & 0x7FFFFFu;
     if (exponent == 255) {
-        if (fraction != 0) return 0u;                   // NaN, either sign
-        return negative ? 0x80000000u : 0xFFFFFFFFu;    // -inf, +inf
+        if (fraction != 0)
+            return 0u;                                // NaN, either sign
+        return negative ? 0x80000000u : 0xFFFFFFFFu;  // -inf, +inf
     }
-    if (exponent < 127) return 0u;                      // magnitude below 1: zeros, subnormals
+    if (exponent < 127)
+        return 0u;  // magnitude below 1: zeros, subnormals
     // The truncated magnitude is at least 2^31 from exponent 158 on and at least 2^32 from 159 on.
-    if (negative && exponent >= 158) return 0x80000000u;
-    if (!negative && exponent >= 159) return 0xFFFFFFFFu;
+    if (negative && exponent >= 158)
+        return 0x80000000u;
+    if (!negative && exponent >= 159)
+        return 0xFFFFFFFFu;
     const uint32_t significand = fraction | 0x800000u;
     // Exponents up to 158 shift left by at most 8 bits: the magnitude still fits in 32 bits.
-    const uint32_t magnitude = exponent <= 150 ? significand >> (150 - exponent) : significand << (exponent - 150);
+    const uint32_t magnitude =
+        exponent <= 150 ? significand >> (150 - exponent) : significand << (exponent - 150);
     return negative ? 0u - magnitude : magnitude;
 }
 

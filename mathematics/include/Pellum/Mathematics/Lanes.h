@@ -20,7 +20,7 @@ namespace Pellum::Mathematics::Lanes {
 
 template <class T>
 concept Int32Arg = std::same_as<T, int32_t> ||
-                   (std::integral<T> && !std::same_as<T, bool> && sizeof(T) < sizeof(int32_t));
+    (std::integral<T> && !std::same_as<T, bool> && sizeof(T) < sizeof(int32_t));
 
 template <class T>
 concept UInt32Arg = std::same_as<T, uint32_t>;
@@ -33,9 +33,11 @@ static_assert(sizeof(bool) == 1, "boolean lanes are one byte each");
 // The per-type hash of the integer and real types: base + the sum of k[e] * bits(lane e) over the lanes in
 // memory order, every product and sum modulo 2^32. `bits` gives a lane's 32-bit pattern.
 template <std::size_t N, class Lane, class Bits>
-constexpr uint32_t LinearHash(uint32_t base, const uint32_t (&k)[N], const Lane (&lanes)[N], Bits bits) noexcept {
+constexpr uint32_t LinearHash(uint32_t base, const uint32_t (&k)[N], const Lane (&lanes)[N],
+                              Bits bits) noexcept {
     uint32_t sum = base;
-    for (std::size_t e = 0; e < N; ++e) sum += k[e] * bits(lanes[e]);
+    for (std::size_t e = 0; e < N; ++e)
+        sum += k[e] * bits(lanes[e]);
     return sum;
 }
 

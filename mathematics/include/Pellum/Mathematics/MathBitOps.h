@@ -1,9 +1,9 @@
 #pragma once
-// Math's integer bit operations on int, uint, long, ulong and, lane by lane, the Int and UInt vectors (Int lanes
-// follow the int overload, UInt lanes the uint one; counts and logarithms give Int vectors for both). All of it
-// is exact integer work that wraps. The zero counts and logarithms find the highest or lowest set bit by
-// smearing, one multiplication by a de Bruijn constant and one read of the tables below, written once at
-// compile time. Compress appends the lanes of a four-lane vector chosen by a mask to a caller's array.
+// Math's integer bit operations on int, uint, long, ulong and, lane by lane, the Int and UInt vectors (Int
+// lanes follow the int overload, UInt lanes the uint one; counts and logarithms give Int vectors for both).
+// All of it is exact integer work that wraps. The zero counts and logarithms find the highest or lowest set
+// bit by smearing, one multiplication by a de Bruijn constant and one read of the tables below, written once
+// at compile time. Compress appends the lanes of a four-lane vector chosen by a mask to a caller's array.
 
 #include <Pellum/Mathematics/MathLanes.h>
 
@@ -32,13 +32,15 @@ constexpr std::array<int32_t, 32> MakeDebruijn32() {
 // slot ((2^k * multiplier) mod 2^64) >> 58 <- k for k = 0..63.
 constexpr std::array<int32_t, 64> MakeDebruijn64(uint64_t multiplier) {
     std::array<int32_t, 64> table{};
-    for (int k = 0; k < 64; ++k) table[((uint64_t{1} << k) * multiplier) >> 58] = k;
+    for (int k = 0; k < 64; ++k)
+        table[((uint64_t{1} << k) * multiplier) >> 58] = k;
     return table;
 }
 // slot ((2^k * 0x0EF96A62) mod 2^32) >> 27 <- k for k = 0..31.
 constexpr std::array<int32_t, 32> MakeDebruijnCtz32() {
     std::array<int32_t, 32> table{};
-    for (int k = 0; k < 32; ++k) table[((1u << k) * kDebruijnCtz32) >> 27] = k;
+    for (int k = 0; k < 32; ++k)
+        table[((1u << k) * kDebruijnCtz32) >> 27] = k;
     return table;
 }
 
@@ -65,7 +67,8 @@ constexpr uint64_t Smear(uint64_t v) noexcept {
     v |= v >> 32;
     return v;
 }
-// The s_debruijn32 entry of a smeared value s (32 - the bit length of s): ((s + 1) * C) >> 27, s + 1 wrapping.
+// The s_debruijn32 entry of a smeared value s (32 - the bit length of s): ((s + 1) * C) >> 27, s + 1
+// wrapping.
 constexpr int32_t Debruijn32Entry(uint32_t smeared) noexcept {
     return s_debruijn32[((smeared + 1u) * kDebruijn32) >> 27];
 }
@@ -73,16 +76,19 @@ constexpr int32_t Debruijn32Entry(uint32_t smeared) noexcept {
 template <MathLanes::ScalarInteger T>
 using Unsigned = std::make_unsigned_t<T>;
 
-// Stores the lanes of val whose mask lane is set from output[index] on (a float receives a lane's raw bits) and
-// returns the index after the last one stored.
+// Stores the lanes of val whose mask lane is set from output[index] on (a float receives a lane's raw bits)
+// and returns the index after the last one stored.
 template <class Element, class V>
 constexpr int32_t Compress(Element* output, int32_t index, V val, Mathematics::Bool4 mask) noexcept {
     const auto lanes = MathLanes::ToArray(val);
     const bool take[] = {mask.x, mask.y, mask.z, mask.w};
     for (std::size_t l = 0; l < 4; ++l) {
-        if (!take[l]) continue;
-        if constexpr (std::is_same_v<Element, float>) output[index] = std::bit_cast<float>(lanes[l].RawValue());
-        else output[index] = lanes[l];
+        if (!take[l])
+            continue;
+        if constexpr (std::is_same_v<Element, float>)
+            output[index] = std::bit_cast<float>(lanes[l].RawValue());
+        else
+            output[index] = lanes[l];
         ++index;
     }
     return index;
@@ -114,10 +120,12 @@ constexpr int32_t LeadingZeroesCount(T x) noexcept {
     using U = MathTables::Unsigned<T>;
     const U v = static_cast<U>(x);
     if constexpr (sizeof(U) == 4) {
-        if (v == 0u) return 32;
+        if (v == 0u)
+            return 32;
         return MathTables::Debruijn32Entry(MathTables::Smear(v));
     } else {
-        if (v == 0u) return 64;
+        if (v == 0u)
+            return 64;
         const uint64_t s = MathTables::Smear(v);
         const uint64_t top = s - (s >> 1);
         return 63 - MathTables::s_debruijn64[(top * MathTables::kDebruijn64) >> 58];
@@ -175,8 +183,8 @@ constexpr T RotateBitsRight(T x, MathLanes::Int32 auto n) noexcept {
 }
 
 // --- powers of two and logarithms ---
-// x - 1 smeared, plus 1, all wrapping: 0 gives 0, anything above the top power of two gives 0 (unsigned) or the
-// minimum (signed).
+// x - 1 smeared, plus 1, all wrapping: 0 gives 0, anything above the top power of two gives 0 (unsigned) or
+// the minimum (signed).
 template <MathLanes::ScalarInteger T>
 constexpr T CeilPow2(T x) noexcept {
     using U = MathTables::Unsigned<T>;
@@ -184,18 +192,20 @@ constexpr T CeilPow2(T x) noexcept {
 }
 // The bit length of x - 1 (wrapping): 1 gives 0, 0 gives 32.
 template <class T>
-    requires MathLanes::Int32<T> || MathLanes::UInt32<T>
+requires MathLanes::Int32<T> || MathLanes::UInt32<T>
 constexpr int32_t CeilLog2(T x) noexcept {
     const uint32_t v = static_cast<uint32_t>(x);
-    if (v == 1u) return 0;
+    if (v == 1u)
+        return 0;
     return 32 - MathTables::Debruijn32Entry(MathTables::Smear(v - 1u));
 }
 // The position of the highest set bit; 0 gives -1.
 template <class T>
-    requires MathLanes::Int32<T> || MathLanes::UInt32<T>
+requires MathLanes::Int32<T> || MathLanes::UInt32<T>
 constexpr int32_t FloorLog2(T x) noexcept {
     const uint32_t v = static_cast<uint32_t>(x);
-    if (v == 0u) return -1;
+    if (v == 0u)
+        return -1;
     return 31 - MathTables::Debruijn32Entry(MathTables::Smear(v));
 }
 
@@ -239,14 +249,17 @@ constexpr V RotateBitsRight(V x, MathLanes::Int32 auto n) noexcept {
 
 // --- Compress: the lanes whose mask lane is true, in order x, y, z, w, stored from output[index] on ---
 // The caller's array must have room for as many elements as the mask has true lanes. Returns the new index.
-inline int32_t Compress(int32_t* output, int32_t index, Mathematics::Int4 val, Mathematics::Bool4 mask) noexcept {
+inline int32_t Compress(int32_t* output, int32_t index, Mathematics::Int4 val,
+                        Mathematics::Bool4 mask) noexcept {
     return MathTables::Compress(output, index, val, mask);
 }
-inline int32_t Compress(uint32_t* output, int32_t index, Mathematics::UInt4 val, Mathematics::Bool4 mask) noexcept {
+inline int32_t Compress(uint32_t* output, int32_t index, Mathematics::UInt4 val,
+                        Mathematics::Bool4 mask) noexcept {
     return MathTables::Compress(output, index, val, mask);
 }
 // Each SoftFloat lane's raw bits, which a float reads as the same value.
-inline int32_t Compress(float* output, int32_t index, Mathematics::Float4 val, Mathematics::Bool4 mask) noexcept {
+inline int32_t Compress(float* output, int32_t index, Mathematics::Float4 val,
+                        Mathematics::Bool4 mask) noexcept {
     return MathTables::Compress(output, index, val, mask);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Math::Hash of a byte buffer: the 32-bit xxHash (XXH32) of numBytes bytes from pBuffer with the seed, equal to
-// the published algorithm for every length. The buffer needs no alignment and is only read; numBytes must be
-// 0 or more, and pBuffer must hold that many readable bytes.
+// Math::Hash of a byte buffer: the 32-bit xxHash (XXH32) of numBytes bytes from pBuffer with the seed, equal
+// to the published algorithm for every length. The buffer needs no alignment and is only read; numBytes must
+// be 0 or more, and pBuffer must hold that many readable bytes.
 
 #include <cstdint>
 

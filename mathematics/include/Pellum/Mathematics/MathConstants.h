@@ -1,6 +1,6 @@
 #pragma once
-// The named real constants of Math, each a fixed SoftFloat bit pattern (the binary32 value nearest to the exact
-// value), and the two raw angle factors that Radians and Degrees take as SoftFloat bits.
+// The named real constants of Math, each a fixed SoftFloat bit pattern (the binary32 value nearest to the
+// exact value), and the two raw angle factors that Radians and Degrees take as SoftFloat bits.
 
 #include <Pellum/Mathematics/SoftFloat.h>
 

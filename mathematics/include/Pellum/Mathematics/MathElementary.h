@@ -1,7 +1,7 @@
 #pragma once
-// Math's elementary functions of SoftFloat and of the real vectors (lane by lane, lanes x, y, z, w). Most hand
-// each lane to the SoftFloatMath function of the same name and add nothing; eight are small formulas of their
-// own, each SoftFloat step in the order written:
+// Math's elementary functions of SoftFloat and of the real vectors (lane by lane, lanes x, y, z, w). Most
+// hand each lane to the SoftFloatMath function of the same name and add nothing; eight are small formulas of
+// their own, each SoftFloat step in the order written:
 //   Frac x - Floor(x)      Modf i = Trunc(x), x - i     Rcp One / x           Rsqrt One / Sqrt(x)
 //   Sign One, -One or Zero (a NaN and both zeros give +0)
 //   Exp2 Exp(x) * Ln2      Exp10 Exp(x) * Ln10          Log10 Log(x) * Log10E
@@ -15,11 +15,17 @@ namespace Pellum::Mathematics::Math {
 
 // --- the functions that forward each lane to SoftFloatMath ---
 template <MathLanes::RealFamily T>
-constexpr T Sin(T x) noexcept { return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Sin(l); }, x); }
+constexpr T Sin(T x) noexcept {
+    return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Sin(l); }, x);
+}
 template <MathLanes::RealFamily T>
-constexpr T Cos(T x) noexcept { return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Cos(l); }, x); }
+constexpr T Cos(T x) noexcept {
+    return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Cos(l); }, x);
+}
 template <MathLanes::RealFamily T>
-constexpr T Tan(T x) noexcept { return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Tan(l); }, x); }
+constexpr T Tan(T x) noexcept {
+    return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Tan(l); }, x);
+}
 template <MathLanes::RealFamily T>
 constexpr T Asin(T x) noexcept {
     return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Asin(l); }, x);
@@ -35,7 +41,8 @@ constexpr T Atan(T x) noexcept {
 // y first, x second, in every lane.
 template <MathLanes::RealFamily T>
 constexpr T Atan2(T y, T x) noexcept {
-    return MathLanes::Lanewise<T>([](SoftFloat ly, SoftFloat lx) { return SoftFloatMath::Atan2(ly, lx); }, y, x);
+    return MathLanes::Lanewise<T>([](SoftFloat ly, SoftFloat lx) { return SoftFloatMath::Atan2(ly, lx); }, y,
+                                  x);
 }
 template <MathLanes::RealFamily T>
 constexpr T Floor(T x) noexcept {
@@ -58,20 +65,26 @@ constexpr T Sqrt(T x) noexcept {
     return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Sqrt(l); }, x);
 }
 template <MathLanes::RealFamily T>
-constexpr T Exp(T x) noexcept { return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Exp(l); }, x); }
+constexpr T Exp(T x) noexcept {
+    return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Exp(l); }, x);
+}
 template <MathLanes::RealFamily T>
-constexpr T Log(T x) noexcept { return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Log(l); }, x); }
+constexpr T Log(T x) noexcept {
+    return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Log(l); }, x);
+}
 template <MathLanes::RealFamily T>
 constexpr T Log2(T x) noexcept {
     return MathLanes::Lanewise<T>([](SoftFloat l) { return SoftFloatMath::Log2(l); }, x);
 }
 template <MathLanes::RealFamily T>
 constexpr T Pow(T x, T y) noexcept {
-    return MathLanes::Lanewise<T>([](SoftFloat lx, SoftFloat ly) { return SoftFloatMath::Pow(lx, ly); }, x, y);
+    return MathLanes::Lanewise<T>([](SoftFloat lx, SoftFloat ly) { return SoftFloatMath::Pow(lx, ly); }, x,
+                                  y);
 }
 template <MathLanes::RealFamily T>
 constexpr T Fmod(T x, T y) noexcept {
-    return MathLanes::Lanewise<T>([](SoftFloat lx, SoftFloat ly) { return SoftFloatMath::Fmod(lx, ly); }, x, y);
+    return MathLanes::Lanewise<T>([](SoftFloat lx, SoftFloat ly) { return SoftFloatMath::Fmod(lx, ly); }, x,
+                                  y);
 }
 
 // --- the formulas of their own ---
@@ -100,8 +113,10 @@ template <MathLanes::RealFamily T>
 constexpr T Sign(T x) noexcept {
     return MathLanes::Lanewise<T>(
         [](SoftFloat l) {
-            if (l > SoftFloat::Zero()) return SoftFloat::One();
-            if (l < SoftFloat::Zero()) return -SoftFloat::One();
+            if (l > SoftFloat::Zero())
+                return SoftFloat::One();
+            if (l < SoftFloat::Zero())
+                return -SoftFloat::One();
             return SoftFloat::Zero();
         },
         x);

@@ -1,11 +1,11 @@
 #pragma once
 // Math's vector geometry: lengths and distances, normalisation with and without a guard, the cross product,
-// reflection, refraction, projection, face-forward, the step functions, SinCos and the angle units. Every real
-// step is one SoftFloat operation in the order and with the operands written below; Dot is Math::Dot (strictly
-// left to right). A distance is taken of y - x, the second argument minus the first.
+// reflection, refraction, projection, face-forward, the step functions, SinCos and the angle units. Every
+// real step is one SoftFloat operation in the order and with the operands written below; Dot is Math::Dot
+// (strictly left to right). A distance is taken of y - x, the second argument minus the first.
 //
-// Only NormalizeSafe, ProjectSafe and Refract guard their results, each returning its fallback whole; everything
-// else gives what the arithmetic gives (Normalize of the zero vector is the NaN in every lane).
+// Only NormalizeSafe, ProjectSafe and Refract guard their results, each returning its fallback whole;
+// everything else gives what the arithmetic gives (Normalize of the zero vector is the NaN in every lane).
 
 #include <Pellum/Mathematics/MathArithmetic.h>
 #include <Pellum/Mathematics/MathConstants.h>
@@ -17,21 +17,35 @@
 namespace Pellum::Mathematics::Math {
 
 // --- lengths and distances ---
-constexpr SoftFloat Length(SoftFloat x) noexcept { return SoftFloat::Abs(x); }
+constexpr SoftFloat Length(SoftFloat x) noexcept {
+    return SoftFloat::Abs(x);
+}
 template <MathLanes::RealVector V>
-constexpr SoftFloat Length(V x) noexcept { return SoftFloatMath::Sqrt(Dot(x, x)); }
-constexpr SoftFloat LengthSqr(SoftFloat x) noexcept { return x * x; }
+constexpr SoftFloat Length(V x) noexcept {
+    return SoftFloatMath::Sqrt(Dot(x, x));
+}
+constexpr SoftFloat LengthSqr(SoftFloat x) noexcept {
+    return x * x;
+}
 template <MathLanes::RealVector V>
-constexpr SoftFloat LengthSqr(V x) noexcept { return Dot(x, x); }
+constexpr SoftFloat LengthSqr(V x) noexcept {
+    return Dot(x, x);
+}
 template <MathLanes::RealFamily T>
-constexpr SoftFloat Distance(T x, T y) noexcept { return Length(y - x); }
+constexpr SoftFloat Distance(T x, T y) noexcept {
+    return Length(y - x);
+}
 template <MathLanes::RealFamily T>
-constexpr SoftFloat DistanceSqr(T x, T y) noexcept { return LengthSqr(y - x); }
+constexpr SoftFloat DistanceSqr(T x, T y) noexcept {
+    return LengthSqr(y - x);
+}
 
 // --- normalisation ---
 // r = Rsqrt(Dot(x, x)), then r * each lane (r the left operand). No guard.
 template <MathLanes::RealVector V>
-constexpr V Normalize(V x) noexcept { return Rsqrt(Dot(x, x)) * x; }
+constexpr V Normalize(V x) noexcept {
+    return Rsqrt(Dot(x, x)) * x;
+}
 // Each lane times r (the lane the left operand) when Dot(x, x) > FloatMinNormal, else defaultvalue whole.
 template <MathLanes::RealVector V>
 constexpr V NormalizeSafe(V x, V defaultvalue = V{}) noexcept {
@@ -59,13 +73,16 @@ constexpr V Refract(V i, V n, SoftFloat eta) noexcept {
     const SoftFloat one = SoftFloat::One();
     const SoftFloat ni = Dot(n, i);
     const SoftFloat k = one - (eta * eta) * (one - ni * ni);
-    if (k.IsNaN() || k < SoftFloat::Zero()) return V{};
+    if (k.IsNaN() || k < SoftFloat::Zero())
+        return V{};
     const SoftFloat f = eta * ni + SoftFloatMath::Sqrt(k);
     return eta * i - f * n;
 }
 // (Dot(a, b) / Dot(b, b)) * b.
 template <MathLanes::RealVector V>
-constexpr V Project(V a, V b) noexcept { return (Dot(a, b) / Dot(b, b)) * b; }
+constexpr V Project(V a, V b) noexcept {
+    return (Dot(a, b) / Dot(b, b)) * b;
+}
 // The projection when all its lanes are finite, else defaultValue whole.
 template <MathLanes::RealVector V>
 constexpr V ProjectSafe(V a, V b, V defaultValue = V{}) noexcept {
@@ -74,7 +91,9 @@ constexpr V ProjectSafe(V a, V b, V defaultValue = V{}) noexcept {
 }
 // n when Dot(ng, i) is a NaN or below 0, else -n (every sign bit flipped).
 template <MathLanes::RealVector V>
-constexpr V FaceForward(V n, V i, V ng) noexcept { return Dot(ng, i) >= SoftFloat::Zero() ? -n : n; }
+constexpr V FaceForward(V n, V i, V ng) noexcept {
+    return Dot(ng, i) >= SoftFloat::Zero() ? -n : n;
+}
 
 // --- step functions, per lane ---
 // t = Saturate((x - a) / (b - a)), then (t * t) * (three - two * t).
@@ -102,8 +121,12 @@ constexpr void SinCos(T x, T& s, T& c) noexcept {
 }
 // Each lane times the constant (the lane the left operand).
 template <MathLanes::RealFamily T>
-constexpr T Radians(T x) noexcept { return x * SoftFloat::FromRaw(Deg2Rad); }
+constexpr T Radians(T x) noexcept {
+    return x * SoftFloat::FromRaw(Deg2Rad);
+}
 template <MathLanes::RealFamily T>
-constexpr T Degrees(T x) noexcept { return x * SoftFloat::FromRaw(Rad2Deg); }
+constexpr T Degrees(T x) noexcept {
+    return x * SoftFloat::FromRaw(Rad2Deg);
+}
 
 }  // namespace Pellum::Mathematics::Math

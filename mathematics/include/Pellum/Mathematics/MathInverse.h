@@ -5,17 +5,17 @@
 //
 // Every real step is one truncating SoftFloat operation in the order written below, the left operand first;
 // a sign flip on a single element is applied before the product that uses it. Integer determinants wrap
-// modulo 2^32. Nothing tests for a singular matrix: a zero determinant makes its reciprocal an infinity signed
-// like the zero, and the result carries the infinities and NaNs that the arithmetic gives. Each inverse
-// computes its own determinant expression, whose bits can differ from what Determinant returns.
+// modulo 2^32. Nothing tests for a singular matrix: a zero determinant makes its reciprocal an infinity
+// signed like the zero, and the result carries the infinities and NaNs that the arithmetic gives. Each
+// inverse computes its own determinant expression, whose bits can differ from what Determinant returns.
 
+#include <Pellum/Mathematics/Float2.h>
+#include <Pellum/Mathematics/Float2x2.h>
 #include <Pellum/Mathematics/Float3.h>
 #include <Pellum/Mathematics/Float3x3.h>
 #include <Pellum/Mathematics/Float3x4.h>
 #include <Pellum/Mathematics/Float4.h>
 #include <Pellum/Mathematics/Float4x4.h>
-#include <Pellum/Mathematics/Float2.h>
-#include <Pellum/Mathematics/Float2x2.h>
 #include <Pellum/Mathematics/Int2x2.h>
 #include <Pellum/Mathematics/Int3x3.h>
 #include <Pellum/Mathematics/Int4x4.h>
@@ -145,11 +145,15 @@ constexpr ::Pellum::Mathematics::SoftFloat Determinant(::Pellum::Mathematics::Fl
     return ProductRules::Determinant4(m);
 }
 // The exact determinant modulo 2^32, read as a signed value.
-constexpr int32_t Determinant(::Pellum::Mathematics::Int2x2 m) noexcept { return ProductRules::Determinant2(m); }
+constexpr int32_t Determinant(::Pellum::Mathematics::Int2x2 m) noexcept {
+    return ProductRules::Determinant2(m);
+}
 constexpr int32_t Determinant(::Pellum::Mathematics::Int3x3 m) noexcept {
     return ProductRules::Determinant3(m.c0, m.c1, m.c2);
 }
-constexpr int32_t Determinant(::Pellum::Mathematics::Int4x4 m) noexcept { return ProductRules::Determinant4(m); }
+constexpr int32_t Determinant(::Pellum::Mathematics::Int4x4 m) noexcept {
+    return ProductRules::Determinant4(m);
+}
 
 // --- inverses ---
 

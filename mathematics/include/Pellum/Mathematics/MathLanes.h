@@ -176,8 +176,8 @@ inline constexpr int LaneCount = Shape<V>::rows;
 template <Vector V, class L>
 using Rebind = TypeOf<L, LaneCount<V>, 1>;
 
-// Element I of a vector or matrix: lane I of a vector, column I of a matrix. The elements are the type's fields in
-// declaration order: the lanes x, y, z, w (Bool2's are spelled X, Y), the columns c0, c1, c2, c3.
+// Element I of a vector or matrix: lane I of a vector, column I of a matrix. The elements are the type's
+// fields in declaration order: the lanes x, y, z, w (Bool2's are spelled X, Y), the columns c0, c1, c2, c3.
 template <int I, Shaped T>
 constexpr auto Get(const T& v) noexcept {
     constexpr int parts = Shape<T>::vector ? Shape<T>::rows : Shape<T>::columns;
@@ -199,7 +199,8 @@ template <Vector V>
 constexpr std::array<LaneOf<V>, LaneCount<V>> ToArray(const V& v) noexcept {
     return [&]<int... I>(std::integer_sequence<int, I...>) {
         return std::array<LaneOf<V>, LaneCount<V>>{Get<I>(v)...};
-    }(std::make_integer_sequence<int, LaneCount<V>>{});
+    }
+    (std::make_integer_sequence<int, LaneCount<V>>{});
 }
 
 template <int I, class Rule, Vector... Vs>
@@ -214,8 +215,7 @@ constexpr R MapLanes(std::integer_sequence<int, I...>, const Rule& rule, const V
 // The vector R whose lane l is rule(lane l of each argument), the lanes computed in order x, y, z, w. Every
 // argument is a vector with R's lane count.
 template <Vector R, class Rule, Vector... Vs>
-    requires((LaneCount<Vs> == LaneCount<R>) && ...)
-constexpr R Map(Rule rule, const Vs&... vs) {
+requires((LaneCount<Vs> == LaneCount<R>)&&...) constexpr R Map(Rule rule, const Vs&... vs) {
     return MapLanes<R>(std::make_integer_sequence<int, LaneCount<R>>{}, rule, vs...);
 }
 
@@ -223,7 +223,7 @@ constexpr R Map(Rule rule, const Vs&... vs) {
 // caller means), SoftFloat, and the real family (SoftFloat or a real vector).
 template <class T>
 concept ScalarInteger = std::same_as<T, int32_t> || std::same_as<T, uint32_t> || std::same_as<T, int64_t> ||
-                        std::same_as<T, uint64_t>;
+    std::same_as<T, uint64_t>;
 template <class T>
 concept Int32 = std::same_as<T, int32_t>;
 template <class T>
@@ -238,12 +238,15 @@ concept UIntFamily = UInt32<T> || UIntVector<T>;
 // A scalar rule applied to a scalar, or lane by lane to vectors (the first argument's type is the result's).
 template <class T, class Rule, class... Ts>
 constexpr T Lanewise(Rule rule, const T& x, const Ts&... rest) {
-    if constexpr (Vector<T>) return Map<T>(rule, x, rest...);
-    else return rule(x, rest...);
+    if constexpr (Vector<T>)
+        return Map<T>(rule, x, rest...);
+    else
+        return rule(x, rest...);
 }
 
-// Wrapping integer steps of every scalar integer width (computed unsigned, so no signed overflow) and the real
-// lanes' own steps (one truncating SoftFloat operation each), for the rules written once over every lane type.
+// Wrapping integer steps of every scalar integer width (computed unsigned, so no signed overflow) and the
+// real lanes' own steps (one truncating SoftFloat operation each), for the rules written once over every lane
+// type.
 template <ScalarInteger T>
 constexpr T Add(T a, T b) noexcept {
     using U = std::make_unsigned_t<T>;

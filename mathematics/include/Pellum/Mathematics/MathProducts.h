@@ -1,8 +1,8 @@
 #pragma once
-// Math::Mul: the algebraic product of two scalars, vectors or matrices of one lane family (SoftFloat, int32 or
-// uint32) whose inner sizes agree. A vector on the left acts as one row, a vector on the right as one column;
-// the result has the rows of the left operand and the columns of the right one (a vector where one of them is
-// 1, a scalar where both are). It is not the element-wise operator * of the matrix types.
+// Math::Mul: the algebraic product of two scalars, vectors or matrices of one lane family (SoftFloat, int32
+// or uint32) whose inner sizes agree. A vector on the left acts as one row, a vector on the right as one
+// column; the result has the rows of the left operand and the columns of the right one (a vector where one of
+// them is 1, a scalar where both are). It is not the element-wise operator * of the matrix types.
 //
 // One rule gives every element: element (i, j) is the sum over k of a(i, k) * b(k, j), the left operand's
 // element the first operand of each product, the products added strictly left to right,
@@ -71,7 +71,8 @@ constexpr int kInnerOnRight = Shape<T>::rows;
 // The pairs Mul takes: two numeric vectors or matrices of one lane family whose inner sizes agree.
 template <class A, class B>
 concept Multipliable = MathLanes::Shaped<A> && MathLanes::Shaped<B> && std::same_as<LaneOf<A>, LaneOf<B>> &&
-                       !std::same_as<LaneOf<A>, bool> && kInnerOnLeft<A> == kInnerOnRight<B>;
+                       !std::same_as<LaneOf<A>, bool> &&
+                       kInnerOnLeft<A> == kInnerOnRight<B>;
 
 // Element (i, k) of the left operand (a vector is row 0) and element (k, j) of the right one (a vector is
 // column 0).
@@ -103,8 +104,10 @@ constexpr LaneOf<A> Element(const A& a, const B& b) noexcept {
     static_assert(inner >= 2 && inner <= 4);
     LaneOf<A> sum = Mul(LeftElement<I, 0>(a), RightElement<0, J>(b));
     sum = Add(sum, Mul(LeftElement<I, 1>(a), RightElement<1, J>(b)));
-    if constexpr (inner > 2) sum = Add(sum, Mul(LeftElement<I, 2>(a), RightElement<2, J>(b)));
-    if constexpr (inner > 3) sum = Add(sum, Mul(LeftElement<I, 3>(a), RightElement<3, J>(b)));
+    if constexpr (inner > 2)
+        sum = Add(sum, Mul(LeftElement<I, 2>(a), RightElement<2, J>(b)));
+    if constexpr (inner > 3)
+        sum = Add(sum, Mul(LeftElement<I, 3>(a), RightElement<3, J>(b)));
     return sum;
 }
 
@@ -129,7 +132,7 @@ constexpr auto ProductMatrix(const A& a, const B& b, std::integer_sequence<int, 
 }
 
 template <class A, class B>
-    requires Multipliable<A, B>
+requires Multipliable<A, B>
 constexpr auto Product(const A& a, const B& b) noexcept {
     if constexpr (Shape<A>::vector && Shape<B>::vector) {
         return Element<0, 0>(a, b);
@@ -151,7 +154,9 @@ constexpr ::Pellum::Mathematics::SoftFloat Mul(::Pellum::Mathematics::SoftFloat 
                                                ::Pellum::Mathematics::SoftFloat b) noexcept {
     return FloatLanes::Mul(a, b);
 }
-constexpr int32_t Mul(IntLanes::Scalar auto a, IntLanes::Scalar auto b) noexcept { return IntLanes::Mul(a, b); }
+constexpr int32_t Mul(IntLanes::Scalar auto a, IntLanes::Scalar auto b) noexcept {
+    return IntLanes::Mul(a, b);
+}
 constexpr uint32_t Mul(UIntLanes::Scalar auto a, UIntLanes::Scalar auto b) noexcept {
     return UIntLanes::Mul(a, b);
 }
@@ -159,7 +164,7 @@ constexpr uint32_t Mul(UIntLanes::Scalar auto a, UIntLanes::Scalar auto b) noexc
 // Vectors and matrices: the dot product of two vectors, a row vector by a matrix, a matrix by a column
 // vector, a matrix by a matrix. Both operands are of one family exactly; nothing converts.
 template <class A, class B>
-    requires ProductRules::Multipliable<A, B>
+requires ProductRules::Multipliable<A, B>
 constexpr auto Mul(const A& a, const B& b) noexcept {
     return ProductRules::Product(a, b);
 }

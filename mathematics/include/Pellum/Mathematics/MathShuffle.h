@@ -39,8 +39,10 @@ template <Vector V>
 constexpr LaneOf<V> SelectShuffleComponent(V a, V b, Math::ShuffleComponent component) {
     const uint32_t c = static_cast<uint8_t>(component);
     constexpr uint32_t n = LaneCount<V>;
-    if (c <= 3u && c < n) return ToArray(a)[c];
-    if (c >= 4u && c <= 7u && c - 4u < n) return ToArray(b)[c - 4u];
+    if (c <= 3u && c < n)
+        return ToArray(a)[c];
+    if (c >= 4u && c <= 7u && c - 4u < n)
+        return ToArray(b)[c - 4u];
     ThrowInvalidShuffleComponent(component, !std::same_as<V, Float4>);
 }
 

@@ -21,7 +21,8 @@ public:
 // An operation needed a value and was given the missing value.
 class NullReferenceException : public std::runtime_error {
 public:
-    explicit NullReferenceException(const std::string& message = "Object reference not set to an instance of an object.")
+    explicit NullReferenceException(
+        const std::string& message = "Object reference not set to an instance of an object.")
         : std::runtime_error(message) {}
 };
 
@@ -61,12 +62,15 @@ public:
         return std::any_cast<T>(&value_);
     }
 
-    // The held T; the missing value fails with NullReferenceException, another type with InvalidCastException.
+    // The held T; the missing value fails with NullReferenceException, another type with
+    // InvalidCastException.
     template <class T>
     const T& Unbox() const {
-        if (!value_.has_value()) throw NullReferenceException();
+        if (!value_.has_value())
+            throw NullReferenceException();
         const T* p = std::any_cast<T>(&value_);
-        if (p == nullptr) throw InvalidCastException();
+        if (p == nullptr)
+            throw InvalidCastException();
         return *p;
     }
 

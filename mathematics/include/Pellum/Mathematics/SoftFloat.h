@@ -29,7 +29,8 @@ namespace Pellum::Mathematics {
 // An index was outside the range a lookup accepts.
 class IndexOutOfRangeException : public std::out_of_range {
 public:
-    explicit IndexOutOfRangeException(const std::string& message = "Index was outside the bounds of the array.")
+    explicit IndexOutOfRangeException(
+        const std::string& message = "Index was outside the bounds of the array.")
         : std::out_of_range(message) {}
 };
 
@@ -39,11 +40,13 @@ namespace SoftFloatTables {
 // k = 0..32; slot ((2^k - 1) * 0x8C0B2891 mod 2^32) >> 26 holds 32 - k, every other slot -1.
 constexpr std::array<int32_t, 64> MakeDebruijn32() {
     std::array<int32_t, 64> table{};
-    for (auto& slot : table) slot = -1;
+    for (auto& slot : table)
+        slot = -1;
     for (uint32_t k = 0; k <= 32; ++k) {
         const uint32_t smeared = k == 32 ? 0xFFFFFFFFu : (1u << k) - 1u;
         const uint32_t index = (smeared * 0x8C0B2891u) >> 26;
-        if (table[index] != -1) throw "de Bruijn slots collide";  // never taken; fails the constant build
+        if (table[index] != -1)
+            throw "de Bruijn slots collide";  // never taken; fails the constant build
         table[index] = static_cast<int32_t>(32 - k);
     }
     return table;
@@ -64,7 +67,8 @@ constexpr std::array<int8_t, 256> MakeMsb() {
     table[0] = -1;
     for (int32_t i = 1; i < 256; ++i) {
         int8_t bit = 0;
-        while ((i >> (bit + 1)) != 0) ++bit;
+        while ((i >> (bit + 1)) != 0)
+            ++bit;
         table[static_cast<size_t>(i)] = bit;
     }
     return table;
@@ -132,7 +136,8 @@ public:
     // The significand with its implicit bit (normal values), negated for a set sign bit.
     constexpr int32_t Mantissa() const noexcept {
         const uint32_t magnitude = RawMantissa() | (RawExponent() != 0 ? 0x800000u : 0u);
-        return (_rawValue & SignMask) != 0 ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
+        return (_rawValue & SignMask) != 0 ? -static_cast<int32_t>(magnitude)
+                                           : static_cast<int32_t>(magnitude);
     }
 
     // --- static read-only values ----------------------------------------------------------------------
@@ -152,13 +157,16 @@ public:
 
     // Index of the highest set bit of b (0..255), -1 for 0; throws IndexOutOfRangeException outside 0..255.
     static constexpr int32_t BitScanReverse8(int32_t b) {
-        if (b < 0 || b > 255) throw IndexOutOfRangeException();
+        if (b < 0 || b > 255)
+            throw IndexOutOfRangeException();
         return s_msb[static_cast<size_t>(b)];
     }
 
     // --- conversions --------------------------------------------------------------------------------------
     static constexpr uint32_t ReinterpretFloatToInt32(float f) noexcept { return std::bit_cast<uint32_t>(f); }
-    static constexpr float ReinterpretIntToFloat32(uint32_t raw) noexcept { return std::bit_cast<float>(raw); }
+    static constexpr float ReinterpretIntToFloat32(uint32_t raw) noexcept {
+        return std::bit_cast<float>(raw);
+    }
 
     constexpr explicit operator float() const noexcept { return std::bit_cast<float>(_rawValue); }
     // Truncates toward zero; |x| < 1, infinities and NaNs give 0; no saturation (bits above 31 are lost).
@@ -172,7 +180,9 @@ public:
     friend constexpr SoftFloat operator-(SoftFloat a) noexcept { return FromRaw(a._rawValue ^ SignMask); }
     friend constexpr SoftFloat operator*(SoftFloat a, SoftFloat b) noexcept { return Multiply(a, b); }
     friend constexpr SoftFloat operator/(SoftFloat a, SoftFloat b) noexcept { return Divide(a, b); }
-    friend constexpr SoftFloat operator%(SoftFloat a, SoftFloat b) noexcept { return SoftFloatMath::Fmod(a, b); }
+    friend constexpr SoftFloat operator%(SoftFloat a, SoftFloat b) noexcept {
+        return SoftFloatMath::Fmod(a, b);
+    }
 
     constexpr SoftFloat& operator+=(SoftFloat b) noexcept { return *this = *this + b; }
     constexpr SoftFloat& operator-=(SoftFloat b) noexcept { return *this = *this - b; }
@@ -183,7 +193,8 @@ public:
     // --- comparison and equality --------------------------------------------------------------------------
     // 0 when both are NaNs, else -1, 0 or 1 by the order key (both zeros equal, NaNs ordered by their bits).
     constexpr int32_t CompareTo(SoftFloat other) const noexcept {
-        if (IsNaN() && other.IsNaN()) return 0;
+        if (IsNaN() && other.IsNaN())
+            return 0;
         const int32_t mine = OrderKey(_rawValue);
         const int32_t theirs = OrderKey(other._rawValue);
         return mine < theirs ? -1 : mine > theirs ? 1 : 0;
@@ -205,14 +216,16 @@ public:
     }
     // Numeric equality: +0 == -0, a NaN equals nothing (itself included).
     friend constexpr bool operator==(SoftFloat a, SoftFloat b) noexcept {
-        if (a.RawExponent() == 255) return a.IsInfinity() && a._rawValue == b._rawValue;
+        if (a.RawExponent() == 255)
+            return a.IsInfinity() && a._rawValue == b._rawValue;
         return a._rawValue == b._rawValue || (a.IsZero() && b.IsZero());
     }
     friend constexpr bool operator!=(SoftFloat a, SoftFloat b) noexcept { return !(a == b); }
 
     // Like == except that every NaN equals every NaN, matching GetHashCode.
     constexpr bool Equals(SoftFloat other) const noexcept {
-        if (RawExponent() == 255) return IsInfinity() ? _rawValue == other._rawValue : other.IsNaN();
+        if (RawExponent() == 255)
+            return IsInfinity() ? _rawValue == other._rawValue : other.IsNaN();
         return _rawValue == other._rawValue || (IsZero() && other.IsZero());
     }
     // False for the missing value and for a box of another type.
@@ -223,8 +236,10 @@ public:
 
     // 0 for both zeros, -4194304 (0xFFC00000) for every NaN, else the raw bits.
     constexpr int32_t GetHashCode() const noexcept {
-        if (IsNaN()) return static_cast<int32_t>(RawNaN);
-        if (_rawValue == SignMask) return 0;
+        if (IsNaN())
+            return static_cast<int32_t>(RawNaN);
+        if (_rawValue == SignMask)
+            return 0;
         return static_cast<int32_t>(_rawValue);
     }
 
@@ -239,21 +254,28 @@ public:
     constexpr bool IsNegative() const noexcept { return (_rawValue & SignMask) != 0; }
     // 0 for zeros and NaNs, -1 for a set sign bit, else 1 (infinities included).
     constexpr int32_t Sign() const noexcept {
-        if (IsZero() || IsNaN()) return 0;
+        if (IsZero() || IsNaN())
+            return 0;
         return IsNegative() ? -1 : 1;
     }
 
     // A NaN comes back unchanged; anything else with the sign bit cleared.
-    static constexpr SoftFloat Abs(SoftFloat f) noexcept { return f.IsNaN() ? f : FromRaw(f._rawValue & 0x7FFFFFFFu); }
+    static constexpr SoftFloat Abs(SoftFloat f) noexcept {
+        return f.IsNaN() ? f : FromRaw(f._rawValue & 0x7FFFFFFFu);
+    }
     // A NaN argument wins (the first one); on a tie the second argument is returned.
     static constexpr SoftFloat Max(SoftFloat val1, SoftFloat val2) noexcept {
-        if (val1.IsNaN()) return val1;
-        if (val2.IsNaN()) return val2;
+        if (val1.IsNaN())
+            return val1;
+        if (val2.IsNaN())
+            return val2;
         return val1.CompareTo(val2) > 0 ? val1 : val2;
     }
     static constexpr SoftFloat Min(SoftFloat val1, SoftFloat val2) noexcept {
-        if (val1.IsNaN()) return val1;
-        if (val2.IsNaN()) return val2;
+        if (val1.IsNaN())
+            return val1;
+        if (val2.IsNaN())
+            return val2;
         return val1.CompareTo(val2) < 0 ? val1 : val2;
     }
 
@@ -268,7 +290,8 @@ public:
 
 private:
     static constexpr int32_t OrderKey(uint32_t bits) noexcept {
-        return (bits & SignMask) == 0 ? static_cast<int32_t>(bits) : -static_cast<int32_t>(bits & 0x7FFFFFFFu);
+        return (bits & SignMask) == 0 ? static_cast<int32_t>(bits)
+                                      : -static_cast<int32_t>(bits & 0x7FFFFFFFu);
     }
 
     static constexpr uint32_t FromInt32Bits(int32_t value) noexcept;
@@ -282,11 +305,12 @@ private:
     static constexpr SoftFloat Multiply(SoftFloat a, SoftFloat b) noexcept;
     static constexpr SoftFloat Divide(SoftFloat a, SoftFloat b) noexcept;
     // The significand with the implicit bit, negated for a set sign bit, of a finite non-zero value, and its
-    // unbiased-plus-127 exponent; subnormals are shifted up so the leading bit is bit 23 (exponent 0 or below).
+    // unbiased-plus-127 exponent; subnormals are shifted up so the leading bit is bit 23 (exponent 0 or
+    // below).
     static constexpr int64_t Unpack(uint32_t bits, int32_t& exponent) noexcept;
-    // A result magnitude `v` with its leading bit at bit 23 and the biased exponent `r`, packed with `sign` and
-    // truncated: infinity from field 255 on, a subnormal shifted down (its low bits dropped) below field 1,
-    // zero beneath the smallest subnormal.
+    // A result magnitude `v` with its leading bit at bit 23 and the biased exponent `r`, packed with `sign`
+    // and truncated: infinity from field 255 on, a subnormal shifted down (its low bits dropped) below field
+    // 1, zero beneath the smallest subnormal.
     static constexpr SoftFloat PackTruncated(uint32_t sign, uint32_t v, int32_t r) noexcept;
 
     uint32_t _rawValue = 0;
@@ -295,11 +319,13 @@ private:
 static_assert(sizeof(SoftFloat) == 4);
 static_assert(std::is_trivially_copyable_v<SoftFloat>);
 
-// --- definitions ---------------------------------------------------------------------------------------------
+// --- definitions
+// ---------------------------------------------------------------------------------------------
 
 constexpr SoftFloat::operator int32_t() const noexcept {
     const uint32_t e = (static_cast<uint32_t>(RawExponent()) - 127u) & 0xFFu;
-    if (e >= 128) return 0;  // |x| < 1, zeros, subnormals, infinities and NaNs
+    if (e >= 128)
+        return 0;  // |x| < 1, zeros, subnormals, infinities and NaNs
     const uint32_t significand = RawMantissa() | 0x800000u;
     const uint32_t magnitude = e <= 23 ? significand >> (23 - e) : significand << ((e - 23) & 31u);
     const uint32_t result = IsNegative() ? 0u - magnitude : magnitude;
@@ -307,8 +333,10 @@ constexpr SoftFloat::operator int32_t() const noexcept {
 }
 
 constexpr uint32_t SoftFloat::FromInt32Bits(int32_t value) noexcept {
-    if (value == INT32_MIN) return 0xCF000000u;
-    if (value == 0) return RawZero;
+    if (value == INT32_MIN)
+        return 0xCF000000u;
+    if (value == 0)
+        return RawZero;
     const int32_t magnitude = value < 0 ? -value : value;
     const int32_t c = Clz(magnitude);
     const uint32_t m = static_cast<uint32_t>(magnitude);
@@ -330,7 +358,8 @@ constexpr SoftFloat SoftFloat::Add(SoftFloat a, SoftFloat b) noexcept {
     if (lead - other > (25u << 23) || lead == kField || other == 0) {
         const uint32_t bitsA = a._rawValue ^ ((a._rawValue ^ b._rawValue) & bLeads);
         const uint32_t bitsB = b._rawValue ^ ((a._rawValue ^ b._rawValue) & bLeads);
-        if (lead - other > (25u << 23) && lead != kField) return FromRaw(bitsA);
+        if (lead - other > (25u << 23) && lead != kField)
+            return FromRaw(bitsA);
         return FromRaw(AddSpecial(bitsA, bitsB));
     }
 
@@ -350,21 +379,25 @@ constexpr uint32_t SoftFloat::AddSpecial(uint32_t bitsA, uint32_t bitsB) noexcep
     const auto eB = static_cast<int32_t>((bitsB >> 23) & 0xFFu);
     if (eA == 255) {
         // Inf + -Inf and two different NaNs give the canonical NaN; otherwise the leader passes through.
-        if (bitsA != bitsB && eB == 255) return RawNaN;
+        if (bitsA != bitsB && eB == 255)
+            return RawNaN;
         return bitsA;
     }
     // bitsB is subnormal: no implicit bit, the scale of field 1; the leader may be subnormal too.
     const int32_t exponent = eA > 1 ? eA : 1;
     const uint32_t magnitudeA = (bitsA & 0x7FFFFFu) | (eA != 0 ? 0x800000u : 0u);
     const uint32_t magnitudeB = bitsB & 0x7FFFFFu;
-    const int32_t mA = (bitsA & SignMask) != 0 ? -static_cast<int32_t>(magnitudeA) : static_cast<int32_t>(magnitudeA);
-    const int32_t mB = (bitsB & SignMask) != 0 ? -static_cast<int32_t>(magnitudeB) : static_cast<int32_t>(magnitudeB);
+    const int32_t mA =
+        (bitsA & SignMask) != 0 ? -static_cast<int32_t>(magnitudeA) : static_cast<int32_t>(magnitudeA);
+    const int32_t mB =
+        (bitsB & SignMask) != 0 ? -static_cast<int32_t>(magnitudeB) : static_cast<int32_t>(magnitudeB);
     return PackSum(((mB * 64) >> (exponent - 1)) + mA * 64, exponent);
 }
 
 constexpr uint32_t SoftFloat::PackSum(int32_t sum, int32_t exponent) noexcept {
     // The arithmetic shift that aligned the addend floored a negative one (its magnitude rounds up).
-    if (sum == 0) return RawZero;
+    if (sum == 0)
+        return RawZero;
     const uint32_t sign = static_cast<uint32_t>(sum) & SignMask;
     const uint32_t sumSign = 0u - (sign >> 31);
     uint32_t v = (static_cast<uint32_t>(sum) ^ sumSign) - sumSign;
@@ -373,13 +406,16 @@ constexpr uint32_t SoftFloat::PackSum(int32_t sum, int32_t exponent) noexcept {
     v = (v << c) >> 8;
     const int32_t r = exponent + 2 - c;
     // v holds the implicit bit at bit 23, which the addition carries into the exponent field.
-    if (static_cast<uint32_t>(r - 1) < 254u) return sign | ((static_cast<uint32_t>(r - 1) << 23) + v);
+    if (static_cast<uint32_t>(r - 1) < 254u)
+        return sign | ((static_cast<uint32_t>(r - 1) << 23) + v);
     return PackSumOutOfRange(sign, v, r);
 }
 
 constexpr uint32_t SoftFloat::PackSumOutOfRange(uint32_t sign, uint32_t v, int32_t r) noexcept {
-    if (r >= 255) return sign | RawPositiveInfinity;
-    if (r >= -24) return sign | (v >> (1 - r));
+    if (r >= 255)
+        return sign | RawPositiveInfinity;
+    if (r >= -24)
+        return sign | (v >> (1 - r));
     return RawZero;
 }
 
@@ -396,21 +432,28 @@ constexpr int64_t SoftFloat::Unpack(uint32_t bits, int32_t& exponent) noexcept {
 }
 
 constexpr SoftFloat SoftFloat::PackTruncated(uint32_t sign, uint32_t v, int32_t r) noexcept {
-    if (r >= 255) return FromRaw(sign | RawPositiveInfinity);
-    if (r >= 1) return FromRaw(sign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu));
-    if (r >= -23) return FromRaw(sign | ((v >> (1 - r)) & 0x7FFFFFu));
+    if (r >= 255)
+        return FromRaw(sign | RawPositiveInfinity);
+    if (r >= 1)
+        return FromRaw(sign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu));
+    if (r >= -23)
+        return FromRaw(sign | ((v >> (1 - r)) & 0x7FFFFFu));
     return FromRaw(sign);
 }
 
 constexpr SoftFloat SoftFloat::Multiply(SoftFloat a, SoftFloat b) noexcept {
     const uint32_t sign = (a._rawValue ^ b._rawValue) & SignMask;
     if (a.RawExponent() == 255) {
-        if (a.IsNaN()) return a;
+        if (a.IsNaN())
+            return a;
         return (b.IsZero() || b.IsNaN()) ? FromRaw(RawNaN) : FromRaw(sign | RawPositiveInfinity);
     }
-    if (a.IsZero()) return b.RawExponent() == 255 ? FromRaw(RawNaN) : FromRaw(sign);
-    if (b.RawExponent() == 255) return b.IsNaN() ? b : FromRaw(sign | RawPositiveInfinity);
-    if (b.IsZero()) return FromRaw(sign);
+    if (a.IsZero())
+        return b.RawExponent() == 255 ? FromRaw(RawNaN) : FromRaw(sign);
+    if (b.RawExponent() == 255)
+        return b.IsNaN() ? b : FromRaw(sign | RawPositiveInfinity);
+    if (b.IsZero())
+        return FromRaw(sign);
 
     int32_t eA = 0;
     int32_t eB = 0;
@@ -429,11 +472,16 @@ constexpr SoftFloat SoftFloat::Multiply(SoftFloat a, SoftFloat b) noexcept {
 
 constexpr SoftFloat SoftFloat::Divide(SoftFloat a, SoftFloat b) noexcept {
     const uint32_t sign = (a._rawValue ^ b._rawValue) & SignMask;
-    if (a.IsNaN() || b.IsNaN()) return FromRaw(RawNaN);
-    if (a.IsInfinity()) return b.IsInfinity() ? FromRaw(RawNaN) : FromRaw(sign | RawPositiveInfinity);
-    if (a.IsZero()) return b.IsZero() ? FromRaw(RawNaN) : FromRaw(sign);
-    if (b.IsInfinity()) return FromRaw(sign);
-    if (b.IsZero()) return FromRaw(sign | RawPositiveInfinity);
+    if (a.IsNaN() || b.IsNaN())
+        return FromRaw(RawNaN);
+    if (a.IsInfinity())
+        return b.IsInfinity() ? FromRaw(RawNaN) : FromRaw(sign | RawPositiveInfinity);
+    if (a.IsZero())
+        return b.IsZero() ? FromRaw(RawNaN) : FromRaw(sign);
+    if (b.IsInfinity())
+        return FromRaw(sign);
+    if (b.IsZero())
+        return FromRaw(sign | RawPositiveInfinity);
 
     int32_t eA = 0;
     int32_t eB = 0;

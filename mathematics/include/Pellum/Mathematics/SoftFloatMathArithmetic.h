@@ -22,12 +22,18 @@ namespace detail {
 
 constexpr uint32_t kSignBit = 0x80000000u;
 
-constexpr SoftFloat Raw(uint32_t bits) noexcept { return SoftFloat::FromRaw(bits); }
+constexpr SoftFloat Raw(uint32_t bits) noexcept {
+    return SoftFloat::FromRaw(bits);
+}
 
 // The value whose bits are v's bits & m (splitting a value into a short head and a tail).
-constexpr SoftFloat Mask(SoftFloat v, uint32_t m) noexcept { return Raw(v.RawValue() & m); }
+constexpr SoftFloat Mask(SoftFloat v, uint32_t m) noexcept {
+    return Raw(v.RawValue() & m);
+}
 
-constexpr uint32_t ExponentField(uint32_t bits) noexcept { return (bits >> 23) & 0xFFu; }
+constexpr uint32_t ExponentField(uint32_t bits) noexcept {
+    return (bits >> 23) & 0xFFu;
+}
 
 // The significand and exponent of a finite non-zero value as the remainder loops use them: a normal value
 // gives (fraction | 2^23, field); a subnormal one is shifted up until its leading bit is bit 23, the exponent
@@ -39,14 +45,17 @@ struct Unpacked {
 
 constexpr Unpacked UnpackForRemainder(uint32_t bits) noexcept {
     int32_t exponent = static_cast<int32_t>(ExponentField(bits));
-    if (exponent != 0) return {(bits & 0x7FFFFFu) | 0x800000u, exponent};
-    for (uint32_t probe = bits << 9; (probe >> 31) == 0; probe <<= 1) --exponent;
+    if (exponent != 0)
+        return {(bits & 0x7FFFFFu) | 0x800000u, exponent};
+    for (uint32_t probe = bits << 9; (probe >> 31) == 0; probe <<= 1)
+        --exponent;
     return {bits << static_cast<uint32_t>(1 - exponent), exponent};
 }
 
 // Packs a significand with its leading bit at bit 23 (or a smaller one for exponent <= 0) back into bits.
 constexpr uint32_t PackFromRemainder(uint32_t significand, int32_t exponent) noexcept {
-    if (exponent > 0) return (significand - 0x800000u) | (static_cast<uint32_t>(exponent) << 23);
+    if (exponent > 0)
+        return (significand - 0x800000u) | (static_cast<uint32_t>(exponent) << 23);
     return significand >> static_cast<uint32_t>(1 - exponent);
 }
 
@@ -59,10 +68,12 @@ constexpr uint32_t PackFromRemainder(uint32_t significand, int32_t exponent) noe
 constexpr SoftFloat Fmod(SoftFloat x, SoftFloat y) noexcept {
     const uint32_t ux = x.RawValue();
     const uint32_t uy = y.RawValue();
-    if ((uy << 1) == 0 || detail::ExponentField(ux) == 255 || y.IsNaN()) return (x * y) / (x * y);
+    if ((uy << 1) == 0 || detail::ExponentField(ux) == 255 || y.IsNaN())
+        return (x * y) / (x * y);
 
     if ((ux << 1) <= (uy << 1)) {
-        if ((ux << 1) == (uy << 1)) return SoftFloat::Zero();
+        if ((ux << 1) == (uy << 1))
+            return SoftFloat::Zero();
         return x;
     }
 
@@ -72,17 +83,20 @@ constexpr SoftFloat Fmod(SoftFloat x, SoftFloat y) noexcept {
     for (; ex > ey; --ex) {
         const uint32_t i = mx - my;
         if ((i >> 31) == 0) {
-            if (i == 0) return SoftFloat::Zero();
+            if (i == 0)
+                return SoftFloat::Zero();
             mx = i;
         }
         mx <<= 1;
     }
     const uint32_t i = mx - my;
     if ((i >> 31) == 0) {
-        if (i == 0) return SoftFloat::Zero();
+        if (i == 0)
+            return SoftFloat::Zero();
         mx = i;
     }
-    for (; (mx >> 23) == 0; --ex) mx <<= 1;
+    for (; (mx >> 23) == 0; --ex)
+        mx <<= 1;
 
     return detail::Raw(detail::PackFromRemainder(mx, ex) | (ux & detail::kSignBit));
 }
@@ -133,7 +147,8 @@ constexpr void Remquo(SoftFloat x, SoftFloat y, SoftFloat& remainder, int32_t& q
         if (mx == 0) {
             ex = -30;
         } else {
-            for (; (mx >> 23) == 0; --ex) mx <<= 1;
+            for (; (mx >> 23) == 0; --ex)
+                mx <<= 1;
         }
     }
 
@@ -163,8 +178,10 @@ constexpr SoftFloat Remainder(SoftFloat x, SoftFloat y) noexcept {
 // x rounded to the nearest integral value, halves away from zero; |x| < 0.5 gives +0 for either sign.
 constexpr SoftFloat Round(SoftFloat x) noexcept {
     const uint32_t field = detail::ExponentField(x.RawValue());
-    if (field >= 150) return x;  // |x| >= 2^23, infinities, NaNs
-    if (field < 126) return SoftFloat::Zero();
+    if (field >= 150)
+        return x;  // |x| >= 2^23, infinities, NaNs
+    if (field < 126)
+        return SoftFloat::Zero();
 
     const SoftFloat a = detail::Raw(x.RawValue() & 0x7FFFFFFFu);
     // With the truncating addition this is floor(a) - a, in (-1, 0].
@@ -184,15 +201,20 @@ constexpr SoftFloat Round(SoftFloat x) noexcept {
 constexpr SoftFloat Floor(SoftFloat x) noexcept {
     uint32_t bits = x.RawValue();
     const int32_t e = static_cast<int32_t>(detail::ExponentField(bits)) - 127;
-    if (e >= 23) return x;
+    if (e >= 23)
+        return x;
     if (e < 0) {
-        if ((bits >> 31) == 0) return SoftFloat::Zero();
-        if ((bits << 1) != 0) return SoftFloat::MinusOne();
+        if ((bits >> 31) == 0)
+            return SoftFloat::Zero();
+        if ((bits << 1) != 0)
+            return SoftFloat::MinusOne();
         return x;
     }
     const uint32_t m = 0x7FFFFFu >> e;
-    if ((bits & m) == 0) return x;
-    if ((bits >> 31) != 0) bits += m;
+    if ((bits & m) == 0)
+        return x;
+    if ((bits >> 31) != 0)
+        bits += m;
     return detail::Raw(bits & ~m);
 }
 
@@ -200,15 +222,20 @@ constexpr SoftFloat Floor(SoftFloat x) noexcept {
 constexpr SoftFloat Ceil(SoftFloat x) noexcept {
     uint32_t bits = x.RawValue();
     const int32_t e = static_cast<int32_t>(detail::ExponentField(bits)) - 127;
-    if (e >= 23) return x;
+    if (e >= 23)
+        return x;
     if (e < 0) {
-        if ((bits >> 31) != 0) return detail::Raw(detail::kSignBit);
-        if ((bits << 1) != 0) return SoftFloat::One();
+        if ((bits >> 31) != 0)
+            return detail::Raw(detail::kSignBit);
+        if ((bits << 1) != 0)
+            return SoftFloat::One();
         return x;
     }
     const uint32_t m = 0x7FFFFFu >> e;
-    if ((bits & m) == 0) return x;
-    if ((bits >> 31) == 0) bits += m;
+    if ((bits & m) == 0)
+        return x;
+    if ((bits >> 31) == 0)
+        bits += m;
     return detail::Raw(bits & ~m);
 }
 
@@ -216,9 +243,11 @@ constexpr SoftFloat Ceil(SoftFloat x) noexcept {
 constexpr SoftFloat Trunc(SoftFloat x) noexcept {
     const uint32_t bits = x.RawValue();
     const uint32_t field = detail::ExponentField(bits);
-    if (field >= 150) return x;
+    if (field >= 150)
+        return x;
     const uint32_t m = field > 126 ? 0xFFFFFFFFu >> (field - 118) : 0x7FFFFFFFu;
-    if ((bits & m) == 0) return x;
+    if ((bits & m) == 0)
+        return x;
     return detail::Raw(bits & ~m);
 }
 
@@ -232,8 +261,10 @@ constexpr uint64_t FloorSqrt(uint64_t n) noexcept {
     uint64_t high = uint64_t{1} << 32;
     while (high - low > 1) {
         const uint64_t mid = low + (high - low) / 2;
-        if (mid * mid <= n) low = mid;
-        else high = mid;
+        if (mid * mid <= n)
+            low = mid;
+        else
+            high = mid;
     }
     return low;
 }
@@ -254,10 +285,9 @@ constexpr std::array<SqrtSlice, 192> MakeSqrtSlices() {
     const auto root = [](uint64_t k) { return FloorSqrt(k << 42); };
     const auto reciprocal = [](uint64_t k) { return 8 * FloorSqrt((uint64_t{1} << 62) / k); };
     for (uint64_t i = 64; i < 256; ++i) {
-        table[static_cast<size_t>(i - 64)] = {static_cast<uint32_t>(root(i)),
-                                              static_cast<uint32_t>(root(i + 1) - root(i)),
-                                              static_cast<uint32_t>(reciprocal(i)),
-                                              static_cast<uint32_t>(reciprocal(i) - reciprocal(i + 1))};
+        table[static_cast<size_t>(i - 64)] = {
+            static_cast<uint32_t>(root(i)), static_cast<uint32_t>(root(i + 1) - root(i)),
+            static_cast<uint32_t>(reciprocal(i)), static_cast<uint32_t>(reciprocal(i) - reciprocal(i + 1))};
     }
     return table;
 }
@@ -271,8 +301,10 @@ inline constexpr std::array<SqrtSlice, 192> kSqrtSlices = MakeSqrtSlices();
 constexpr SoftFloat Sqrt(SoftFloat x) noexcept {
     const uint32_t bits = x.RawValue();
     if (bits - 1u >= 0x7F7FFFFFu) {  // zeros, negative values, infinities and NaNs
-        if (detail::ExponentField(bits) == 255) return x.IsPositiveInfinity() ? x : SoftFloat::NaN();
-        if (x.IsZero()) return x;
+        if (detail::ExponentField(bits) == 255)
+            return x.IsPositiveInfinity() ? x : SoftFloat::NaN();
+        if (x.IsZero())
+            return x;
         return SoftFloat::NaN();
     }
     // A subnormal's fraction is shifted up until its leading bit is the implicit one, the exponent counting
@@ -286,8 +318,8 @@ constexpr SoftFloat Sqrt(SoftFloat x) noexcept {
     // the result's significand. The result is the integer nearest to sqrt(a) * 2^23 = sqrt(A * 2^22).
     const uint64_t A = static_cast<uint64_t>((fraction << shift) | 0x800000u) << (1 + (m & 1));
 
-    // s0 ~ sqrt(a) (2^24 scale) and y ~ 1/sqrt(a) (2^31 scale) from the slice's chords, computed side by side;
-    // one coupled step s = s0 + y (a - s0^2) / 2 then leaves an error far below one unit.
+    // s0 ~ sqrt(a) (2^24 scale) and y ~ 1/sqrt(a) (2^31 scale) from the slice's chords, computed side by
+    // side; one coupled step s = s0 + y (a - s0^2) / 2 then leaves an error far below one unit.
     const detail::SqrtSlice& slice = detail::kSqrtSlices[static_cast<size_t>((A >> 18) - 64)];
     const uint64_t offset = A & 0x3FFFFu;  // position in the slice, 2^24 scale
     const auto s0 = static_cast<int64_t>(slice.root + ((slice.rootRise * offset) >> 18));

@@ -76,8 +76,10 @@ constexpr LogReduction ReduceLog(SoftFloat x) noexcept {
     LogReduction out{};
     int32_t k = 0;
     if (x.RawValue() < 0x00800000u || x.IsNegative()) {
-        if (x.IsZero()) return {true, Raw(0xFF800000u), 0, {}, {}, {}, {}};
-        if (x.IsNegative()) return {true, SoftFloat::NaN(), 0, {}, {}, {}, {}};
+        if (x.IsZero())
+            return {true, Raw(0xFF800000u), 0, {}, {}, {}, {}};
+        if (x.IsNegative())
+            return {true, SoftFloat::NaN(), 0, {}, {}, {}, {}};
         x = x * Raw(0x4C000000u);  // subnormal: scale up by 2^25
         k = -25;
     } else if (x.RawValue() > 0x7F7FFFFFu) {
@@ -107,8 +109,8 @@ constexpr LogReduction ReduceLog(SoftFloat x) noexcept {
 
 // --- scaling and exponential -------------------------------------------------------------------------------
 
-// x * 2^n, by at most three multiplications by powers of two (so large |n| overflow to +-Inf or underflow to a
-// zero or subnormal on the way, as the products give).
+// x * 2^n, by at most three multiplications by powers of two (so large |n| overflow to +-Inf or underflow to
+// a zero or subnormal on the way, as the products give).
 constexpr SoftFloat Scalbn(SoftFloat x, int32_t n) noexcept {
     SoftFloat y = x;
     if (n > 127) {
@@ -138,9 +140,12 @@ constexpr SoftFloat Exp(SoftFloat x) noexcept {
     const bool negative = x.IsNegative();
 
     if (hx >= 0x42AEAC50u) {
-        if (hx > 0x7F800000u) return x;
-        if (hx >= 0x42B17218u && !negative) return x * Raw(0x7F000000u);
-        if (negative && hx >= 0x42CFF1B5u) return SoftFloat::Zero();
+        if (hx > 0x7F800000u)
+            return x;
+        if (hx >= 0x42B17218u && !negative)
+            return x * Raw(0x7F000000u);
+        if (negative && hx >= 0x42CFF1B5u)
+            return SoftFloat::Zero();
     }
 
     int32_t k = 0;
@@ -167,7 +172,8 @@ constexpr SoftFloat Exp(SoftFloat x) noexcept {
     const SoftFloat xx = x * x;
     const SoftFloat c = x - xx * (kExpP1 + xx * kExpP2);
     const SoftFloat y = SoftFloat::One() + (((x * c) / (kTwo - c) - lo) + hi);
-    if (k == 0) return y;
+    if (k == 0)
+        return y;
     return Scalbn(y, k);
 }
 
@@ -178,7 +184,8 @@ constexpr SoftFloat Exp(SoftFloat x) noexcept {
 constexpr SoftFloat Log(SoftFloat x) noexcept {
     using namespace detail;
     const LogReduction red = ReduceLog(x);
-    if (red.done) return red.result;
+    if (red.done)
+        return red.result;
     const SoftFloat dk(red.k);
     return (((red.s * (red.hfsq + red.r) + dk * kLogLn2Lo) - red.hfsq) + red.f) + dk * kLogLn2Hi;
 }
@@ -187,7 +194,8 @@ constexpr SoftFloat Log(SoftFloat x) noexcept {
 constexpr SoftFloat Log2(SoftFloat x) noexcept {
     using namespace detail;
     const LogReduction red = ReduceLog(x);
-    if (red.done) return red.result;
+    if (red.done)
+        return red.result;
     const SoftFloat hi = Mask(red.f - red.hfsq, 0xFFFFF000u);
     const SoftFloat lo = ((red.f - hi) - red.hfsq) + red.s * (red.hfsq + red.r);
     return (((lo + hi) * kIvLn2Lo + lo * kIvLn2Hi) + hi * kIvLn2Hi) + SoftFloat(red.k);
@@ -207,8 +215,10 @@ constexpr SoftFloat Pow(SoftFloat x, SoftFloat y) noexcept {
     const bool xNegative = (hx & kSignBit) != 0;
     const bool yNegative = (hy & kSignBit) != 0;
 
-    if (iy == 0 || hx == 0x3F800000u) return one;
-    if (ix0 > 0x7F800000u || iy > 0x7F800000u) return SoftFloat::NaN();
+    if (iy == 0 || hx == 0x3F800000u)
+        return one;
+    if (ix0 > 0x7F800000u || iy > 0x7F800000u)
+        return SoftFloat::NaN();
 
     // yisint: 0 y not an integer, 1 an odd integer, 2 an even integer (only worked out for negative x).
     int32_t yisint = 0;
@@ -218,25 +228,33 @@ constexpr SoftFloat Pow(SoftFloat x, SoftFloat y) noexcept {
         } else if (iy >= 0x3F800000u) {
             const uint32_t e = (iy >> 23) - 127u;
             const uint32_t j = iy >> (23u - e);
-            if ((j << (23u - e)) == iy) yisint = 2 - static_cast<int32_t>(j & 1u);
+            if ((j << (23u - e)) == iy)
+                yisint = 2 - static_cast<int32_t>(j & 1u);
         }
     }
 
-    if (iy == 0x3F800000u) return yNegative ? one / x : x;
+    if (iy == 0x3F800000u)
+        return yNegative ? one / x : x;
     if (iy == 0x7F800000u) {
-        if (ix0 == 0x3F800000u) return one;
-        if (ix0 > 0x3F800000u) return yNegative ? SoftFloat::Zero() : y;
+        if (ix0 == 0x3F800000u)
+            return one;
+        if (ix0 > 0x3F800000u)
+            return yNegative ? SoftFloat::Zero() : y;
         return yNegative ? -y : SoftFloat::Zero();
     }
-    if (hy == 0x3F000000u && !xNegative) return Sqrt(x);
-    if (hy == 0x40000000u) return x * x;
+    if (hy == 0x3F000000u && !xNegative)
+        return Sqrt(x);
+    if (hy == 0x40000000u)
+        return x * x;
 
     // |x| (x is no NaN here). Built from the masked bits rather than through SoftFloat::Abs: with Abs, g++ 12
-    // at -O2/-O3 (PRE with jump threading) reused the unmasked exponent for negative x in the log2 step below.
+    // at -O2/-O3 (PRE with jump threading) reused the unmasked exponent for negative x in the log2 step
+    // below.
     SoftFloat ax = Raw(ix0);
     if (ix0 == 0 || ix0 == 0x7F800000u || ix0 == 0x3F800000u) {
         SoftFloat z = ax;
-        if (yNegative) z = one / z;
+        if (yNegative)
+            z = one / z;
         if (xNegative) {
             if (ix0 == 0x3F800000u && yisint == 0) {
                 z = (z - z) / (z - z);
@@ -247,15 +265,18 @@ constexpr SoftFloat Pow(SoftFloat x, SoftFloat y) noexcept {
         return z;
     }
 
-    if (xNegative && yisint == 0) return SoftFloat::NaN();
+    if (xNegative && yisint == 0)
+        return SoftFloat::NaN();
     const SoftFloat sn = xNegative && yisint == 1 ? SoftFloat::MinusOne() : one;
 
     SoftFloat t1;
     SoftFloat t2;
     if (iy > 0x4D000000u) {
         // |y| > 2^27: overflow or underflow unless x is within a few ulps of 1.
-        if (ix0 < 0x3F7FFFF8u) return yNegative ? (sn * kHuge) * kHuge : (sn * kTiny) * kTiny;
-        if (ix0 > 0x3F800007u) return !yNegative ? (sn * kHuge) * kHuge : (sn * kTiny) * kTiny;
+        if (ix0 < 0x3F7FFFF8u)
+            return yNegative ? (sn * kHuge) * kHuge : (sn * kTiny) * kTiny;
+        if (ix0 > 0x3F800007u)
+            return !yNegative ? (sn * kHuge) * kHuge : (sn * kTiny) * kTiny;
         const SoftFloat t = ax - one;
         const SoftFloat w = (t * t) * (kHalf - t * (Raw(0x3EAAAAABu) - t * Raw(0x3E800000u)));
         const SoftFloat u = kIvLn2High * t;
@@ -324,11 +345,13 @@ constexpr SoftFloat Pow(SoftFloat x, SoftFloat y) noexcept {
     if (j > 0x43000000) {
         return (sn * kHuge) * kHuge;
     } else if (j == 0x43000000) {
-        if (p_l + kOvt > z - p_h) return (sn * kHuge) * kHuge;
+        if (p_l + kOvt > z - p_h)
+            return (sn * kHuge) * kHuge;
     } else if ((zBits & 0x7FFFFFFFu) > 0x43160000u) {
         return (sn * kTiny) * kTiny;
     } else if (zBits == 0xC3160000u) {
-        if (p_l <= z - p_h) return (sn * kTiny) * kTiny;
+        if (p_l <= z - p_h)
+            return (sn * kTiny) * kTiny;
     }
 
     // 2^(p_h + p_l) = 2^n * 2^(p_h + p_l - n) with n the nearest integer to z.
@@ -340,7 +363,8 @@ constexpr SoftFloat Pow(SoftFloat x, SoftFloat y) noexcept {
         const uint32_t k2 = (((m & 0x7FFFFFFFu) >> 23) - 127u) & 31u;
         const SoftFloat t = Raw(m & ~(0x007FFFFFu >> k2));
         n = static_cast<int32_t>(((m & 0x007FFFFFu) | 0x00800000u) >> ((23u - k2) & 31u));
-        if (j < 0) n = -n;
+        if (j < 0)
+            n = -n;
         p_h = p_h - t;
     }
     SoftFloat t = Mask(p_l + p_h, 0xFFFF8000u);

@@ -16,7 +16,8 @@ namespace Pellum::Mathematics::SoftFloatMath {
 // High and low parts of atan(0.5), atan(1), atan(1.5) and atan(inf), and the atan polynomial (raw bits).
 inline constexpr std::array<uint32_t, 4> s_atanHi{0x3EED6338u, 0x3F490FDAu, 0x3F7B985Eu, 0x3FC90FDAu};
 inline constexpr std::array<uint32_t, 4> s_atanLO{0x31AC3769u, 0x33222168u, 0x33140FB4u, 0x33A22168u};
-inline constexpr std::array<uint32_t, 5> s_aT{0x3EAAAAA9u, 0xBE4CCA98u, 0x3E11F50Du, 0xBDDA1247u, 0x3D7CAC25u};
+inline constexpr std::array<uint32_t, 5> s_aT{0x3EAAAAA9u, 0xBE4CCA98u, 0x3E11F50Du, 0xBDDA1247u,
+                                              0x3D7CAC25u};
 
 namespace detail {
 
@@ -41,7 +42,8 @@ constexpr SoftFloat AcosRational(SoftFloat z) noexcept {
 constexpr SoftFloat Sin(SoftFloat x) noexcept {
     using detail::Raw;
     SoftFloat t = Fmod(x, TwoPI);
-    if (t.IsNegative()) t = t + TwoPI;
+    if (t.IsNegative())
+        t = t + TwoPI;
     bool neg = false;
     if (!t.IsNaN() && t > PI) {
         t = TwoPI - t;
@@ -55,7 +57,9 @@ constexpr SoftFloat Sin(SoftFloat x) noexcept {
 }
 
 // Sin(x + HalfPI).
-constexpr SoftFloat Cos(SoftFloat x) noexcept { return Sin(x + HalfPI); }
+constexpr SoftFloat Cos(SoftFloat x) noexcept {
+    return Sin(x + HalfPI);
+}
 
 // Sin(x) / Cos(x).
 constexpr SoftFloat Tan(SoftFloat x) noexcept {
@@ -78,12 +82,14 @@ constexpr SoftFloat Hypot(SoftFloat x, SoftFloat y) noexcept {
     }
     SoftFloat a = Raw(ha);
     SoftFloat b = Raw(hb);
-    if (ha - hb > 0x0F000000u) return a + b;  // a / b > 2^30
+    if (ha - hb > 0x0F000000u)
+        return a + b;  // a / b > 2^30
 
     int32_t k = 0;
     if (ha > 0x58800000u) {  // a > 2^50
         if (detail::ExponentField(ha) == 255) {
-            if (ha == 0x7F800000u || hb == 0x7F800000u) return SoftFloat::PositiveInfinity();
+            if (ha == 0x7F800000u || hb == 0x7F800000u)
+                return SoftFloat::PositiveInfinity();
             return a + b;
         }
         // Scale both by 2^-68, which keeps the squares below finite for every a up to MaxValue (with
@@ -97,7 +103,8 @@ constexpr SoftFloat Hypot(SoftFloat x, SoftFloat y) noexcept {
     }
     if (hb < 0x26800000u) {  // b < 2^-50
         if (hb <= 0x007FFFFFu) {
-            if (hb == 0) return a;
+            if (hb == 0)
+                return a;
             const SoftFloat scale = Raw(0x7E800000u);  // 2^126; ha and hb keep the unscaled bits
             a = a * scale;
             b = b * scale;
@@ -124,7 +131,8 @@ constexpr SoftFloat Hypot(SoftFloat x, SoftFloat y) noexcept {
         const SoftFloat t2 = a - t1;
         w = Sqrt(t1 * y1 - (w * (-w) - (t1 * y2 + t2 * b)));
     }
-    if (k != 0) return Raw(0x3F800000u + (static_cast<uint32_t>(k) << 23)) * w;
+    if (k != 0)
+        return Raw(0x3F800000u + (static_cast<uint32_t>(k) << 23)) * w;
     return w;
 }
 
@@ -138,14 +146,16 @@ constexpr SoftFloat Atan(SoftFloat x) noexcept {
     const uint32_t field = detail::ExponentField(ix);
 
     if (field >= 153) {  // |x| >= 2^26, infinities, NaNs
-        if (x.IsNaN()) return x;
+        if (x.IsNaN())
+            return x;
         const SoftFloat z = Raw(s_atanHi[3]) + detail::kTwoPow120Inverse;
         return Raw(z.RawValue() | sign);
     }
 
     int32_t id = -1;
     if (ix < 0x3EE00000u) {  // |x| < 0.4375
-        if (field < 115) return x;  // |x| < 2^-12
+        if (field < 115)
+            return x;  // |x| < 2^-12
     } else {
         const SoftFloat ax = Raw(ix);
         const SoftFloat one = SoftFloat::One();
@@ -170,7 +180,8 @@ constexpr SoftFloat Atan(SoftFloat x) noexcept {
     const SoftFloat w = z * z;
     const SoftFloat s1 = z * (Raw(s_aT[0]) + w * (Raw(s_aT[2]) + w * Raw(s_aT[4])));
     const SoftFloat s2 = w * (Raw(s_aT[1]) + w * Raw(s_aT[3]));
-    if (id < 0) return x - x * (s1 + s2);
+    if (id < 0)
+        return x - x * (s1 + s2);
     const auto slot = static_cast<size_t>(id);
     const SoftFloat result = Raw(s_atanHi[slot]) - ((x * (s1 + s2) - Raw(s_atanLO[slot])) - x);
     return Raw(result.RawValue() | sign);
@@ -179,8 +190,10 @@ constexpr SoftFloat Atan(SoftFloat x) noexcept {
 // The angle of the point (x, y), in [-pi, pi]; note the argument order, y first. NaNs pass through x + y.
 constexpr SoftFloat Atan2(SoftFloat y, SoftFloat x) noexcept {
     using detail::Raw;
-    if (x.IsNaN() || y.IsNaN()) return x + y;
-    if (x.RawValue() == 0x3F800000u) return Atan(y);
+    if (x.IsNaN() || y.IsNaN())
+        return x + y;
+    if (x.RawValue() == 0x3F800000u)
+        return Atan(y);
 
     const uint32_t m = ((x.RawValue() >> 30) & 2u) | (y.RawValue() >> 31);
     const uint32_t ix = x.RawValue() & 0x7FFFFFFFu;
@@ -189,25 +202,36 @@ constexpr SoftFloat Atan2(SoftFloat y, SoftFloat x) noexcept {
     if (iy == 0) {
         switch (m) {
             case 0:
-            case 1: return y;
-            case 2: return PI;
-            default: return -PI;
+            case 1:
+                return y;
+            case 2:
+                return PI;
+            default:
+                return -PI;
         }
     }
     if (ix == 0x7F800000u) {
         if (iy == 0x7F800000u) {
             switch (m) {
-                case 0: return PIOver4;
-                case 1: return -PIOver4;
-                case 2: return PITimes3Over4;
-                default: return -PITimes3Over4;
+                case 0:
+                    return PIOver4;
+                case 1:
+                    return -PIOver4;
+                case 2:
+                    return PITimes3Over4;
+                default:
+                    return -PITimes3Over4;
             }
         }
         switch (m) {
-            case 0: return SoftFloat::Zero();
-            case 1: return Raw(detail::kSignBit);
-            case 2: return PI;
-            default: return -PI;
+            case 0:
+                return SoftFloat::Zero();
+            case 1:
+                return Raw(detail::kSignBit);
+            case 2:
+                return PI;
+            default:
+                return -PI;
         }
     }
     if (ix == 0 || iy == 0x7F800000u || ix + 0x0D000000u < iy) {
@@ -221,10 +245,14 @@ constexpr SoftFloat Atan2(SoftFloat y, SoftFloat x) noexcept {
         z = Atan(SoftFloat::Abs(y / x));
     }
     switch (m) {
-        case 0: return z;
-        case 1: return -z;
-        case 2: return PI - (z + detail::kPiLo);
-        default: return (z + detail::kPiLo) - PI;
+        case 0:
+            return z;
+        case 1:
+            return -z;
+        case 2:
+            return PI - (z + detail::kPiLo);
+        default:
+            return (z + detail::kPiLo) - PI;
     }
 }
 
@@ -238,13 +266,15 @@ constexpr SoftFloat Acos(SoftFloat x) noexcept {
 
     if (ExponentField(ix) >= 127) {
         if (ix == 0x3F800000u) {
-            if (x.IsNegative()) return two * kPio2Hi + kTwoPow120Inverse;
+            if (x.IsNegative())
+                return two * kPio2Hi + kTwoPow120Inverse;
             return SoftFloat::Zero();
         }
         return SoftFloat::NaN();
     }
     if ((ix >> 24) <= 0x3Eu) {  // |x| < 0.5
-        if (ix <= 0x32800000u) return kPio2Hi + kTwoPow120Inverse;
+        if (ix <= 0x32800000u)
+            return kPio2Hi + kTwoPow120Inverse;
         return kPio2Hi - (x - (kPio2Lo - x * AcosRational(x * x)));
     }
     if (x.IsNegative()) {
@@ -265,7 +295,8 @@ constexpr SoftFloat Acos(SoftFloat x) noexcept {
 // and give 0x7FC00000 instead of the library's one NaN.
 constexpr SoftFloat Asin(SoftFloat x) noexcept {
     const SoftFloat acos = Acos(x);
-    if (acos.IsNaN()) return acos;
+    if (acos.IsNaN())
+        return acos;
     return HalfPI - acos;
 }
 

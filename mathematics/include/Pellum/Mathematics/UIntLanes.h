@@ -23,40 +23,84 @@ namespace Pellum::Mathematics::UIntLanes {
 template <class T>
 concept Scalar = Lanes::UInt32Arg<T>;
 
-constexpr uint32_t Bits(uint32_t a) noexcept { return a; }
-constexpr uint32_t FromBool(bool b) noexcept { return b ? 1u : 0u; }
+constexpr uint32_t Bits(uint32_t a) noexcept {
+    return a;
+}
+constexpr uint32_t FromBool(bool b) noexcept {
+    return b ? 1u : 0u;
+}
 
-constexpr uint32_t Add(uint32_t a, uint32_t b) noexcept { return a + b; }
-constexpr uint32_t Sub(uint32_t a, uint32_t b) noexcept { return a - b; }
-constexpr uint32_t Mul(uint32_t a, uint32_t b) noexcept { return a * b; }
+constexpr uint32_t Add(uint32_t a, uint32_t b) noexcept {
+    return a + b;
+}
+constexpr uint32_t Sub(uint32_t a, uint32_t b) noexcept {
+    return a - b;
+}
+constexpr uint32_t Mul(uint32_t a, uint32_t b) noexcept {
+    return a * b;
+}
 
 // The truncated unsigned quotient; a zero divisor gives 0.
-constexpr uint32_t Div(uint32_t a, uint32_t b) noexcept { return b == 0 ? 0u : a / b; }
+constexpr uint32_t Div(uint32_t a, uint32_t b) noexcept {
+    return b == 0 ? 0u : a / b;
+}
 
 // a - (a / b) * b with the quotient above: the unsigned remainder, the dividend itself for a zero divisor.
-constexpr uint32_t Rem(uint32_t a, uint32_t b) noexcept { return Sub(a, Mul(Div(a, b), b)); }
+constexpr uint32_t Rem(uint32_t a, uint32_t b) noexcept {
+    return Sub(a, Mul(Div(a, b), b));
+}
 
-constexpr uint32_t Neg(uint32_t a) noexcept { return 0u - a; }
-constexpr uint32_t Inc(uint32_t a) noexcept { return Add(a, 1u); }
-constexpr uint32_t Dec(uint32_t a) noexcept { return Sub(a, 1u); }
+constexpr uint32_t Neg(uint32_t a) noexcept {
+    return 0u - a;
+}
+constexpr uint32_t Inc(uint32_t a) noexcept {
+    return Add(a, 1u);
+}
+constexpr uint32_t Dec(uint32_t a) noexcept {
+    return Sub(a, 1u);
+}
 
-constexpr uint32_t Not(uint32_t a) noexcept { return ~a; }
-constexpr uint32_t And(uint32_t a, uint32_t b) noexcept { return a & b; }
-constexpr uint32_t Or(uint32_t a, uint32_t b) noexcept { return a | b; }
-constexpr uint32_t Xor(uint32_t a, uint32_t b) noexcept { return a ^ b; }
+constexpr uint32_t Not(uint32_t a) noexcept {
+    return ~a;
+}
+constexpr uint32_t And(uint32_t a, uint32_t b) noexcept {
+    return a & b;
+}
+constexpr uint32_t Or(uint32_t a, uint32_t b) noexcept {
+    return a | b;
+}
+constexpr uint32_t Xor(uint32_t a, uint32_t b) noexcept {
+    return a ^ b;
+}
 
 // The count is an int32 and only its low five bits are used (the signed lanes' rule): 32 shifts by 0, 33 by
 // 1, -1 by 31.
-constexpr uint32_t Shl(uint32_t a, int32_t n) noexcept { return a << IntLanes::ShiftCount(n); }
+constexpr uint32_t Shl(uint32_t a, int32_t n) noexcept {
+    return a << IntLanes::ShiftCount(n);
+}
 // Logical: the vacated high bits are zeros.
-constexpr uint32_t Shr(uint32_t a, int32_t n) noexcept { return a >> IntLanes::ShiftCount(n); }
+constexpr uint32_t Shr(uint32_t a, int32_t n) noexcept {
+    return a >> IntLanes::ShiftCount(n);
+}
 
-constexpr bool Lt(uint32_t a, uint32_t b) noexcept { return a < b; }
-constexpr bool Le(uint32_t a, uint32_t b) noexcept { return a <= b; }
-constexpr bool Gt(uint32_t a, uint32_t b) noexcept { return a > b; }
-constexpr bool Ge(uint32_t a, uint32_t b) noexcept { return a >= b; }
-constexpr bool Eq(uint32_t a, uint32_t b) noexcept { return a == b; }
-constexpr bool Ne(uint32_t a, uint32_t b) noexcept { return a != b; }
+constexpr bool Lt(uint32_t a, uint32_t b) noexcept {
+    return a < b;
+}
+constexpr bool Le(uint32_t a, uint32_t b) noexcept {
+    return a <= b;
+}
+constexpr bool Gt(uint32_t a, uint32_t b) noexcept {
+    return a > b;
+}
+constexpr bool Ge(uint32_t a, uint32_t b) noexcept {
+    return a >= b;
+}
+constexpr bool Eq(uint32_t a, uint32_t b) noexcept {
+    return a == b;
+}
+constexpr bool Ne(uint32_t a, uint32_t b) noexcept {
+    return a != b;
+}
 
 // The per-type hash: base + sum of k[e] * lane e over the lanes in memory order, modulo 2^32.
 template <std::size_t N>

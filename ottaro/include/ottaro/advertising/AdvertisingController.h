@@ -92,14 +92,16 @@ public:
     void AdvertisingPlacement(std::string placement) { _advertisingPlacement = std::move(placement); }
     bool IsShowing() const noexcept { return isShowing_; }
     // The selectable entries, in the order their services reported Success.
-    const std::vector<AdvertisingServiceInfo<T>>& ServiceInfos() const noexcept { return advertisingServiceInfos; }
+    const std::vector<AdvertisingServiceInfo<T>>& ServiceInfos() const noexcept {
+        return advertisingServiceInfos;
+    }
 
 protected:
     virtual void AdvertisingServiceOnAdOpened(const AdActionParamsPtr& params) {
         const IAdActionParams& p = *params;
         Ottaro::LogInfo("On " + p.MediationName() + " AdOpened: AdType = " + ToString(p.AdType()) + "; " +
-                        "Result = " + ToString(p.ActionResultType()) + "; " + "Placement = " +
-                        _advertisingPlacement + "; " + AdErrorPart(p));
+                        "Result = " + ToString(p.ActionResultType()) + "; " +
+                        "Placement = " + _advertisingPlacement + "; " + AdErrorPart(p));
         const AdActionResultType result = p.ActionResultType();
         if (result == AdActionResultType::Error) {
             isShowing_ = false;
@@ -127,7 +129,8 @@ protected:
     // The show of a full-screen kind: the availability test (`find`), the refusals, then `show` on the
     // winning module.
     template <class Find, class Show>
-    void ShowFullScreen(const std::string& placement, const AdResultCallback& callback, Find find, Show show) {
+    void ShowFullScreen(const std::string& placement, const AdResultCallback& callback, Find find,
+                        Show show) {
         const AdvertisingServiceInfo<T>* available = find(placement);
         if (isShowing_ || advertisingServiceInfos.empty()) {
             Answer(callback, AdActionResultType::NotAvailable);
@@ -190,7 +193,8 @@ private:
     void SubscribeOnServiceEvents(T& module) {
         using Self = AdvertisingController<T>;
         const auto on = [this](auto& event, void (Self::*handler)(const AdActionParamsPtr&)) {
-            event.Add(lifetime_, [this, handler](const AdActionParamsPtr& params) { (this->*handler)(params); });
+            event.Add(lifetime_,
+                      [this, handler](const AdActionParamsPtr& params) { (this->*handler)(params); });
         };
         on(module.OnAdClick(), &Self::AdvertisingServiceOnAdClick);
         on(module.OnAdTryShow(), &Self::AdvertisingServiceOnAdTryShow);
@@ -216,8 +220,8 @@ private:
     void AdvertisingServiceOnAdRespond(const AdActionParamsPtr& params) {
         const IAdActionParams& p = *params;
         Ottaro::LogInfo("On " + p.MediationName() + " AdRespond: AdType = " + ToString(p.AdType()) + "; " +
-                        "AdNetworkName = " + p.AdNetworkName() + "; " + "Result = " +
-                        ToString(p.ActionResultType()) + "; " + AdErrorPart(p));
+                        "AdNetworkName = " + p.AdNetworkName() + "; " +
+                        "Result = " + ToString(p.ActionResultType()) + "; " + AdErrorPart(p));
         if (analyticsAdsService) {
             if (p.ActionResultType() == AdActionResultType::Success)
                 analyticsAdsService->SendAdLoaded(p);
@@ -235,9 +239,9 @@ private:
 
     void AdvertisingServiceOnImpressionDataReceive(const AdActionParamsPtr& params) {
         const IAdActionParams& p = *params;
-        Ottaro::LogInfo("On " + p.MediationName() + " ImpressionDataReceive: " + "AdType = " +
-                        ToString(p.AdType()) + "; AdNetworkName = " + p.AdNetworkName() + "; " +
-                        "AdFormatName = " + p.AdFormatName());
+        Ottaro::LogInfo(
+            "On " + p.MediationName() + " ImpressionDataReceive: " + "AdType = " + ToString(p.AdType()) +
+            "; AdNetworkName = " + p.AdNetworkName() + "; " + "AdFormatName = " + p.AdFormatName());
         if (analyticsAdsService)
             analyticsAdsService->SendAdImpressionReceived(p);
     }
@@ -254,7 +258,8 @@ private:
     void AdvertisingServiceOnAdFullyWatch(const AdActionParamsPtr& params) {
         const IAdActionParams& p = *params;
         Ottaro::LogInfo("On " + p.MediationName() + " Ads Fully Watched: AdType = " + ToString(p.AdType()) +
-                        "; " + "AdNetworkName = " + p.AdNetworkName() + "; Placement = " + _advertisingPlacement);
+                        "; " + "AdNetworkName = " + p.AdNetworkName() +
+                        "; Placement = " + _advertisingPlacement);
         if (analyticsAdsService)
             analyticsAdsService->SendAdFullyWatched(p);
         RaiseIfSubscribed(OnAdsFullyWatch, p);
@@ -268,8 +273,9 @@ private:
     void AdvertisingServiceOnAdClosed(const AdActionParamsPtr& params) {
         const IAdActionParams& p = *params;
         Ottaro::LogInfo("On " + p.MediationName() + " AdClosed: AdType = " + ToString(p.AdType()) + "; " +
-                        "AdNetworkName = " + p.AdNetworkName() + "; Result = " + ToString(p.ActionResultType()) +
-                        "; " + "Placement = " + _advertisingPlacement + "; " + AdErrorPart(p));
+                        "AdNetworkName = " + p.AdNetworkName() +
+                        "; Result = " + ToString(p.ActionResultType()) + "; " +
+                        "Placement = " + _advertisingPlacement + "; " + AdErrorPart(p));
         isShowing_ = false;
         if (analyticsAdsService)
             analyticsAdsService->SendAdClosed(p);

@@ -1,9 +1,9 @@
 #pragma once
 // The banner kind of format module: one opened event per show and only while a banner is loaded (a banner
 // requested before it has loaded opens with its first successful load), a close only for a banner that was
-// reported open, and the impression delay: revenue information is handed to the main-thread queue and reported
-// at once when a banner load succeeded at most 0.5 s before, otherwise after 0.5 s of real time (or earlier,
-// when a load succeeds meanwhile).
+// reported open, and the impression delay: revenue information is handed to the main-thread queue and
+// reported at once when a banner load succeeded at most 0.5 s before, otherwise after 0.5 s of real time (or
+// earlier, when a load succeeds meanwhile).
 //
 // Times are taken on the engine's unscaled clock, so a run is the same from run to run.
 

@@ -9,7 +9,8 @@
 
 namespace OttaroSDK::Module::Advertising {
 
-class InterstitialController : public AdvertisingController<Core::Data::Advertising::InterstitialModuleImplementor> {
+class InterstitialController
+    : public AdvertisingController<Core::Data::Advertising::InterstitialModuleImplementor> {
 public:
     using FormatModule = Core::Data::Advertising::InterstitialModuleImplementor;
 

@@ -1,6 +1,6 @@
 #pragma once
-// The interstitial kind of format module: its readiness flag and show, and the needed rule (a needed record of
-// a module that is not ready says NotAvailable).
+// The interstitial kind of format module: its readiness flag and show, and the needed rule (a needed record
+// of a module that is not ready says NotAvailable).
 
 #include "ottaro/advertising/EventAdsImplementor.h"
 

@@ -28,8 +28,10 @@ public:
     static std::int32_t RewardedVideoWatchedCount();
     static void RewardedVideoWatchedCount(std::int32_t value);
 
-    void AddAnalyticsAdMediations(std::shared_ptr<Core::Data::Analytics::IAnalyticsAdMediations> writer) override;
-    void AddAnalyticsAds(std::shared_ptr<Core::Data::Analytics::IAnalyticsAds> writer, AdType adType) override;
+    void AddAnalyticsAdMediations(
+        std::shared_ptr<Core::Data::Analytics::IAnalyticsAdMediations> writer) override;
+    void AddAnalyticsAds(std::shared_ptr<Core::Data::Analytics::IAnalyticsAds> writer,
+                         AdType adType) override;
     std::int32_t GetFullViewsCount(AdType adType) override;
 
     void SendAdRequested(const IAdActionParams& params) override;
@@ -61,7 +63,8 @@ private:
     void FanOut(const IAdActionParams& params, Send send) const;
     void IncreaseFullViewsCount(AdType adType);
 
-    std::map<AdType, std::vector<std::shared_ptr<Core::Data::Analytics::IAnalyticsAds>>> _analyticsAdsByAdType;
+    std::map<AdType, std::vector<std::shared_ptr<Core::Data::Analytics::IAnalyticsAds>>>
+        _analyticsAdsByAdType;
     std::vector<std::shared_ptr<Core::Data::Analytics::IAnalyticsAdMediations>> _analyticsAdMediations;
 };
 

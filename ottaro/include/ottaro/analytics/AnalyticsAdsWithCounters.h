@@ -89,16 +89,24 @@ public:
 protected:
     using AbstractAnalyticsAdsWithCounters::AbstractAnalyticsAdsWithCounters;
 
-    virtual std::string VisibilityParameter() const { return std::string(AdAnalyticsEvents::Parameters::Visible); }
-    std::string LoadedEventName() const override { return std::string(AdAnalyticsEvents::Banner::ResponseSucceed); }
+    virtual std::string VisibilityParameter() const {
+        return std::string(AdAnalyticsEvents::Parameters::Visible);
+    }
+    std::string LoadedEventName() const override {
+        return std::string(AdAnalyticsEvents::Banner::ResponseSucceed);
+    }
     std::string LoadFailedEventName() const override {
         return std::string(AdAnalyticsEvents::Banner::ResponseFailed);
     }
-    std::string ImpressionEventName() const override { return std::string(AdAnalyticsEvents::Banner::IlrdReceived); }
+    std::string ImpressionEventName() const override {
+        return std::string(AdAnalyticsEvents::Banner::IlrdReceived);
+    }
     std::string ClickedEventName() const override { return std::string(AdAnalyticsEvents::Banner::Clicked); }
     std::string NeededEventName() const override { return {}; }
     std::string TryShowEventName() const override { return {}; }
-    virtual std::string RequestedEventName() const { return std::string(AdAnalyticsEvents::Banner::Requested); }
+    virtual std::string RequestedEventName() const {
+        return std::string(AdAnalyticsEvents::Banner::Requested);
+    }
     virtual std::string VisibilityEventName() const {
         return std::string(AdAnalyticsEvents::Banner::VisibilityChanged);
     }

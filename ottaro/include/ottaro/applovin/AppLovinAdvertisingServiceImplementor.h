@@ -38,7 +38,8 @@ public:
     bool IsSupportedByCurrentPlatform() const override { return true; }
     std::string ServiceName() const override;
     std::string ServiceVersion() const override;
-    const std::vector<std::shared_ptr<Core::Data::Advertising::IEventAds>>& SupportedAdsModules() const override {
+    const std::vector<std::shared_ptr<Core::Data::Advertising::IEventAds>>& SupportedAdsModules()
+        const override {
         return supportedAdsModules_;
     }
 
@@ -69,8 +70,8 @@ private:
 };
 
 // The AppLovin MAX module's registration function: with AppLovin switched on, makes the scene object
-// "AppLovinAdvertising" under the facade's object, the service on it with the advertising and MAX settings and
-// the Audience Network adapter the settings hold now, and appends it to the active ad services.
+// "AppLovinAdvertising" under the facade's object, the service on it with the advertising and MAX settings
+// and the Audience Network adapter the settings hold now, and appends it to the active ad services.
 class AppLovinAdvertisingConfiguration {
 public:
     AppLovinAdvertisingConfiguration() = delete;

@@ -1,7 +1,7 @@
 #pragma once
 // The AppLovin MAX interstitial and rewarded-video modules. Both load at their start, keep a readiness flag
-// that the client confirms, retry a failed load after 2^min(6, n) s of game time for the n-th failure in a row
-// (frozen while the time scale is 0; a new failure replaces a pending retry, a successful load resets the
+// that the client confirms, retry a failed load after 2^min(6, n) s of game time for the n-th failure in a
+// row (frozen while the time scale is 0; a new failure replaces a pending retry, a successful load resets the
 // count), reload at once after a display failure, and turn the client's callbacks into module events.
 // An interstitial's hide counts as a full view and reloads at once; a rewarded video's hide closes with the
 // reward grace and reloads when the close is reported.
@@ -44,8 +44,8 @@ public:
 
 protected:
     template <class... BaseArgs>
-    AppLovinFullScreenModule(const Core::ModuleSettings::AppLovinSdkSettings& settings, AdRoutineRunner runner,
-                             BaseArgs&&... baseArgs)
+    AppLovinFullScreenModule(const Core::ModuleSettings::AppLovinSdkSettings& settings,
+                             AdRoutineRunner runner, BaseArgs&&... baseArgs)
         : Base(std::forward<BaseArgs>(baseArgs)...), _appLovinSettings(&settings), routineRunner_(runner) {}
 
     // The format's part of the client.
@@ -61,7 +61,8 @@ protected:
     bool IsReady() const;
     // Hands the show to the client after the try-show event.
     void Show(std::string_view placementName);
-    std::shared_ptr<AppLovinAdActionParams> Record(AdActionResultType result, const clients::MaxAdInfo* adInfo);
+    std::shared_ptr<AppLovinAdActionParams> Record(AdActionResultType result,
+                                                   const clients::MaxAdInfo* adInfo);
     std::weak_ptr<const void> CallbackLifetime() const noexcept { return callbackLifetime_; }
 
     bool isReady_ = false;

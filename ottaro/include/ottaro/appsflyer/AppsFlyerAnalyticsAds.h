@@ -34,7 +34,8 @@ public:
 private:
     void SendInterWatched();
     void SendRewardedWatched();
-    void SendMilestone(Core::Data::Advertising::AdType adType, std::int32_t maxValue, std::string_view eventName);
+    void SendMilestone(Core::Data::Advertising::AdType adType, std::int32_t maxValue,
+                       std::string_view eventName);
 };
 
 }  // namespace OttaroSDK::Module::AppsFlyerSDK::Analytics

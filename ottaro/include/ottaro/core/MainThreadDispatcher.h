@@ -1,7 +1,7 @@
 #pragma once
 // The package's hand-over point for work that must run on the main thread: a component on the facade's object
-// whose queue any thread may add actions to and which runs them, in the order they were queued, once per frame
-// (in its Update). An action that throws is logged and the rest still run.
+// whose queue any thread may add actions to and which runs them, in the order they were queued, once per
+// frame (in its Update). An action that throws is logged and the rest still run.
 
 #include "engine/core/Component.h"
 #include "engine/platform/Platform.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Makes a copy of one of the package's templates (registered by name with the current runtime) under a parent.
+// Makes a copy of one of the package's templates (registered by name with the current runtime) under a
+// parent.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,7 +13,8 @@
 namespace OttaroSDK::Module::Core::ResourcesUtility {
 
 namespace detail {
-// The copy of the template `path` under `parent` (nullptr: a root), named like the template, after an Info line
+// The copy of the template `path` under `parent` (nullptr: a root), named like the template, after an Info
+// line
 // "[<name>] instantiated"; none after the Error line "[<path>] with type [<typeName>] not found" when the
 // current runtime holds no such template.
 engine::GameObject* InstantiateTemplate(std::string_view path, engine::Transform* parent,

@@ -50,8 +50,9 @@ protected:
     virtual void AvailableServicesOnCollectionChanged(const ObservableCollection<ServicePtr>& /*sender*/,
                                                       const CollectionChange<ServicePtr>& /*change*/) {}
 
-    // Keeps `index` (the available services that are a `Service`, by their concrete type) in step with `change`
-    // of the available services; a second available service of one concrete type throws ArgumentException.
+    // Keeps `index` (the available services that are a `Service`, by their concrete type) in step with
+    // `change` of the available services; a second available service of one concrete type throws
+    // ArgumentException.
     template <class Service>
     static void IndexByConcreteType(std::map<std::type_index, std::shared_ptr<Service>>& index,
                                     const CollectionChange<ServicePtr>& change) {
@@ -61,8 +62,9 @@ protected:
                 return;
             const std::type_index type(typeid(*service));
             if (index.count(type) != 0)
-                throw ArgumentException(
-                    "An item with the same key has already been added. Key: " + FullTypeName(typeid(*service)), "key");
+                throw ArgumentException("An item with the same key has already been added. Key: " +
+                                            FullTypeName(typeid(*service)),
+                                        "key");
             index.emplace(type, service);
         } else if (change.action == CollectionChangeAction::Remove && !change.oldItems.empty()) {
             if (const auto& removed = change.oldItems.front())

@@ -1,14 +1,15 @@
 #pragma once
-// The consent dialog's component, on the root of the dialog template: two buttons (the privacy-policy link and
-// accept) and four labels (header, description, link text, accept-button text).
+// The consent dialog's component, on the root of the dialog template: two buttons (the privacy-policy link
+// and accept) and four labels (header, description, link text, accept-button text).
 //
 // When it wakes, the link button's click opens the privacy-policy link and the accept button's click accepts
 // the privacy policy; both handlers are removed when it is destroyed. Accepting only writes the preference:
 // the consent routine sees it in the next frame and removes the dialog. The link is opened only when it is an
-// absolute http(s) URL; any other link is not opened and a warning is logged. The dialog stays open either way.
+// absolute http(s) URL; any other link is not opened and a warning is logged. The dialog stays open either
+// way.
 
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "ottaro/core/data/PrivacyPolicyTexts.h"
 
@@ -64,9 +65,9 @@ private:
     engine::EventToken acceptClick_;
 };
 
-// Presses the accept button of the consent dialog shown in `runtime` through the UI's input driver (a click at
-// the button's centre, so it goes through hit-testing like a player's). Answers whether a dialog was shown and
-// its accept button took the click.
+// Presses the accept button of the consent dialog shown in `runtime` through the UI's input driver (a click
+// at the button's centre, so it goes through hit-testing like a player's). Answers whether a dialog was shown
+// and its accept button took the click.
 bool PressPrivacyPolicyAcceptButton(engine::Runtime& runtime);
 
 }  // namespace OttaroSDK::Module::PrivacyPolicy

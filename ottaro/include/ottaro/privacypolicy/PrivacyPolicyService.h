@@ -4,9 +4,9 @@
 //
 // The consent routine: with consent given it ends at once, silently. Otherwise it logs "Request GDPR", makes
 // the dialog, gives it the settings' texts (none: the template keeps its own), waits, testing once per frame,
-// until consent is given, and destroys the dialog. A dialog template that is not set or not registered, or one
-// without a PrivacyPolicyController, ends the routine with a StartupError naming what is missing (the copy is
-// destroyed).
+// until consent is given, and destroys the dialog. A dialog template that is not set or not registered, or
+// one without a PrivacyPolicyController, ends the routine with a StartupError naming what is missing (the
+// copy is destroyed).
 
 #include "engine/core/Handle.h"
 #include "ottaro/core/settings/PrivacyPolicySettings.h"

@@ -32,8 +32,8 @@ std::string_view LevelLetter(Logging::LogLevel level) {
 std::string Logger::FormatTimestamp(const engine::DateTime& time) {
     // The date separators are the current culture's.
     const std::string& separator = text::Culture::Current().DateSeparator();
-    return fmt::format("{:02}{}{:02}{}{:04} {:02}:{:02}:{:02}.{:06}", time.month, separator, time.day, separator,
-                       time.year, time.hour, time.minute, time.second, time.microsecond);
+    return fmt::format("{:02}{}{:02}{}{:04} {:02}:{:02}:{:02}.{:06}", time.month, separator, time.day,
+                       separator, time.year, time.hour, time.minute, time.second, time.microsecond);
 }
 
 std::string Logger::FormatLine(Logging::LogLevel level, std::string_view value, std::string_view colorHex,

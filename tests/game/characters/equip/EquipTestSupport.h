@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
 #include "game/characters/equip/EquipItemSaveData.h"
 #include "game/characters/equip/SquadEquipment.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/equip/ItemEquipDatabase.h"
 #include "game/core/services/SaveService.h"
 #include "game/core/services/ServiceContainer.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Session.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Resources.h"
 #include "support/TempFolder.h"
 
 namespace equip_test {
@@ -82,16 +82,20 @@ protected:
         engine::Resources::Register<Vexmoor::ItemEquipDatabase>(kCompanions, companions);
     }
 
-    Vexmoor::SaveService& Saves() { return Vexmoor::ServiceContainer::Instance().Get<Vexmoor::SaveService>(); }
+    Vexmoor::SaveService& Saves() {
+        return Vexmoor::ServiceContainer::Instance().Get<Vexmoor::SaveService>();
+    }
 
     // The records stored in the file of a kind name ("Weapon", ...), or none.
     std::optional<std::vector<Vexmoor::EquipItemSaveData>> Stored(const std::string& name) {
-        if (!Saves().CheckFileExists(name)) return std::nullopt;
+        if (!Saves().CheckFileExists(name))
+            return std::nullopt;
         return Saves().LoadEquipItems<Vexmoor::EquipItemSaveData>(name);
     }
 
     // A record with the given state.
-    static Vexmoor::EquipItemSaveData Record(int level, int amount, int next, bool unlocked = true, int slot = -1) {
+    static Vexmoor::EquipItemSaveData Record(int level, int amount, int next, bool unlocked = true,
+                                             int slot = -1) {
         Vexmoor::EquipItemSaveData record;
         record.ItemLevel = level;
         record.Amount = amount;
@@ -127,7 +131,8 @@ inline State StateOf(const Vexmoor::EquipItemSaveData& r) {
 
 inline std::vector<State> StatesOf(const std::vector<Vexmoor::EquipItemSaveData>& records) {
     std::vector<State> out;
-    for (const auto& r : records) out.push_back(StateOf(r));
+    for (const auto& r : records)
+        out.push_back(StateOf(r));
     return out;
 }
 

@@ -20,8 +20,8 @@ using Vexmoor::SquadEquipment;
 std::vector<std::string> Watch(EquipItemSaveData& record, std::vector<std::string>& log) {
     auto line = [&log](const char* name) {
         return [&log, name](EquipItemSaveData& r) {
-            log.push_back(std::string(name) + " " + std::to_string(r.ItemLevel) + "/" + std::to_string(r.Amount) + "/" +
-                          std::to_string(r.AmountForNextLevel));
+            log.push_back(std::string(name) + " " + std::to_string(r.ItemLevel) + "/" +
+                          std::to_string(r.Amount) + "/" + std::to_string(r.AmountForNextLevel));
         };
     };
     record.OnSaveUpdated.Add(line("saved"));
@@ -87,13 +87,15 @@ TEST_F(EquipEnhance, AnItemWithOneRowCannotBeEnhanced) {
 }
 
 TEST_F(EquipEnhance, EnhanceAllLevelsEveryReadyItemAndSavesTheKind) {
-    weapons = equip_test::MakeDatabase({MakeItem<Vexmoor::WeaponEquipData>("Pistol", 1.0f, {0, 2, 4, 8}),
-                                        MakeItem<Vexmoor::WeaponEquipData>("Rifle", 1.0f, {0, 3, 5}),
-                                        MakeItem<Vexmoor::WeaponEquipData>("Shotgun", 1.0f, {0, 1, 1, 1, 1, 1, 1}),
-                                        MakeItem<Vexmoor::WeaponEquipData>("RPG", 1.0f, {0, 2})});
+    weapons =
+        equip_test::MakeDatabase({MakeItem<Vexmoor::WeaponEquipData>("Pistol", 1.0f, {0, 2, 4, 8}),
+                                  MakeItem<Vexmoor::WeaponEquipData>("Rifle", 1.0f, {0, 3, 5}),
+                                  MakeItem<Vexmoor::WeaponEquipData>("Shotgun", 1.0f, {0, 1, 1, 1, 1, 1, 1}),
+                                  MakeItem<Vexmoor::WeaponEquipData>("RPG", 1.0f, {0, 2})});
     RegisterDatabases();
     Saves().SaveEquipItems<EquipItemSaveData>(
-        "Weapon", std::vector<EquipItemSaveData>{Record(0, 7, 2), Record(0, 2, 3), Record(4, 1, 1), Record(1, 30, 16)});
+        "Weapon",
+        std::vector<EquipItemSaveData>{Record(0, 7, 2), Record(0, 2, 3), Record(4, 1, 1), Record(1, 30, 16)});
     equipment.LoadEquipItems(provider);
 
     const std::vector<EnhanceData> result = equipment.EnhanceAllItems(EquipItemType::Weapon, provider);
@@ -106,7 +108,8 @@ TEST_F(EquipEnhance, EnhanceAllLevelsEveryReadyItemAndSavesTheKind) {
     EXPECT_EQ(result[1].FromLevel, 4);
     EXPECT_EQ(result[1].ToLevel, 5);
 
-    const std::vector<State> expected{{2, 1, 8, true, -1}, {0, 2, 3, true, -1}, {5, 0, 1, true, -1}, {1, 30, 16, true, -1}};
+    const std::vector<State> expected{
+        {2, 1, 8, true, -1}, {0, 2, 3, true, -1}, {5, 0, 1, true, -1}, {1, 30, 16, true, -1}};
     EXPECT_EQ(StatesOf(equipment.GetSaveData(EquipItemType::Weapon)), expected);
     EXPECT_EQ(StatesOf(*Stored("Weapon")), expected);
 }
@@ -124,9 +127,10 @@ TEST_F(EquipEnhance, EachKindEnhancesItsOwnRecordsAndFile) {
         EquipItemType type;
         const char* file;
     };
-    for (const Kind kind : {Kind{EquipItemType::Weapon, "Weapon"}, Kind{EquipItemType::Shield, "Armor"},
-                            Kind{EquipItemType::Arsenal, "PlayerSkills"}, Kind{EquipItemType::Companion, "Companions"},
-                            Kind{EquipItemType::Gear, "Weapon"}}) {
+    for (const Kind kind :
+         {Kind{EquipItemType::Weapon, "Weapon"}, Kind{EquipItemType::Shield, "Armor"},
+          Kind{EquipItemType::Arsenal, "PlayerSkills"}, Kind{EquipItemType::Companion, "Companions"},
+          Kind{EquipItemType::Gear, "Weapon"}}) {
         SCOPED_TRACE(kind.file);
         EquipItemSaveData& first = equipment.GetSaveData(kind.type)[0];
         first.Amount = first.AmountForNextLevel;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/characters/equip/IEquipItem.h"
 #include "engine/core/Engine.h"
+#include "game/characters/equip/IEquipItem.h"
 
 namespace {
 

@@ -27,8 +27,8 @@ TEST_F(EquipRecords, MissingFilesGiveFreshRecordsThatAreSavedAtOnce) {
     EXPECT_EQ(StatesOf(equipment.GetSaveData(EquipItemType::Shield)),
               (std::vector<State>{{0, 0, 2, false, -1}, {0, 0, 2, false, -1}}));
     EXPECT_EQ(StatesOf(equipment.GetSaveData(EquipItemType::Arsenal)),
-              (std::vector<State>{{0, 0, 2, false, -1}, {0, 0, 2, false, -1}, {0, 0, 1, false, -1},
-                                  {0, 0, 16, false, -1}}));
+              (std::vector<State>{
+                  {0, 0, 2, false, -1}, {0, 0, 2, false, -1}, {0, 0, 1, false, -1}, {0, 0, 16, false, -1}}));
     EXPECT_EQ(equipment.GetSaveData(EquipItemType::Companion).size(), 2u);
 
     for (const char* name : {"Weapon", "Armor", "PlayerSkills", "Companions"}) {
@@ -45,7 +45,8 @@ TEST_F(EquipRecords, GetSaveDataByKind) {
     EXPECT_EQ(equipment.GetSaveData(EquipItemType::Shield).size(), shields->Count());
     EXPECT_EQ(equipment.GetSaveData(EquipItemType::Arsenal).size(), skills->Count());
     EXPECT_EQ(equipment.GetSaveData(EquipItemType::Companion).size(), companions->Count());
-    EXPECT_EQ(&equipment.GetSaveData(static_cast<EquipItemType>(42)), &equipment.GetSaveData(EquipItemType::Weapon));
+    EXPECT_EQ(&equipment.GetSaveData(static_cast<EquipItemType>(42)),
+              &equipment.GetSaveData(EquipItemType::Weapon));
 }
 
 TEST_F(EquipRecords, ProgressSurvivesAReload) {
@@ -60,10 +61,12 @@ TEST_F(EquipRecords, ProgressSurvivesAReload) {
 
     SquadEquipment reloaded;
     reloaded.LoadEquipItems(provider);
-    for (EquipItemType type : {EquipItemType::Weapon, EquipItemType::Shield, EquipItemType::Arsenal, EquipItemType::Companion}) {
+    for (EquipItemType type :
+         {EquipItemType::Weapon, EquipItemType::Shield, EquipItemType::Arsenal, EquipItemType::Companion}) {
         EXPECT_EQ(StatesOf(reloaded.GetSaveData(type)), StatesOf(equipment.GetSaveData(type)));
     }
-    EXPECT_EQ(equip_test::StateOf(reloaded.GetSaveData(EquipItemType::Weapon)[0]), (State{1, 0, 4, true, -1}));
+    EXPECT_EQ(equip_test::StateOf(reloaded.GetSaveData(EquipItemType::Weapon)[0]),
+              (State{1, 0, 4, true, -1}));
     EXPECT_EQ(reloaded.GetSaveData(EquipItemType::Shield)[1].Amount, 1);
     EXPECT_EQ(reloaded.GetSaveData(EquipItemType::Companion)[1].EquipSlot, 2);
     // Loaded records know their last level.
@@ -71,7 +74,8 @@ TEST_F(EquipRecords, ProgressSurvivesAReload) {
 }
 
 TEST_F(EquipRecords, AShortFileIsFilledUpWithFreshRecordsAndSaved) {
-    Saves().SaveEquipItems<EquipItemSaveData>("Weapon", std::vector<EquipItemSaveData>{Record(1, 3, 4, true, 0)});
+    Saves().SaveEquipItems<EquipItemSaveData>("Weapon",
+                                              std::vector<EquipItemSaveData>{Record(1, 3, 4, true, 0)});
     engine::LogCapture log;
     equipment.LoadEquipItems(provider);
     const std::vector<State> expected{{1, 3, 4, true, 0}, {0, 0, 3, false, -1}};
@@ -90,7 +94,8 @@ TEST_F(EquipRecords, ALongFileIsCutToTheDatabaseAndSaved) {
 }
 
 TEST_F(EquipRecords, ALevelOutsideTheItemsRowsIsBroughtBack) {
-    Saves().SaveEquipItems<EquipItemSaveData>("Armor", std::vector<EquipItemSaveData>{Record(9, 5, 16), Record(-2, 1, 2)});
+    Saves().SaveEquipItems<EquipItemSaveData>(
+        "Armor", std::vector<EquipItemSaveData>{Record(9, 5, 16), Record(-2, 1, 2)});
     equipment.LoadEquipItems(provider);
     const std::vector<State> expected{{2, 5, 16, true, -1}, {0, 1, 2, true, -1}};
     EXPECT_EQ(StatesOf(equipment.GetSaveData(EquipItemType::Shield)), expected);
@@ -114,7 +119,8 @@ TEST_F(EquipRecords, AMissingDatabaseFailsClearly) {
 
 TEST_F(EquipRecords, SummoningBeforeLoadingFailsClearly) {
     script->PushFloat(0.0f).PushInt(0);
-    EXPECT_THROW(equipment.RandomAndUnlockEquipItems(EquipItemType::Companion, 1, provider), std::logic_error);
+    EXPECT_THROW(equipment.RandomAndUnlockEquipItems(EquipItemType::Companion, 1, provider),
+                 std::logic_error);
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ TEST(EquipSaveData, UpdateAmountUnlocksAndReportsReadiness) {
     EXPECT_FALSE(record.IsEnhanceReady());
     record.UpdateAmount(2);
     EXPECT_TRUE(record.IsEnhanceReady());
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"saved amount 1 level 0 slot -1", "ready amount 2 level 0 slot -1",
-                                                   "saved amount 2 level 0 slot -1"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"saved amount 1 level 0 slot -1", "ready amount 2 level 0 slot -1",
+                                        "saved amount 2 level 0 slot -1"}));
 }
 
 TEST(EquipSaveData, AnItemAtItsLastLevelIsNeverReady) {
@@ -75,10 +76,10 @@ TEST(EquipSaveData, EquipSlotEventsComeBeforeTheSaveEvent) {
     record.SetEquipSlot(0);
     record.SetEquipSlot(3);
     record.SetEquipSlot(-1);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"equip amount 0 level 0 slot 0", "saved amount 0 level 0 slot 0",
-                                                   "equip amount 0 level 0 slot 3", "saved amount 0 level 0 slot 3",
-                                                   "unequip amount 0 level 0 slot -1",
-                                                   "saved amount 0 level 0 slot -1"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "equip amount 0 level 0 slot 0", "saved amount 0 level 0 slot 0",
+                             "equip amount 0 level 0 slot 3", "saved amount 0 level 0 slot 3",
+                             "unequip amount 0 level 0 slot -1", "saved amount 0 level 0 slot -1"}));
 }
 
 TEST(EquipSaveData, UpdateLevelAndUnlockedRaiseOnlyTheSaveEvent) {
@@ -90,7 +91,8 @@ TEST(EquipSaveData, UpdateLevelAndUnlockedRaiseOnlyTheSaveEvent) {
     EXPECT_EQ(record.ItemLevel, 3);
     EXPECT_EQ(record.AmountForNextLevel, 8);
     EXPECT_TRUE(record.IsUnlocked);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"saved amount 0 level 3 slot -1", "saved amount 0 level 3 slot -1"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"saved amount 0 level 3 slot -1", "saved amount 0 level 3 slot -1"}));
 }
 
 TEST(EquipSaveData, TheJsonFormHoldsTheFiveFieldsInOrder) {

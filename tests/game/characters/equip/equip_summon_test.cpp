@@ -25,7 +25,8 @@ protected:
 
     std::vector<std::string> Names(const Vexmoor::SummonResult& result) {
         std::vector<std::string> names;
-        for (const auto& item : result.Items) names.push_back(item->ItemName);
+        for (const auto& item : result.Items)
+            names.push_back(item->ItemName);
         return names;
     }
 };
@@ -37,7 +38,8 @@ TEST_F(EquipSummon, AGearSummonDrawsWeaponShieldAndCoinInOrder) {
     script->PushFloat(0.5f).PushFloat(0.26f).PushInt(1);  // shield Iron
     script->PushFloat(1.0f).PushFloat(0.0f).PushInt(0);   // weapon Rifle
 
-    const Vexmoor::SummonResult result = equipment.RandomAndUnlockEquipItems(EquipItemType::Gear, 4, provider);
+    const Vexmoor::SummonResult result =
+        equipment.RandomAndUnlockEquipItems(EquipItemType::Gear, 4, provider);
 
     EXPECT_EQ(script->Remaining(), 0u);
     EXPECT_EQ(Names(result), (std::vector<std::string>{"Iron", "Rifle", "Iron", "Rifle"}));
@@ -117,22 +119,27 @@ TEST_F(EquipSummon, WeaponAndShieldSummonsChangeNoRecord) {
     const auto result = equipment.RandomAndUnlockEquipItems(EquipItemType::Shield, 1, provider);
     EXPECT_EQ(Names(result), (std::vector<std::string>{"Rifle"}));
     EXPECT_EQ(result.Types, (std::vector<EquipItemType>{EquipItemType::Shield}));
-    for (const auto& record : equipment.GetSaveData(EquipItemType::Weapon)) EXPECT_EQ(record.Amount, 0);
-    for (const auto& record : equipment.GetSaveData(EquipItemType::Shield)) EXPECT_EQ(record.Amount, 0);
+    for (const auto& record : equipment.GetSaveData(EquipItemType::Weapon))
+        EXPECT_EQ(record.Amount, 0);
+    for (const auto& record : equipment.GetSaveData(EquipItemType::Shield))
+        EXPECT_EQ(record.Amount, 0);
     EXPECT_EQ(PrefsSaver::GearItemsSummoned(), 0);
 }
 
 TEST_F(EquipSummon, NothingIsDrawnFromADatabaseWithoutPositiveWeights) {
-    for (const auto& item : skills->EquipDatas) std::const_pointer_cast<Vexmoor::EquipItemData>(item)->RandomWeight = 0.0f;
+    for (const auto& item : skills->EquipDatas)
+        std::const_pointer_cast<Vexmoor::EquipItemData>(item)->RandomWeight = 0.0f;
     script->PushFloat(0.5f).PushInt(0).PushFloat(1.0f).PushInt(1);
     const auto result = equipment.RandomAndUnlockEquipItems(EquipItemType::Arsenal, 2, provider);
     EXPECT_TRUE(result.Items.empty());
     EXPECT_TRUE(result.Types.empty());
     EXPECT_EQ(PrefsSaver::SkillsItemsSummoned(), 0);
-    for (const auto& record : equipment.GetSaveData(EquipItemType::Arsenal)) EXPECT_FALSE(record.IsUnlocked);
+    for (const auto& record : equipment.GetSaveData(EquipItemType::Arsenal))
+        EXPECT_FALSE(record.IsUnlocked);
 
     // In a gear summon the coin may pick the empty side: that draw finds nothing, the other side still works.
-    for (const auto& item : shields->EquipDatas) std::const_pointer_cast<Vexmoor::EquipItemData>(item)->RandomWeight = -1.0f;
+    for (const auto& item : shields->EquipDatas)
+        std::const_pointer_cast<Vexmoor::EquipItemData>(item)->RandomWeight = -1.0f;
     script->PushFloat(0.2f).PushFloat(0.3f).PushInt(1);
     script->PushFloat(0.2f).PushFloat(0.3f).PushInt(0);
     const auto gear = equipment.RandomAndUnlockEquipItems(EquipItemType::Gear, 2, provider);
@@ -154,16 +161,19 @@ TEST_F(EquipSummon, SeededBigSummonsFollowTheWeights) {
     for (int round = 0; round < 20; ++round) {
         const auto result = equipment.RandomAndUnlockEquipItems(EquipItemType::Arsenal, 35, provider);
         ASSERT_EQ(result.Items.size(), 35u);
-        for (const auto& item : result.Items) rockets += item->ItemName == "Rocket" ? 1 : 0;
+        for (const auto& item : result.Items)
+            rockets += item->ItemName == "Rocket" ? 1 : 0;
     }
-    for (const auto& record : equipment.GetSaveData(EquipItemType::Arsenal)) skillCopies += record.Amount;
+    for (const auto& record : equipment.GetSaveData(EquipItemType::Arsenal))
+        skillCopies += record.Amount;
     EXPECT_EQ(rockets, 0) << "an item with weight 0 is never drawn";
     EXPECT_EQ(skillCopies, 700);
     EXPECT_EQ(PrefsSaver::SkillsItemsSummoned(), 700);
 
     const auto gear = equipment.RandomAndUnlockEquipItems(EquipItemType::Gear, 35, provider);
     int weapons = 0, shieldsDrawn = 0;
-    for (EquipItemType type : gear.Types) (type == EquipItemType::Weapon ? weapons : shieldsDrawn) += 1;
+    for (EquipItemType type : gear.Types)
+        (type == EquipItemType::Weapon ? weapons : shieldsDrawn) += 1;
     EXPECT_EQ(weapons + shieldsDrawn, 35);
     EXPECT_GT(weapons, 0);
     EXPECT_GT(shieldsDrawn, 0);
@@ -171,8 +181,10 @@ TEST_F(EquipSummon, SeededBigSummonsFollowTheWeights) {
     const auto storedWeapons = Stored("Weapon");
     const auto storedShields = Stored("Armor");
     ASSERT_TRUE(storedWeapons && storedShields);
-    for (const auto& r : *storedWeapons) gearCopies += r.Amount;
-    for (const auto& r : *storedShields) gearCopies += r.Amount;
+    for (const auto& r : *storedWeapons)
+        gearCopies += r.Amount;
+    for (const auto& r : *storedShields)
+        gearCopies += r.Amount;
     EXPECT_EQ(gearCopies, 35);
 }
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/common/extensions/ListExtensions.h"
-#include "game/common/extensions/Vector3Extensions.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Session.h"
+#include "game/common/extensions/ListExtensions.h"
+#include "game/common/extensions/Vector3Extensions.h"
 
 namespace {
 
@@ -54,11 +54,13 @@ TEST_F(HelpersExtensions, RandomOffsetDrawsXThenZ) {
 
 TEST_F(HelpersExtensions, PointOutsideOtherRadiusesRetriesUntilFree) {
     const std::vector<glm::vec3> others{{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}};
-    // Candidates: (0, 0, 0) on the first point; (1, 0, 0) at distance exactly 1 (not farther); (0.5, 0, 1) free.
+    // Candidates: (0, 0, 0) on the first point; (1, 0, 0) at distance exactly 1 (not farther); (0.5, 0, 1)
+    // free.
     script->PushFloat(0.0f).PushFloat(0.0f);
     script->PushFloat(0.1f).PushFloat(0.0f);
     script->PushFloat(0.05f).PushFloat(0.1f);
-    const glm::vec3 p = Vector3Extensions::GetPointOutsideOtherRadiuses({0.0f, 0.0f, 0.0f}, others, 10.0f, 1.0f);
+    const glm::vec3 p =
+        Vector3Extensions::GetPointOutsideOtherRadiuses({0.0f, 0.0f, 0.0f}, others, 10.0f, 1.0f);
     EXPECT_EQ(p, glm::vec3(0.5f, 0.0f, 1.0f));
     EXPECT_EQ(script->Remaining(), 0u);
 

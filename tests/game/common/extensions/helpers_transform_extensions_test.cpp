@@ -5,10 +5,10 @@
 
 #include <stdexcept>
 
+#include "engine/base/Geometry.h"
+#include "engine/core/Engine.h"
 #include "game/common/extensions/TransformExtensions.h"
 #include "game/common/helpers/Utils.h"
-#include "engine/core/Engine.h"
-#include "engine/base/Geometry.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ protected:
 TEST_F(HelpersTransformExtensions, LookAtXZFacesThePointInTheGroundPlane) {
     engine::GameObject& go = engine::GameObject::Create("Turret");
     go.transform().position(glm::vec3(1.0f, 0.0f, 1.0f));
-    TransformExtensions::LookAtXZ(go.transform(), glm::vec3(11.0f, 50.0f, 1.0f));  // far above and to the right
+    TransformExtensions::LookAtXZ(go.transform(),
+                                  glm::vec3(11.0f, 50.0f, 1.0f));  // far above and to the right
     const glm::vec3 forward = go.transform().forward();
     EXPECT_NEAR(forward.x, 1.0f, 1e-5f);
     EXPECT_NEAR(forward.y, 0.0f, 1e-5f);

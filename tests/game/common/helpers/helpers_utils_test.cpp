@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/common/helpers/Utils.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Session.h"
+#include "game/common/helpers/Utils.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ TEST_F(HelpersUtils, RoundingShortOfOneFallsBackToTheLastDrawableIndex) {
     std::vector<float> weights(12, 1.0f);
     weights.push_back(0.0f);
     float running = 0.0f;
-    for (int i = 0; i < 12; ++i) running = running + 1.0f / 12.0f;
+    for (int i = 0; i < 12; ++i)
+        running = running + 1.0f / 12.0f;
     ASSERT_LT(running, 1.0f) << "the case needs a running total short of 1";
     script->PushFloat(1.0f);
     EXPECT_EQ(Utils::GetRandomWeightedIndex(weights), 11);
@@ -81,7 +82,8 @@ TEST_F(HelpersUtils, DrawsAreProportionalToTheWeights) {
     const std::vector<float> weights{1.0f, 0.0f, 3.0f};
     int counts[3] = {0, 0, 0};
     const int draws = 40000;
-    for (int i = 0; i < draws; ++i) ++counts[Utils::GetRandomWeightedIndex(weights)];
+    for (int i = 0; i < draws; ++i)
+        ++counts[Utils::GetRandomWeightedIndex(weights)];
     EXPECT_EQ(counts[1], 0);
     EXPECT_NEAR(static_cast<double>(counts[2]) / draws, 0.75, 0.01);
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/common/pool/ObjectPool.h"
-#include "game/common/pool/PoolItem.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Session.h"
+#include "game/common/pool/ObjectPool.h"
+#include "game/common/pool/PoolItem.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<engine::Handle<Coin>>& list) {
         std::vector<std::string> names;
-        for (const auto& coin : list) names.push_back(coin->name());
+        for (const auto& coin : list)
+            names.push_back(coin->name());
         return names;
     }
 
@@ -109,7 +110,8 @@ TEST_F(HelpersObjectPool, TakingAndReturningMoveObjectsBetweenTheLists) {
 TEST_F(HelpersObjectPool, APoolOfNHoldsExactlyNActiveObjects) {
     ObjectPool<Coin> pool(templates, 5, nullptr, false);
     std::vector<Coin*> taken;
-    for (int i = 0; i < 5; ++i) taken.push_back(&pool.TakeFromPool(glm::vec3(0.0f)));
+    for (int i = 0; i < 5; ++i)
+        taken.push_back(&pool.TakeFromPool(glm::vec3(0.0f)));
     EXPECT_EQ(Names(pool.ActiveObjects), (std::vector<std::string>{"A", "B", "C", "A", "B"}));
     EXPECT_THROW(pool.TakeFromPool(glm::vec3(0.0f)), std::out_of_range);
     EXPECT_EQ(pool.ActiveObjects.size(), 5u);

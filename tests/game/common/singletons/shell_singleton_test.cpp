@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/common/singletons/Singleton.h"
 #include "engine/core/Engine.h"
+#include "game/common/singletons/Singleton.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/Resources.h"
+#include "engine/platform/Session.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/ConfigAssets.h"
 #include "game/configs/equip/ItemEquipDatabase.h"
-#include "engine/platform/Resources.h"
-#include "engine/platform/Session.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -46,7 +46,8 @@ protected:
     }
 };
 
-// Every item has a name, an icon, a positive weight and at least two level rows; the kind has several rarities.
+// Every item has a name, an icon, a positive weight and at least two level rows; the kind has several
+// rarities.
 void CheckPlayable(const ItemEquipDatabase& database, const char* kind) {
     SCOPED_TRACE(kind);
     ASSERT_FALSE(database.EquipDatas.empty());
@@ -58,14 +59,16 @@ void CheckPlayable(const ItemEquipDatabase& database, const char* kind) {
         EXPECT_FALSE(item->Icon.empty());
         EXPECT_GT(item->RandomWeight, 0.0f);
         EXPECT_GE(item->ItemLevels.size(), 2u);
-        for (std::size_t k = 1; k < item->ItemLevels.size(); ++k) EXPECT_GT(item->ItemLevels[k].MergeCost, 0);
+        for (std::size_t k = 1; k < item->ItemLevels.size(); ++k)
+            EXPECT_GT(item->ItemLevels[k].MergeCost, 0);
         rarities.insert(item->Rarity);
     }
     EXPECT_GE(rarities.size(), 3u);
 }
 
 TEST_F(EquipDatabase, TheShippedDatabasesArePlayable) {
-    const auto provider = engine::Resources::Load<Vexmoor::AssetProvider>(Vexmoor::ConfigPaths::AssetProvider);
+    const auto provider =
+        engine::Resources::Load<Vexmoor::AssetProvider>(Vexmoor::ConfigPaths::AssetProvider);
     ASSERT_NE(provider, nullptr);
 
     const auto weapons = Shipped(provider->WeaponEquipDatabase);
@@ -92,8 +95,8 @@ TEST_F(EquipDatabase, TheShippedDatabasesArePlayable) {
         EXPECT_FALSE(skill->SkillDescription.empty());
         EXPECT_GT(skill->SkillCooldownTime, 0.0f);
     }
-    EXPECT_EQ(prefabs, (std::set<std::string>{"DynamiteSkill", "GrenadeSkill", "M16Skill", "RifleSkill", "RPGSkill",
-                                              "SecondGunSkill"}));
+    EXPECT_EQ(prefabs, (std::set<std::string>{"DynamiteSkill", "GrenadeSkill", "M16Skill", "RifleSkill",
+                                              "RPGSkill", "SecondGunSkill"}));
 
     const auto companions = Shipped(provider->CompanionsEquipDatabase);
     CheckPlayable(*companions, "companions");
@@ -160,7 +163,8 @@ TEST_F(EquipDatabase, ErrorsNameTheItemField) {
 TEST_F(EquipDatabase, AFileThatDoesNotFitFailsToLoadNamingTheResource) {
     shell_test::TempFolder content;
     std::filesystem::create_directories(content.Path() / "Equip");
-    std::ofstream(content.Path() / "Equip" / "Broken.json") << R"({"EquipDatas": [{"Kind": "SkillItemData"}]})";
+    std::ofstream(content.Path() / "Equip" / "Broken.json")
+        << R"({"EquipDatas": [{"Kind": "SkillItemData"}]})";
     engine::Resources::SetRoot(content.Path());
     try {
         (void)engine::Resources::Load<ItemEquipDatabase>("Equip/Broken");

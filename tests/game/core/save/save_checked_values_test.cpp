@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
 #include "game/character_stats/CharacterStats.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/save/SaveFileFormat.h"
 #include "game/core/services/SaveService.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Log.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -25,7 +25,6 @@ using Vexmoor::SaveService;
 
 class SaveCheckedValues : public ::testing::Test {
 protected:
-
     void PutText(const std::string& name, const std::string& text) {
         dataFolder.WriteAll(name, Vexmoor::SaveFileFormat::Encode(text));
     }
@@ -80,14 +79,16 @@ TEST_F(SaveCheckedValues, AConfigurationTheGameCannotRunWithIsRefusedNamingTheFi
 TEST_F(SaveCheckedValues, AStatLevelAtTheIntLimitOrBelowZeroIsRefused) {
     for (const char* level : {"2147483647", "-1", "-2147483648"}) {
         SCOPED_TRACE(level);
-        PutText("Player.yqd", std::string(R"({"Health": {"_level": 1}, "AttackDamage": {"_level": )") + level + "}}");
+        PutText("Player.yqd",
+                std::string(R"({"Health": {"_level": 1}, "AttackDamage": {"_level": )") + level + "}}");
         engine::LogCapture log;
         EXPECT_EQ(SaveService(dataFolder).LoadCharacterStats<CharacterStats>("Player"), std::nullopt);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'AttackDamage._level'")) << log.Texts().front();
         EXPECT_FALSE(dataFolder.Exists("Player.yqd"));
     }
     PutText("Player.yqd", R"({"AttackDamage": {"_level": 2147483646}})");
-    const std::optional<CharacterStats> stats = SaveService(dataFolder).LoadCharacterStats<CharacterStats>("Player");
+    const std::optional<CharacterStats> stats =
+        SaveService(dataFolder).LoadCharacterStats<CharacterStats>("Player");
     ASSERT_TRUE(stats.has_value());
     EXPECT_EQ(stats->AttackDamage.StatLevel(), 2147483646);
 }
@@ -97,11 +98,13 @@ TEST_F(SaveCheckedValues, ASaveNameTakenByAFolderFifoOrLinkIsMovedAsideAndCounts
     for (const char* kind : {"folder", "FIFO", "link"}) {
         SCOPED_TRACE(kind);
         const std::string k = kind;
-        if (k == "folder") fs::create_directory(config);
+        if (k == "folder")
+            fs::create_directory(config);
         if (k == "FIFO") {
             ASSERT_EQ(::mkfifo(config.c_str(), 0644), 0);
         }
-        if (k == "link") fs::create_symlink("/dev/zero", config);
+        if (k == "link")
+            fs::create_symlink("/dev/zero", config);
         GameConfig loaded = Shipped();
         engine::LogCapture log;
         SaveService save(dataFolder);

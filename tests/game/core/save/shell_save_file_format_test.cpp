@@ -14,13 +14,14 @@ using Vexmoor::SaveRootTypeError;
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string out;
-    for (int v : values) out.push_back(static_cast<char>(v));
+    for (int v : values)
+        out.push_back(static_cast<char>(v));
     return out;
 }
 
 // Header record (root id 1, header id -1, version 1.0) and the head of string record 1.
-const std::string kHead = Bytes({0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00,
-                                 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00});
+const std::string kHead = Bytes({0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00,
+                                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00});
 
 TEST(ShellSaveFileFormat, LengthPrefixGrowsAtOneHundredTwentyEightBytes) {
     const std::string text127(127, 'a');
@@ -41,9 +42,13 @@ TEST(ShellSaveFileFormat, LengthPrefixGrowsAtOneHundredTwentyEightBytes) {
 
 TEST(ShellSaveFileFormat, RoundTripsTextsOfEveryPrefixSize) {
     // 0 and 127: one length byte; 128 and 16383: two; 16384: three. UTF-8 length counts bytes.
-    const std::vector<std::string> texts = {"", std::string(127, 'x'), std::string(128, 'y'),
-                                            std::string(16383, 'z'), std::string(16384, 'w'),
-                                            "{\n    \"Name\": \"K\xC3\xA4the \xE2\x9C\x93 \xF0\x9F\x98\x80\"\n}"};
+    const std::vector<std::string> texts = {
+        "",
+        std::string(127, 'x'),
+        std::string(128, 'y'),
+        std::string(16383, 'z'),
+        std::string(16384, 'w'),
+        "{\n    \"Name\": \"K\xC3\xA4the \xE2\x9C\x93 \xF0\x9F\x98\x80\"\n}"};
     for (const std::string& text : texts) {
         const std::string bytes = Format::Encode(text);
         EXPECT_EQ(Format::Decode(bytes), text) << text.size();

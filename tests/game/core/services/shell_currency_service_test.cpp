@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/PrefsSaver.h"
-#include "game/core/services/CurrencyService.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/core/PrefsSaver.h"
+#include "game/core/services/CurrencyService.h"
 
 namespace {
 
@@ -27,15 +27,17 @@ struct BalanceOps {
 
 const std::vector<BalanceOps> kBalances = {
     {"soft", "SoftCurrency", &CurrencyService::SoftCurrencyAmount, &CurrencyService::ChangeSoftCurrency,
-     &CurrencyService::AddSoftCurrency, &CurrencyService::SpendSoftCurrency, &CurrencyService::OnSoftCurrencyUpdated},
+     &CurrencyService::AddSoftCurrency, &CurrencyService::SpendSoftCurrency,
+     &CurrencyService::OnSoftCurrencyUpdated},
     {"hard", "HardCurrency", &CurrencyService::HardCurrencyAmount, &CurrencyService::ChangeHardCurrency,
-     &CurrencyService::AddHardCurrency, &CurrencyService::SpendHardCurrency, &CurrencyService::OnHardCurrencyUpdated},
-    {"boss keys", "BossRushKeyCurrency", &CurrencyService::BossRushKeysAmount, &CurrencyService::ChangeBossKeyCurrency,
-     &CurrencyService::AddBossKeyCurrency, &CurrencyService::SpendBossKeyCurrency,
-     &CurrencyService::OnBossKeyCurrencyUpdated},
-    {"gold keys", "GoldRushKeyCurrency", &CurrencyService::GoldRushKeysAmount, &CurrencyService::ChangeGoldKeyCurrency,
-     &CurrencyService::AddGoldKeyCurrency, &CurrencyService::SpendGoldKeyCurrency,
-     &CurrencyService::OnGoldKeyCurrencyUpdated},
+     &CurrencyService::AddHardCurrency, &CurrencyService::SpendHardCurrency,
+     &CurrencyService::OnHardCurrencyUpdated},
+    {"boss keys", "BossRushKeyCurrency", &CurrencyService::BossRushKeysAmount,
+     &CurrencyService::ChangeBossKeyCurrency, &CurrencyService::AddBossKeyCurrency,
+     &CurrencyService::SpendBossKeyCurrency, &CurrencyService::OnBossKeyCurrencyUpdated},
+    {"gold keys", "GoldRushKeyCurrency", &CurrencyService::GoldRushKeysAmount,
+     &CurrencyService::ChangeGoldKeyCurrency, &CurrencyService::AddGoldKeyCurrency,
+     &CurrencyService::SpendGoldKeyCurrency, &CurrencyService::OnGoldKeyCurrencyUpdated},
 };
 
 class ShellCurrencyService : public ::testing::Test {

@@ -8,6 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Session.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/world/AudioSystem.h"
+#include "engine/world/Tween.h"
 #include "game/core/PrefsSaver.h"
 #include "game/core/ShellContent.h"
 #include "game/core/services/AudioService.h"
@@ -15,14 +23,6 @@
 #include "game/core/services/input/MobileInputService.h"
 #include "game/core/services/input/PCInputService.h"
 #include "game/core/services/notification/AndroidNotificationService.h"
-#include "engine/world/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/Notifications.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Session.h"
-#include "engine/world/Tween.h"
-#include "engine/ui/EventSystem.h"
 #include "game/ui/MainUI.h"
 
 namespace {
@@ -184,7 +184,8 @@ TEST(ShellNotificationService, AddNotificationReplacesEveryNotificationByOneDail
 
     const std::vector<engine::NotificationChannel> channels = engine::Notifications::Channels();
     ASSERT_EQ(channels.size(), 2u);
-    EXPECT_EQ(channels[1], (engine::NotificationChannel{"marrowick", "Marrowick Channel", 3, "Game Notification"}));
+    EXPECT_EQ(channels[1],
+              (engine::NotificationChannel{"marrowick", "Marrowick Channel", 3, "Game Notification"}));
 
     engine::WallClock::UseSystem();
     engine::Notifications::Reset();

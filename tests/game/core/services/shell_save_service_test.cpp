@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/save/SaveFileFormat.h"
-#include "game/core/services/SaveService.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "game/core/save/SaveFileFormat.h"
+#include "game/core/services/SaveService.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -49,7 +49,6 @@ struct TestItem {
 
 class ShellSaveService : public ::testing::Test {
 protected:
-
     std::string RawFile(const std::string& name) { return dataFolder.ReadAll(name).value_or("<none>"); }
     void PutRaw(const std::string& name, const std::string& bytes) { dataFolder.WriteAll(name, bytes); }
     void PutText(const std::string& name, const std::string& text) { PutRaw(name, Format::Encode(text)); }
@@ -114,8 +113,10 @@ TEST_F(ShellSaveService, GameConfigIsPrettyPrintedInDeclarationOrder) {
 
     const std::string text = Format::Decode(RawFile("gameConfig.yqd"));
     EXPECT_EQ(text.rfind("{\n    \"CarSpeed\": 0.1,\n    \"BulletProjectileSpeed\": 40.0,", 0), 0u) << text;
-    EXPECT_NE(text.find("\"CameraOffset\": {\n        \"x\": 1.0,\n        \"y\": 2.5,\n        \"z\": -3.0\n    }"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "\"CameraOffset\": {\n        \"x\": 1.0,\n        \"y\": 2.5,\n        \"z\": -3.0\n    }"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("\"IsPlayerCrouching\": true"), std::string::npos) << text;
     EXPECT_LT(text.find("\"CameraSetups\""), text.find("\"CameraFollowSpeed\""));
@@ -162,14 +163,16 @@ struct Unreadable {
 TEST_F(ShellSaveService, AnUnreadableConfigIsMovedAsideAndTheGameGoesOnWithoutIt) {
     const std::vector<Unreadable> cases = {
         {"not a record stream", "this is no save file"},
-        {"root is not a string", [] {
+        {"root is not a string",
+         [] {
              std::string b = Format::Encode("{}");
              b[1] = 0x05;
              return b;
          }()},
         {"JSON that does not parse", Format::Encode("{\"CarSpeed\": ")},
         {"root is not an object", Format::Encode("[1, 2]")},
-        {"mistyped field after a good one", Format::Encode(R"({"CarSpeed": 1.0, "CameraFollowSpeed": "fast"})")},
+        {"mistyped field after a good one",
+         Format::Encode(R"({"CarSpeed": 1.0, "CameraFollowSpeed": "fast"})")},
         {"mistyped nested field", Format::Encode(R"({"CameraSetups": [{"IsPlayerCrouching": 1}]})")},
         {"number beyond the int range", Format::Encode(R"({"CurrentCameraSetupID": 4294967296})")},
         {"number beyond the float range", Format::Encode(R"({"CarSpeed": 1e39})")},

@@ -3,8 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "game/common/singletons/NoMonoSingleton.h"
 #include "engine/platform/Session.h"
+#include "game/common/singletons/NoMonoSingleton.h"
 #include "game/core/services/ServiceContainer.h"
 
 namespace {

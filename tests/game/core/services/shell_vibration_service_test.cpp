@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "game/core/PrefsSaver.h"
-#include "game/core/services/VibrationService.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/core/PrefsSaver.h"
+#include "game/core/services/VibrationService.h"
 
 namespace {
 

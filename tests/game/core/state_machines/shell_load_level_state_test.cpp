@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "game/core/state_machines/GameStateMachine.h"
 #include "game/core/state_machines/game_states/LoadLevelPayload.h"
 #include "game/core/state_machines/game_states/LoadLevelState.h"
-#include "engine/core/Engine.h"
 
 namespace {
 

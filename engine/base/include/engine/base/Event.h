@@ -2,9 +2,9 @@
 // The one multicast event type of the code base.
 //
 // Handlers are kept in the order they were added. Raise runs over a snapshot of the handler list: a handler
-// added or removed while a raise is under way takes effect from the next raise. The snapshot is the list itself,
-// shared with the raise and copied only when it changes while shared, so a raise allocates nothing. A handler that throws stops
-// the handlers after it and the exception reaches the raiser.
+// added or removed while a raise is under way takes effect from the next raise. The snapshot is the list
+// itself, shared with the raise and copied only when it changes while shared, so a raise allocates nothing. A
+// handler that throws stops the handlers after it and the exception reaches the raiser.
 //
 // A handler may be tied to the lifetime of an owner (a weak pointer): once the owner is gone the handler is
 // skipped and dropped. Member-function handlers of objects that expose `Lifetime()` (every engine component)
@@ -77,25 +77,25 @@ public:
         return Insert(std::move(handler), std::move(owner), true, {});
     }
 
-    // A member function of an object (it may be declared in a base class of the object's type); removable by the
-    // same pair.
+    // A member function of an object (it may be declared in a base class of the object's type); removable by
+    // the same pair.
     template <class O, class T, class R, class... P>
-        requires std::derived_from<O, T>
-    EventToken Add(O* obj, R (T::*fn)(P...)) {
+    requires std::derived_from<O, T> EventToken Add(O* obj, R (T::*fn)(P...)) {
         Handler h = [obj, fn](Args... a) { (obj->*fn)(std::forward<Args>(a)...); };
         return AddMember(obj, fn, std::move(h));
     }
     template <class O, class T, class R, class... P>
-        requires std::derived_from<O, T>
-    EventToken Add(const O* obj, R (T::*fn)(P...) const) {
+    requires std::derived_from<O, T> EventToken Add(const O* obj, R (T::*fn)(P...) const) {
         Handler h = [obj, fn](Args... a) { (obj->*fn)(std::forward<Args>(a)...); };
         return AddMember(obj, fn, std::move(h));
     }
 
     bool Remove(EventToken token) {
         const List& list = Entries();
-        auto it = std::find_if(list.begin(), list.end(), [&](const EntryPtr& e) { return e->token == token; });
-        if (it == list.end()) return false;
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const EntryPtr& e) { return e->token == token; });
+        if (it == list.end())
+            return false;
         EraseAt(static_cast<std::size_t>(it - list.begin()));
         return true;
     }
@@ -124,8 +124,9 @@ public:
         const std::size_t found = static_cast<std::size_t>(std::count_if(list.begin(), list.end(), kept));
         if (found != list.size()) {
             List& changed = Mutable();
-            changed.erase(std::remove_if(changed.begin(), changed.end(), [&](const EntryPtr& e) { return !kept(e); }),
-                          changed.end());
+            changed.erase(
+                std::remove_if(changed.begin(), changed.end(), [&](const EntryPtr& e) { return !kept(e); }),
+                changed.end());
         }
         return found == keep.size();
     }
@@ -156,12 +157,14 @@ public:
     }
 
     void Raise(Args... args) {
-        if (!entries_) return;
+        if (!entries_)
+            return;
         Prune();
         // The raise holds the list: a change meanwhile copies it first, and the event itself may go away.
         const std::shared_ptr<const List> snapshot = entries_;
         for (const EntryPtr& e : *snapshot) {
-            if (!e->Alive()) continue;
+            if (!e->Alive())
+                continue;
             e->handler(args...);
         }
     }
@@ -207,7 +210,8 @@ private:
 
     void Prune() {
         const auto dead = [](const EntryPtr& e) { return !e->Alive(); };
-        if (std::none_of(entries_->begin(), entries_->end(), dead)) return;
+        if (std::none_of(entries_->begin(), entries_->end(), dead))
+            return;
         List& list = Mutable();
         list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     }

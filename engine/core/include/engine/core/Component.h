@@ -2,24 +2,28 @@
 // engine::Component: the base of every scene component (the game's behaviours derive from it).
 //
 // Components are created only by GameObject::AddComponent<T>(args...) (also inside a template's builder); the
-// object they belong to is known already inside the derived constructor. Override the lifecycle hooks you need:
+// object they belong to is known already inside the derived constructor. Override the lifecycle hooks you
+// need:
 //
-//   Awake              once, when the component first exists on an active game object (inside Instantiate, after
+//   Awake              once, when the component first exists on an active game object (inside Instantiate,
+//   after
 //                      the template builder has wired the copy, before Instantiate returns; at once for
 //                      AddComponent on an active object; when the object is first activated otherwise).
 //   OnEnable/OnDisable when the component becomes active-and-enabled / stops being so (object activation, the
 //                      enabled flag, destruction).
-//   Start              once, before the first FixedUpdate/Update the component takes part in (at the start of the
+//   Start              once, before the first FixedUpdate/Update the component takes part in (at the start of
+//   the
 //                      next frame step, or before Update for components enabled during fixed steps).
-//   FixedUpdate        every fixed step (0.02 s of scaled time by default), Update every frame, LateUpdate every
+//   FixedUpdate        every fixed step (0.02 s of scaled time by default), Update every frame, LateUpdate
+//   every
 //                      frame after Update, routines and the tween/animator services.
 //   OnDestroy          when the component (or its object) is destroyed at the end of the frame; only for
 //                      components that were awoken.
 //   OnApplicationFocus when the application gains or loses focus; OnApplicationQuit at shutdown.
 //
-// Inactive objects get no callbacks. An exception escaping a hook is logged (engine::Log::Error) and ends only that
-// call. Every component exposes Lifetime() (from Object), so Event::Add(this, &MyComponent::Handler) drops the
-// subscription once the component is destroyed.
+// Inactive objects get no callbacks. An exception escaping a hook is logged (engine::Log::Error) and ends
+// only that call. Every component exposes Lifetime() (from Object), so Event::Add(this,
+// &MyComponent::Handler) drops the subscription once the component is destroyed.
 
 #include <concepts>
 #include <cstddef>
@@ -46,10 +50,12 @@ public:
     // The game object's name.
     const std::string& name() const override;
 
-    // Disabled components get no per-frame hooks; their routines keep running (deactivating the object stops them).
+    // Disabled components get no per-frame hooks; their routines keep running (deactivating the object stops
+    // them).
     bool enabled() const noexcept { return enabled_; }
     void enabled(bool value);
-    // Enabled, awoken and on an object active in the hierarchy (OnEnable has run and OnDisable has not since).
+    // Enabled, awoken and on an object active in the hierarchy (OnEnable has run and OnDisable has not
+    // since).
     bool isActiveAndEnabled() const noexcept { return enabledNotified_; }
 
     // Searches of the game object (see GameObject).
@@ -71,8 +77,8 @@ public:
     // Starts the routine made by calling `factory` (typically a coroutine lambda), keeping the callable alive
     // while the routine runs so that its captures stay valid.
     template <class F>
-        requires(std::invocable<std::decay_t<F>&> && std::same_as<std::invoke_result_t<std::decay_t<F>&>, Routine>)
-    RoutineHandle StartRoutine(F&& factory) {
+    requires(std::invocable<std::decay_t<F>&>&& std::same_as<std::invoke_result_t<std::decay_t<F>&>, Routine>)
+        RoutineHandle StartRoutine(F&& factory) {
         auto holder = std::make_shared<std::decay_t<F>>(std::forward<F>(factory));
         Routine routine = (*holder)();
         return StartRoutineKeepingAlive(std::move(routine), std::move(holder));

@@ -40,9 +40,9 @@ private:
     GameObject* previous_;
 };
 
-// Visits every object of the current runtime in hierarchy order (roots in order, each depth first, parents before
-// children). Inactive objects (and their subtrees) are skipped unless includeInactive. The visitor returns true to
-// stop.
+// Visits every object of the current runtime in hierarchy order (roots in order, each depth first, parents
+// before children). Inactive objects (and their subtrees) are skipped unless includeInactive. The visitor
+// returns true to stop.
 void VisitObjects(bool includeInactive, const std::function<bool(GameObject&)>& visitor);
 
 // Moves whenever the structure of any object changes (see GameObject::subtreeChanges): values derived from
@@ -91,12 +91,13 @@ public:
 
     Handle<GameObject> GetHandle() noexcept { return Handle<GameObject>(this); }
 
-    // Adds a component of type T constructed with `args`. Awake/OnEnable run before this returns when the object
-    // is active (deferred inside a template builder until the builder returns). Throws std::logic_error while the
-    // object is being destroyed.
+    // Adds a component of type T constructed with `args`. Awake/OnEnable run before this returns when the
+    // object is active (deferred inside a template builder until the builder returns). Throws
+    // std::logic_error while the object is being destroyed.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from engine::Component");
+        static_assert(std::is_base_of_v<Component, T>,
+                      "AddComponent<T>: T must derive from engine::Component");
         static_assert(!std::is_base_of_v<Transform, T>, "a game object has exactly one Transform");
         CheckCanAddComponent();
         std::unique_ptr<T> component;
@@ -120,7 +121,8 @@ public:
             // for the same types over and over, and a failing dynamic_cast walks the whole class tree.
             const void* const key = &detail::kComponentTypeKey<T>;
             for (const ComponentLookup& lookup : lookups_)
-                if (lookup.key == key) return static_cast<T*>(const_cast<void*>(lookup.found));
+                if (lookup.key == key)
+                    return static_cast<T*>(const_cast<void*>(lookup.found));
             T* found = nullptr;
             for (const auto& c : components_) {
                 if (auto* t = dynamic_cast<T*>(c.get())) {
@@ -147,10 +149,13 @@ public:
     // includeInactive.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
+        if (!includeInactive && !activeInHierarchy_)
+            return nullptr;
+        if (T* t = GetComponent<T>())
+            return t;
         for (GameObject* child : children_)
-            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = child->GetComponentInChildren<T>(includeInactive))
+                return t;
         return nullptr;
     }
     template <class T>
@@ -159,22 +164,27 @@ public:
         ForEachComponentInChildren<T>(includeInactive, [&out](T& t) { out.push_back(&t); });
         return out;
     }
-    // Calls visit(T&) for each component GetComponentsInChildren finds, in its order, without making the list:
-    // the visitor must leave the hierarchy and the component lists as they are.
+    // Calls visit(T&) for each component GetComponentsInChildren finds, in its order, without making the
+    // list: the visitor must leave the hierarchy and the component lists as they are.
     template <class T, class F>
     void ForEachComponentInChildren(bool includeInactive, F&& visit) const {
-        if (!includeInactive && !activeInHierarchy_) return;
+        if (!includeInactive && !activeInHierarchy_)
+            return;
         if (GetComponent<T>() != nullptr)  // the common case, answered from the lookups
             for (const auto& c : components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
-        for (GameObject* child : children_) child->ForEachComponentInChildren<T>(includeInactive, visit);
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    visit(*t);
+        for (GameObject* child : children_)
+            child->ForEachComponentInChildren<T>(includeInactive, visit);
     }
     // This object first, then its parents upwards.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {
         for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-            if (!includeInactive && !o->activeInHierarchy_) continue;
-            if (T* t = o->GetComponent<T>()) return t;
+            if (!includeInactive && !o->activeInHierarchy_)
+                continue;
+            if (T* t = o->GetComponent<T>())
+                return t;
         }
         return nullptr;
     }
@@ -191,9 +201,11 @@ private:
 
     template <class T>
     void CollectComponents(std::vector<T*>& out) const {
-        if (GetComponent<T>() == nullptr) return;  // the common case, answered from the lookups
+        if (GetComponent<T>() == nullptr)
+            return;  // the common case, answered from the lookups
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
     }
 
     std::string name_;
@@ -216,7 +228,8 @@ private:
     void ForgetComponentLookups() const noexcept { lookups_.clear(); }
     // Moves subtreeChanges() of this object and of every parent.
     void NoteSubtreeChange() noexcept {
-        for (GameObject* o = this; o != nullptr; o = o->parent_) ++o->subtreeChanges_;
+        for (GameObject* o = this; o != nullptr; o = o->parent_)
+            ++o->subtreeChanges_;
         detail::structureChanges.fetch_add(1, std::memory_order_relaxed);
     }
     std::uint64_t subtreeChanges_ = 0;
@@ -247,7 +260,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = true) {
         if constexpr (std::is_same_v<T, GameObject>) {
             out.push_back(&o);
         } else {
-            for (T* t : o.GetComponents<T>()) out.push_back(t);
+            for (T* t : o.GetComponents<T>())
+                out.push_back(t);
         }
         return false;
     });

@@ -1,10 +1,11 @@
 #pragma once
 // The base of everything that lives in the engine's world: game objects and their components.
 //
-// An object belongs to one Runtime. It has an instance id that is never reused within the process, a slot in the
-// process-wide handle table (so that Handle<T> can tell whether it still exists) and an optional lifetime token for
-// event subscriptions. Objects are created only through the engine (GameObject::Create, GameObject::AddComponent,
-// Instantiate) and are freed only by the engine: Destroy() asks for destruction at the end of the frame.
+// An object belongs to one Runtime. It has an instance id that is never reused within the process, a slot in
+// the process-wide handle table (so that Handle<T> can tell whether it still exists) and an optional lifetime
+// token for event subscriptions. Objects are created only through the engine (GameObject::Create,
+// GameObject::AddComponent, Instantiate) and are freed only by the engine: Destroy() asks for destruction at
+// the end of the frame.
 
 #include <cstdint>
 #include <memory>
@@ -74,9 +75,9 @@ private:
 };
 
 // Destruction takes effect at the end of the current frame (or of the next frame when called between frames):
-// destroy hooks run then, the object leaves its parent and every handle to it reads empty. Destroying a game object
-// takes the descendants it has at that moment. Calling it again for the same object does nothing. Destroying a
-// Transform is refused (std::logic_error): destroy its game object instead.
+// destroy hooks run then, the object leaves its parent and every handle to it reads empty. Destroying a game
+// object takes the descendants it has at that moment. Calling it again for the same object does nothing.
+// Destroying a Transform is refused (std::logic_error): destroy its game object instead.
 void Destroy(Object& object);
 // Does nothing for nullptr.
 void Destroy(Object* object);

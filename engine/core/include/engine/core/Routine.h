@@ -11,23 +11,28 @@
 // Waits (all are awaited with co_await inside a Routine):
 //   NextFrame()                 resumes in the next frame, after Update.
 //   WaitFrames(n)               resumes n frames later (n <= 0: does not wait).
-//   WaitForSeconds(s)           resumes in the first frame whose scaled time since the wait began is at least s.
-//   WaitForSecondsRealtime(s)   the same on unscaled (real) time; copies share one state, so a kept copy can
-//                               End() the wait early: the routine then goes on at its next check (a later frame).
-//   WaitUntil(f) / WaitWhile(f) tests f once per frame, from the next frame on, and resumes when it holds / fails.
-//   WaitForEndOfFrame()         resumes at the end of this frame (after LateUpdate and drawing), or of the next
+//   WaitForSeconds(s)           resumes in the first frame whose scaled time since the wait began is at least
+//   s. WaitForSecondsRealtime(s)   the same on unscaled (real) time; copies share one state, so a kept copy
+//   can
+//                               End() the wait early: the routine then goes on at its next check (a later
+//                               frame).
+//   WaitUntil(f) / WaitWhile(f) tests f once per frame, from the next frame on, and resumes when it holds /
+//   fails. WaitForEndOfFrame()         resumes at the end of this frame (after LateUpdate and drawing), or of
+//   the next
 //                               frame when awaited at the end of a frame or between frames.
 //   co_await handle             waits until another started routine ends; resumes in the frame it ends.
-//   co_await Inner()            runs the routine Inner() nested on the same host and waits for it: it resumes in the
-//                               frame Inner ends; an exception escaping Inner is rethrown at the co_await; stopping
-//                               the outer routine stops Inner too.
+//   co_await Inner()            runs the routine Inner() nested on the same host and waits for it: it resumes
+//   in the
+//                               frame Inner ends; an exception escaping Inner is rethrown at the co_await;
+//                               stopping the outer routine stops Inner too.
 // Timed and frame waits are checked after Update (the end-of-frame wait at the end of the frame).
 //
 // A routine stops when its host component is destroyed, when the host's game object is deactivated, or by
 // StopRoutine / StopAllRoutines. An exception escaping a routine ends that routine only and is logged.
 //
-// Pitfall: a coroutine lambda's captures live in the lambda object, not in the coroutine. Pass the lambda itself
-// to StartRoutine (it is kept alive while the routine runs), or use member functions / parameters by value:
+// Pitfall: a coroutine lambda's captures live in the lambda object, not in the coroutine. Pass the lambda
+// itself to StartRoutine (it is kept alive while the routine runs), or use member functions / parameters by
+// value:
 //     StartRoutine([this]() -> engine::Routine { co_await engine::NextFrame(); Step(); });
 
 #include <coroutine>
@@ -106,7 +111,9 @@ private:
     detail::RoutineState* parent_ = nullptr;
 };
 
-inline Routine::NestedAwaiter Routine::operator co_await() && noexcept { return NestedAwaiter(std::move(*this)); }
+inline Routine::NestedAwaiter Routine::operator co_await() && noexcept {
+    return NestedAwaiter(std::move(*this));
+}
 
 // A started routine, as returned by Component::StartRoutine. Weak: it never keeps the routine alive.
 class RoutineHandle {

@@ -1,9 +1,10 @@
 #pragma once
 // engine::Runtime: owns one world (game objects, components, routines, services) and steps it frame by frame.
 //
-// There is one current runtime: the one created last that still lives (a runtime is also current while it steps
-// or shuts down). Game code reaches it through the free functions (GameObject::Create, Instantiate, Destroy,
-// FindFirstObjectOfType, SceneManager, Time). Tests create their own and drive it with a manual clock:
+// There is one current runtime: the one created last that still lives (a runtime is also current while it
+// steps or shuts down). Game code reaches it through the free functions (GameObject::Create, Instantiate,
+// Destroy, FindFirstObjectOfType, SceneManager, Time). Tests create their own and drive it with a manual
+// clock:
 //
 //     engine::Runtime runtime;
 //     runtime.RegisterScene("Main", [] { engine::GameObject::Create("Player").AddComponent<Player>(); });
@@ -23,18 +24,18 @@
 //   9. end-of-frame waits, FramePhase::EndOfFrame hooks;
 //  10. deferred destruction (Destroy requests of this frame, including those made while destroying);
 //  11. FramePhase::FrameEnd hooks.
-// Components run in the order they were added; hooks in (order, registration) order. An exception escaping any
-// callback, hook, routine step or engine-raised event handler is logged with engine::Log::Error and ends only
-// that call.
+// Components run in the order they were added; hooks in (order, registration) order. An exception escaping
+// any callback, hook, routine step or engine-raised event handler is logged with engine::Log::Error and ends
+// only that call.
 //
-// What lasts longer than one world (the data folder, the preferences, the random source, the content folder and the
-// game's service container) belongs to the engine::Session the runtime runs in (Session.h): make the session
-// first and end the runtime before it.
+// What lasts longer than one world (the data folder, the preferences, the random source, the content folder
+// and the game's service container) belongs to the engine::Session the runtime runs in (Session.h): make the
+// session first and end the runtime before it.
 //
-// Services (tweens, animators, physics, camera, ...) live in the runtime: Service<T>() creates one instance of T
-// on first use (constructed with the Runtime& when T accepts it), destroyed with the runtime after the world, in
-// reverse order of creation. They join the frame with AddFrameHook and learn about destroyed objects from
-// OnDestroying() (or keep Handles / Lifetime() pointers of their targets).
+// Services (tweens, animators, physics, camera, ...) live in the runtime: Service<T>() creates one instance
+// of T on first use (constructed with the Runtime& when T accepts it), destroyed with the runtime after the
+// world, in reverse order of creation. They join the frame with AddFrameHook and learn about destroyed
+// objects from OnDestroying() (or keep Handles / Lifetime() pointers of their targets).
 
 #include <cstddef>
 #include <cstdint>
@@ -117,8 +118,8 @@ public:
     static Runtime* TryCurrent() noexcept;
 
     // ---- frame loop ----
-    // One frame step with a real delta (>= 0, finite; else std::invalid_argument). Throws std::logic_error when
-    // called from inside a frame step or after shutdown.
+    // One frame step with a real delta (>= 0, finite; else std::invalid_argument). Throws std::logic_error
+    // when called from inside a frame step or after shutdown.
     void Step(float realDeltaTime);
     void RunFrames(int count, float realDeltaTime);
     bool IsInFrame() const noexcept { return inStep_; }
@@ -128,15 +129,17 @@ public:
     void SetTargetFrameRate(int framesPerSecond) noexcept { clock_.targetFrameRate = framesPerSecond; }
 
     // ---- frame hooks ----
-    // Runs `hook` at `phase` of every frame step (FixedStep: every fixed step), lower `order` first. A hook added
-    // while its phase runs starts with the next run of the phase; a removed hook does not run again.
-    FrameHookToken AddFrameHook(FramePhase phase, std::string name, std::function<void()> hook, int order = 0);
+    // Runs `hook` at `phase` of every frame step (FixedStep: every fixed step), lower `order` first. A hook
+    // added while its phase runs starts with the next run of the phase; a removed hook does not run again.
+    FrameHookToken AddFrameHook(FramePhase phase, std::string name, std::function<void()> hook,
+                                int order = 0);
     bool RemoveFrameHook(FrameHookToken token);
 
     // ---- services ----
     template <class T>
     T& Service() {
-        if (T* existing = FindService<T>()) return *existing;
+        if (T* existing = FindService<T>())
+            return *existing;
         std::unique_ptr<T> created;
         if constexpr (std::is_constructible_v<T, Runtime&>) {
             created = std::make_unique<T>(*this);
@@ -144,13 +147,15 @@ public:
             created = std::make_unique<T>();
         }
         T& result = *created;
-        services_.push_back(ServiceEntry{std::type_index(typeid(T)), std::shared_ptr<void>(std::move(created))});
+        services_.push_back(
+            ServiceEntry{std::type_index(typeid(T)), std::shared_ptr<void>(std::move(created))});
         return result;
     }
     template <class T>
     T* FindService() const noexcept {
         for (const ServiceEntry& s : services_)
-            if (s.type == std::type_index(typeid(T))) return static_cast<T*>(s.instance.get());
+            if (s.type == std::type_index(typeid(T)))
+                return static_cast<T*>(s.instance.get());
         return nullptr;
     }
 
@@ -184,8 +189,8 @@ public:
     // Tells active, enabled components (OnApplicationFocus).
     void SetApplicationFocus(bool hasFocus);
     bool hasFocus() const noexcept { return hasFocus_; }
-    // OnApplicationQuit for active, enabled components, then every object is destroyed (OnDisable/OnDestroy) and
-    // the services are released. Frame steps are refused afterwards. Idempotent.
+    // OnApplicationQuit for active, enabled components, then every object is destroyed (OnDisable/OnDestroy)
+    // and the services are released. Frame steps are refused afterwards. Idempotent.
     void Shutdown();
     bool IsShutDown() const noexcept { return shutDown_; }
 
@@ -250,10 +255,11 @@ private:
 
     std::vector<GameObject*> roots_;
     std::size_t objectCount_ = 0;
-    std::vector<Component*> behaviours_;  // every component but Transforms, in the order added (null: removed)
+    std::vector<Component*>
+        behaviours_;  // every component but Transforms, in the order added (null: removed)
     // Beside each behaviour, which of the per-frame calls (FixedUpdate, Update, LateUpdate: bit 0, 1, 2) its
-    // class overrides; and per call, the indices of the behaviours that override it, in order. The frame loops
-    // walk those only: the empty defaults are not called.
+    // class overrides; and per call, the indices of the behaviours that override it, in order. The frame
+    // loops walk those only: the empty defaults are not called.
     std::vector<std::uint8_t> behaviourCalls_;
     std::vector<std::size_t> callers_[3];
     std::size_t behaviourHoles_ = 0;  // entries of behaviours_ nulled since the last compaction

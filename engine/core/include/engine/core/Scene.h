@@ -1,10 +1,11 @@
 #pragma once
 // Scenes: named builders registered with the runtime (Runtime::RegisterScene), loaded by name.
 //
-// Loading a scene replaces the loaded one: every root object not marked with DontDestroyOnLoad is destroyed with
-// its children (destroy hooks run), the scene's builder creates the new objects (they are awoken when it returns),
-// and then the load's completion handlers run. LoadSceneAsync does this at the start of the next frame step (never
-// in the frame that asked for it); loads asked for in one frame run one after another in that order.
+// Loading a scene replaces the loaded one: every root object not marked with DontDestroyOnLoad is destroyed
+// with its children (destroy hooks run), the scene's builder creates the new objects (they are awoken when it
+// returns), and then the load's completion handlers run. LoadSceneAsync does this at the start of the next
+// frame step (never in the frame that asked for it); loads asked for in one frame run one after another in
+// that order.
 //
 //     engine::AsyncOperation op = engine::SceneManager::LoadSceneAsync("Game");
 //     op.completed().Add([](const engine::AsyncOperation&) { ... });
@@ -49,15 +50,16 @@ private:
 };
 
 namespace SceneManager {
-// Asks the current runtime to load a registered scene (see above). Throws std::invalid_argument for an unknown name.
+// Asks the current runtime to load a registered scene (see above). Throws std::invalid_argument for an
+// unknown name.
 AsyncOperation LoadSceneAsync(std::string_view sceneName);
 // The name of the scene loaded last (empty before the first load).
 const std::string& ActiveSceneName();
 }  // namespace SceneManager
 
-// Marks a root object (or the object of a component) to survive scene loads. On an object that is not a root the
-// mark is stored but only takes effect once it is a root (a warning is logged), since a load destroys whole
-// trees of unmarked roots.
+// Marks a root object (or the object of a component) to survive scene loads. On an object that is not a root
+// the mark is stored but only takes effect once it is a root (a warning is logged), since a load destroys
+// whole trees of unmarked roots.
 void DontDestroyOnLoad(GameObject& object);
 void DontDestroyOnLoad(Component& component);
 

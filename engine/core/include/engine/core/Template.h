@@ -1,7 +1,7 @@
 #pragma once
-// engine::Template: a template object (prefab). A template is a builder function that creates a fresh subtree in
-// the current runtime and returns its root; it wires the copy's internal references itself, while assets it
-// captures (configurations, shared data) stay shared between the copies.
+// engine::Template: a template object (prefab). A template is a builder function that creates a fresh subtree
+// in the current runtime and returns its root; it wires the copy's internal references itself, while assets
+// it captures (configurations, shared data) stay shared between the copies.
 //
 //     const engine::Template carTemplate("Car", [config] () -> engine::GameObject& {
 //         auto& root = engine::GameObject::Create("Car");
@@ -12,11 +12,11 @@
 //     });
 //     Car& car = engine::Instantiate<Car>(carTemplate, levelObject.transform());
 //
-// Instantiate runs the builder with the awakening of the new components held back; once the builder has returned
-// and the copy is parented and placed, Awake/OnEnable run for the new components on active objects (in the order
-// they were added) before Instantiate returns. A template may also be registered by name with a Runtime
-// (Runtime::RegisterTemplate / FindTemplate). If the builder throws, everything it created is destroyed at the end
-// of the frame, none of it is awoken, and the exception reaches the caller.
+// Instantiate runs the builder with the awakening of the new components held back; once the builder has
+// returned and the copy is parented and placed, Awake/OnEnable run for the new components on active objects
+// (in the order they were added) before Instantiate returns. A template may also be registered by name with a
+// Runtime (Runtime::RegisterTemplate / FindTemplate). If the builder throws, everything it created is
+// destroyed at the end of the frame, none of it is awoken, and the exception reaches the caller.
 
 #include <functional>
 #include <memory>
@@ -54,8 +54,8 @@ private:
 
 // A new copy as a root object. Throws std::invalid_argument for an empty template.
 GameObject& Instantiate(const Template& original);
-// A new copy under `parent` (its local pose as built; nullptr: a root). With instantiateInWorldSpace the built pose
-// is taken as the world pose instead.
+// A new copy under `parent` (its local pose as built; nullptr: a root). With instantiateInWorldSpace the
+// built pose is taken as the world pose instead.
 GameObject& Instantiate(const Template& original, Transform* parent, bool instantiateInWorldSpace = false);
 GameObject& Instantiate(const Template& original, Transform& parent, bool instantiateInWorldSpace = false);
 // A new copy under `parent` (nullptr: a root) placed at a world position and rotation.
@@ -70,13 +70,15 @@ namespace detail {
 template <class T>
 T& Instantiate(const Template& original) {
     GameObject& root = Instantiate(original);
-    if (T* t = root.GetComponent<T>()) return *t;
+    if (T* t = root.GetComponent<T>())
+        return *t;
     detail::ThrowMissingTemplateComponent(root, typeid(T));
 }
 template <class T>
 T& Instantiate(const Template& original, Transform* parent, bool instantiateInWorldSpace = false) {
     GameObject& root = Instantiate(original, parent, instantiateInWorldSpace);
-    if (T* t = root.GetComponent<T>()) return *t;
+    if (T* t = root.GetComponent<T>())
+        return *t;
     detail::ThrowMissingTemplateComponent(root, typeid(T));
 }
 template <class T>
@@ -87,7 +89,8 @@ template <class T>
 T& Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                Transform* parent = nullptr) {
     GameObject& root = Instantiate(original, position, rotation, parent);
-    if (T* t = root.GetComponent<T>()) return *t;
+    if (T* t = root.GetComponent<T>())
+        return *t;
     detail::ThrowMissingTemplateComponent(root, typeid(T));
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // engine::Time: the clocks of the current runtime (see Runtime::Step).
 //
-// Every frame step takes one real (unscaled) delta; the scaled delta is that times the time scale in force for the
-// frame. A change of the time scale applies from the next frame step on (timeScale() reads the value last set).
-// Inside FixedUpdate, deltaTime() is fixedDeltaTime() and time() is the fixed-step clock. Times are kept in double
-// precision internally and read as float (the AsDouble forms give the full value).
+// Every frame step takes one real (unscaled) delta; the scaled delta is that times the time scale in force
+// for the frame. A change of the time scale applies from the next frame step on (timeScale() reads the value
+// last set). Inside FixedUpdate, deltaTime() is fixedDeltaTime() and time() is the fixed-step clock. Times
+// are kept in double precision internally and read as float (the AsDouble forms give the full value).
 
 namespace engine::Time {
 

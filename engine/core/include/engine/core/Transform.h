@@ -1,10 +1,10 @@
 #pragma once
 // engine::Transform: position, rotation and scale of a game object, and its place in the hierarchy.
 //
-// Every game object has exactly one Transform (its first component); it cannot be removed or destroyed on its own.
-// The local pose is stored (relative to the parent); world values are computed through the parents. Axes: x right,
-// y up, z forward (left-handed). Euler angles are in degrees and applied z first, then x, then y. Rotations are
-// unit quaternions (setters normalise). Setters take effect at once.
+// Every game object has exactly one Transform (its first component); it cannot be removed or destroyed on its
+// own. The local pose is stored (relative to the parent); world values are computed through the parents.
+// Axes: x right, y up, z forward (left-handed). Euler angles are in degrees and applied z first, then x, then
+// y. Rotations are unit quaternions (setters normalise). Setters take effect at once.
 
 #include <string_view>
 
@@ -77,9 +77,10 @@ public:
     // The same as SetParent(value, true).
     void parent(Transform* value);
     // Re-parents (nullptr: becomes a root). With worldPositionStays the world pose is kept (the local pose is
-    // recomputed), otherwise the local pose is kept. The object moves to the end of the new parent's children.
-    // Throws std::invalid_argument for a parent that is the object itself or one of its descendants, or that
-    // belongs to another runtime, and std::logic_error for a parent that is being destroyed.
+    // recomputed), otherwise the local pose is kept. The object moves to the end of the new parent's
+    // children. Throws std::invalid_argument for a parent that is the object itself or one of its
+    // descendants, or that belongs to another runtime, and std::logic_error for a parent that is being
+    // destroyed.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     Transform& root() const noexcept;
     int childCount() const noexcept;

@@ -1,6 +1,6 @@
 #pragma once
-// Log lines of the whole program. Lines go to one sink: stderr by default; tests capture them. Rich-text colour
-// tags in a line pass through unchanged. Safe to call from any thread.
+// Log lines of the whole program. Lines go to one sink: stderr by default; tests capture them. Rich-text
+// colour tags in a line pass through unchanged. Safe to call from any thread.
 
 #include <functional>
 #include <mutex>
@@ -23,10 +23,18 @@ namespace Log {
 using Sink = std::function<void(LogLevel, std::string_view)>;
 
 void Write(LogLevel level, std::string_view text);
-inline void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
-inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
-inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+inline void Debug(std::string_view text) {
+    Write(LogLevel::Debug, text);
+}
+inline void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 // Replaces the sink; returns the previous one. An empty sink restores the stderr sink.
 Sink SetSink(Sink sink);
@@ -34,7 +42,8 @@ Sink SetSink(Sink sink);
 void SetStderrLevel(LogLevel level);
 }  // namespace Log
 
-// Captures every line written while it lives (and forwards nothing). Nested captures restore the previous sink.
+// Captures every line written while it lives (and forwards nothing). Nested captures restore the previous
+// sink.
 class LogCapture {
 public:
     LogCapture();

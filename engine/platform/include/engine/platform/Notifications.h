@@ -1,11 +1,12 @@
 #pragma once
-// Local notifications of the platform: channels the application registers, and notifications it schedules on a
-// channel for the system to show later (once, or repeating). Headless, nothing is shown: the facility keeps what
-// is registered and scheduled so that tests and tools can see it; a device backend can be plugged in to forward
-// every call. Safe to call from any thread.
+// Local notifications of the platform: channels the application registers, and notifications it schedules on
+// a channel for the system to show later (once, or repeating). Headless, nothing is shown: the facility keeps
+// what is registered and scheduled so that tests and tools can see it; a device backend can be plugged in to
+// forward every call. Safe to call from any thread.
 //
 //     engine::Notifications::RegisterChannel({"news", "News", 3, "What is new"});
-//     engine::Notifications::SendNotification({"Title", "Text", engine::WallClock::Now() + std::chrono::hours(24),
+//     engine::Notifications::SendNotification({"Title", "Text", engine::WallClock::Now() +
+//     std::chrono::hours(24),
 //                                               std::chrono::hours(24), "icon_1", "icon_0"}, "news");
 
 #include <chrono>
@@ -62,11 +63,11 @@ class Notifications {
 public:
     Notifications() = delete;
 
-    // Registers a channel, replacing the one with the same id. Throws std::invalid_argument for an empty id or
-    // name or an importance outside 0..5.
+    // Registers a channel, replacing the one with the same id. Throws std::invalid_argument for an empty id
+    // or name or an importance outside 0..5.
     static void RegisterChannel(const NotificationChannel& channel);
-    // Schedules a notification on a registered channel and returns its id. Throws std::invalid_argument for an
-    // unknown channel, an empty title or a repeat interval that is not positive.
+    // Schedules a notification on a registered channel and returns its id. Throws std::invalid_argument for
+    // an unknown channel, an empty title or a repeat interval that is not positive.
     static int SendNotification(const Notification& notification, std::string_view channelId);
     // Cancels every scheduled notification of the application (the channels stay).
     static void CancelAllNotifications();

@@ -31,7 +31,11 @@ private:
     std::vector<std::function<void()>> queue_;
 };
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 class Application {
 public:
@@ -80,7 +84,8 @@ struct DateTime {
     // The local calendar fields of a moment (in the process's time zone).
     static DateTime FromInstant(std::chrono::sys_time<std::chrono::microseconds> instant);
     // The moment of local calendar fields (in the process's time zone; fields out of range are normalised).
-    static DateTime FromLocal(int year, int month, int day, int hour, int minute, int second, int microsecond = 0);
+    static DateTime FromLocal(int year, int month, int day, int hour, int minute, int second,
+                              int microsecond = 0);
 
     std::chrono::microseconds operator-(const DateTime& other) const { return instant - other.instant; }
     DateTime operator+(std::chrono::microseconds span) const { return FromInstant(instant + span); }

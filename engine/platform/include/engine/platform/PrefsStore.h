@@ -40,9 +40,10 @@ class PrefsStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
-    // Opens (creating when missing) "prefs.sqlite3" in the data folder `folder`, where it is noted as unwritten
-    // while some value is not on the disk (see above). A file that is not a readable database is moved aside
-    // (renamed with a ".corrupt-<time>" suffix, never deleted), an error is logged, and a fresh store is started.
+    // Opens (creating when missing) "prefs.sqlite3" in the data folder `folder`, where it is noted as
+    // unwritten while some value is not on the disk (see above). A file that is not a readable database is
+    // moved aside (renamed with a ".corrupt-<time>" suffix, never deleted), an error is logged, and a fresh
+    // store is started.
     explicit PrefsStore(const DataFolder& folder);
     // The same in an existing folder that is not a data folder of the session (nothing is noted).
     explicit PrefsStore(const std::filesystem::path& folder);

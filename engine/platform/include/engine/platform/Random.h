@@ -59,9 +59,9 @@ public:
     explicit ScriptedRandomError(const std::string& message) : std::logic_error(message) {}
 };
 
-// A source that returns pre-set results in order: each Range/value/insideUnitSphere call takes the next entry,
-// which must be of the matching kind (an int for Range(int, int), a float for Range(float, float) and value(),
-// a vector for insideUnitSphere, a raw word for NextUInt32) and inside the call's range.
+// A source that returns pre-set results in order: each Range/value/insideUnitSphere call takes the next
+// entry, which must be of the matching kind (an int for Range(int, int), a float for Range(float, float) and
+// value(), a vector for insideUnitSphere, a raw word for NextUInt32) and inside the call's range.
 class ScriptedRandom : public RandomSource {
 public:
     ScriptedRandom& PushInt(int value);
@@ -94,7 +94,8 @@ class Random {
 public:
     Random() = delete;
 
-    // Reseeds the built-in generator (a scripted source set with SetSource stays in charge until ResetSource).
+    // Reseeds the built-in generator (a scripted source set with SetSource stays in charge until
+    // ResetSource).
     static void InitState(std::uint32_t seed);
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);

@@ -5,8 +5,8 @@
 //
 // Typed assets are built from the file text by a loader registered per type (usually parsing JSON) and cached
 // by path, so every Load of a path returns the same object. A path holds one asset of one type: loading it as
-// another type throws InvalidCastError, as does loading a file as a type that has no loader. Code may also put
-// an in-memory asset under a path (built-ins, tests) with Register.
+// another type throws InvalidCastError, as does loading a file as a type that has no loader. Code may also
+// put an in-memory asset under a path (built-ins, tests) with Register.
 //
 // The content folder and the assets (loaded and registered) belong to the current session (see Session.h): a
 // new session starts with none; the loaders are registered once for the process. The content folder is, in
@@ -78,9 +78,10 @@ public:
             RegisterLoaderErased(typeid(T), {});
             return;
         }
-        RegisterLoaderErased(typeid(T), [fn = std::move(loader)](const std::string& text, const std::string& path) {
-            return std::shared_ptr<const void>(fn(text, path));
-        });
+        RegisterLoaderErased(typeid(T),
+                             [fn = std::move(loader)](const std::string& text, const std::string& path) {
+                                 return std::shared_ptr<const void>(fn(text, path));
+                             });
     }
 
     // Registers a loader that parses the text as JSON and converts it with T's nlohmann from_json.
@@ -114,7 +115,8 @@ private:
 
     static std::shared_ptr<const void> LoadErased(std::string_view path, const std::type_info& type);
     static void RegisterLoaderErased(const std::type_info& type, ErasedLoader loader);
-    static void RegisterErased(std::string_view path, const std::type_info& type, std::shared_ptr<const void> asset);
+    static void RegisterErased(std::string_view path, const std::type_info& type,
+                               std::shared_ptr<const void> asset);
 };
 
 }  // namespace engine

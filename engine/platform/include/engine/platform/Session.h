@@ -9,7 +9,8 @@
 // itself current when it is made and gives the place back to the one before it when it ends, so sessions nest
 // and end in the reverse order they were made; when it ends, everything it holds goes with it, and the next
 // session starts fresh. Code run outside any session (a unit test of one class) reads a detached session,
-// made on first use with a volatile data folder and an in-memory preference store, that lasts for the process.
+// made on first use with a volatile data folder and an in-memory preference store, that lasts for the
+// process.
 //
 // The application makes one for its run (with the data folder of its options); a test makes one for a fresh
 // world:
@@ -69,7 +70,8 @@ public:
     T& Slot() {
         std::lock_guard lock(slotMutex_);
         for (const SlotEntry& slot : slots_)
-            if (slot.type == std::type_index(typeid(T))) return *static_cast<T*>(slot.instance.get());
+            if (slot.type == std::type_index(typeid(T)))
+                return *static_cast<T*>(slot.instance.get());
         std::shared_ptr<T> created = std::make_shared<T>();
         T& result = *created;
         slots_.push_back(SlotEntry{std::type_index(typeid(T)), std::shared_ptr<void>(std::move(created))});

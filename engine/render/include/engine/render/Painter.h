@@ -1,7 +1,7 @@
 #pragma once
-// engine::Painter: the one drawing primitive of the window layer, coloured (and optionally textured) triangles
-// in target pixels, sent to SDL_RenderGeometry in batches, with a stack of clip rectangles. Every shape the
-// scene and UI renderers draw goes through it.
+// engine::Painter: the one drawing primitive of the window layer, coloured (and optionally textured)
+// triangles in target pixels, sent to SDL_RenderGeometry in batches, with a stack of clip rectangles. Every
+// shape the scene and UI renderers draw goes through it.
 
 #include <cstdint>
 #include <memory>
@@ -46,13 +46,16 @@ public:
     // Fills the whole target (ignoring the clip).
     void Clear(const Color& color);
     // Triangles given by index triples into `vertices`; with a texture, the uv coordinates pick from it.
-    void Triangles(std::span<const PaintVertex> vertices, std::span<const int> indices, SDL_Texture* texture = nullptr);
+    void Triangles(std::span<const PaintVertex> vertices, std::span<const int> indices,
+                   SDL_Texture* texture = nullptr);
     // A convex polygon (a fan from its first point) of one colour.
     void ConvexPolygon(std::span<const glm::vec2> points, const Color& color);
     // A quadrilateral of one colour (corners in order around it).
-    void Quad(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, const glm::vec2& d, const Color& color);
+    void Quad(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, const glm::vec2& d,
+              const Color& color);
     // A textured axis-aligned rectangle, tinted.
-    void TexturedRect(SDL_Texture* texture, const glm::vec2& topLeft, const glm::vec2& size, const Color& tint);
+    void TexturedRect(SDL_Texture* texture, const glm::vec2& topLeft, const glm::vec2& size,
+                      const Color& tint);
 
     // Clipping: the new clip is the intersection with the current one.
     void PushClip(const PixelRect& rect);

@@ -1,16 +1,16 @@
 #pragma once
-// engine::RenderTarget: where a frame is drawn. Either a window (resizable, on the display SDL finds) or a software
-// surface in memory (no display, no GPU: the same pixels on every machine for the same frame). Both draw with the
-// same SDL renderer calls, so the painters (Painter.h) and the frame renderer (FrameRenderer.h) never know which
-// they have.
+// engine::RenderTarget: where a frame is drawn. Either a window (resizable, on the display SDL finds) or a
+// software surface in memory (no display, no GPU: the same pixels on every machine for the same frame). Both
+// draw with the same SDL renderer calls, so the painters (Painter.h) and the frame renderer (FrameRenderer.h)
+// never know which they have.
 //
 //     auto target = engine::RenderTarget::CreateSoftware(540, 960);
 //     engine::FrameRenderer(*target).Draw(runtime);
 //     target->WritePng("frame.png");
 //
-// ScreenMapping maps the UI's reference screen (1080 x 1920 reference pixels, origin at the lower-left corner,
-// y up; see engine/ui/Canvas.h) onto the target's pixels (origin at the upper-left corner, y down), scaled to
-// fit and centred, so a target of another shape shows bars beside or above the picture.
+// ScreenMapping maps the UI's reference screen (1080 x 1920 reference pixels, origin at the lower-left
+// corner, y up; see engine/ui/Canvas.h) onto the target's pixels (origin at the upper-left corner, y down),
+// scaled to fit and centred, so a target of another shape shows bars beside or above the picture.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,10 +1,10 @@
 #pragma once
-// engine::SceneRenderer: draws the 3D scene through the main camera (its view and projection, engine/Camera.h) as
-// simple shaded shapes. What an object looks like comes from a SceneLooks table kept by the application: each look
-// matches the objects that carry a component of a given type and gives boxes (in the object's local space, turned
-// and scaled with it), balls (camera-facing discs) or particle bursts (while the object's particle system plays).
-// Faces turned away from the camera are dropped, the rest painted far to near (ground shapes first), lit from
-// above.
+// engine::SceneRenderer: draws the 3D scene through the main camera (its view and projection,
+// engine/Camera.h) as simple shaded shapes. What an object looks like comes from a SceneLooks table kept by
+// the application: each look matches the objects that carry a component of a given type and gives boxes (in
+// the object's local space, turned and scaled with it), balls (camera-facing discs) or particle bursts (while
+// the object's particle system plays). Faces turned away from the camera are dropped, the rest painted far to
+// near (ground shapes first), lit from above.
 //
 //     engine::SceneLooks looks;
 //     looks.Add<Enemy>({engine::ShapeLook::Box({0.0f, 0.9f, 0.0f}, {0.9f, 1.8f, 0.6f}, green)});
@@ -42,7 +42,9 @@ struct ShapeLook {
         return ShapeLook{Kind::Box, center, size, color, false};
     }
     // The object's BoxCollider (its centre and size).
-    static ShapeLook ColliderBox(const Color& color) { return ShapeLook{Kind::ColliderBox, {}, {}, color, false}; }
+    static ShapeLook ColliderBox(const Color& color) {
+        return ShapeLook{Kind::ColliderBox, {}, {}, color, false};
+    }
     static ShapeLook Ball(const glm::vec3& center, float radius, const Color& color) {
         return ShapeLook{Kind::Ball, center, glm::vec3(radius), color, false};
     }
@@ -56,8 +58,8 @@ class SceneLooks {
 public:
     using Matcher = std::function<bool(const GameObject&)>;
 
-    // Objects with an enabled component of type T look like `shapes`. The first look that matches an object is
-    // used; add the more special types first.
+    // Objects with an enabled component of type T look like `shapes`. The first look that matches an object
+    // is used; add the more special types first.
     template <class T>
     void Add(std::vector<ShapeLook> shapes) {
         AddMatcher([](const GameObject& o) { return o.GetComponent<T>() != nullptr; }, std::move(shapes));

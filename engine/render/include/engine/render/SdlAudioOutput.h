@@ -1,10 +1,10 @@
 #pragma once
-// engine::SdlAudioOutput: the audible backend of the audio system (engine/AudioSystem.h) on SDL audio. Clips have
-// no sample files, so every clip plays a generated tone: its pitch picked from the clip's name, as long as the
-// clip (a quarter second for a clip without a length), fading out; a looping voice repeats a soft pulse. Voices
-// play at the gain the audio system gives them (source volume, mute and the mixer's groups, so "SoundVolume" at
-// -80 dB silences them). Without an audio device (or with SDL_AUDIODRIVER=dummy) nothing is heard and the game runs
-// on unchanged.
+// engine::SdlAudioOutput: the audible backend of the audio system (engine/AudioSystem.h) on SDL audio. Clips
+// have no sample files, so every clip plays a generated tone: its pitch picked from the clip's name, as long
+// as the clip (a quarter second for a clip without a length), fading out; a looping voice repeats a soft
+// pulse. Voices play at the gain the audio system gives them (source volume, mute and the mixer's groups, so
+// "SoundVolume" at -80 dB silences them). Without an audio device (or with SDL_AUDIODRIVER=dummy) nothing is
+// heard and the game runs on unchanged.
 //
 //     auto output = std::make_shared<engine::SdlAudioOutput>();
 //     engine::AudioSystem::Current().SetOutput(output);
@@ -45,8 +45,8 @@ public:
     void SetVoiceVolume(std::uint64_t id, float volume) override;
 
     std::size_t voiceCount() const;
-    // Mixes the next samples (stereo, interleaved) of every voice into `out` (overwritten); the device callback
-    // calls it on the audio thread.
+    // Mixes the next samples (stereo, interleaved) of every voice into `out` (overwritten); the device
+    // callback calls it on the audio thread.
     void Mix(std::span<float> out);
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
-// engine::TextRenderer: draws text with a fixed TrueType font (DejaVu Sans, regular and bold, from the system's
-// font folder; VEXMOOR_FONT_DIR names another folder holding the same files), through SDL_ttf. Words are rendered
-// once into textures and kept while they are in use, so a steady screen costs one textured quad per word.
-// Without the font files text is not drawn (one warning).
+// engine::TextRenderer: draws text with a fixed TrueType font (DejaVu Sans, regular and bold, from the
+// system's font folder; VEXMOOR_FONT_DIR names another folder holding the same files), through SDL_ttf. Words
+// are rendered once into textures and kept while they are in use, so a steady screen costs one textured quad
+// per word. Without the font files text is not drawn (one warning).
 
 #include <cstdint>
 #include <filesystem>

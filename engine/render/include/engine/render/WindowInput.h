@@ -1,8 +1,8 @@
 #pragma once
-// engine::WindowInput: hands a window's SDL events to a runtime's UI through the same input driver the tests use
-// (engine/ui/InputDriver.h), so hit-testing, modal backdrops, drags, the wheel and the keys of the debug tools work
-// as they do there. Pointer positions are mapped from window pixels onto the reference screen (RenderTarget.h).
-// The left mouse button is pointer 0; typed text goes to the selected text input.
+// engine::WindowInput: hands a window's SDL events to a runtime's UI through the same input driver the tests
+// use (engine/ui/InputDriver.h), so hit-testing, modal backdrops, drags, the wheel and the keys of the debug
+// tools work as they do there. Pointer positions are mapped from window pixels onto the reference screen
+// (RenderTarget.h). The left mouse button is pointer 0; typed text goes to the selected text input.
 
 #include <functional>
 

@@ -10,8 +10,8 @@
 // when a scroll view around the node takes the press over as a drag: the press ends then). Click fires for a
 // press released over the node.
 
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 #include "engine/ui/EventData.h"
 
 namespace engine {

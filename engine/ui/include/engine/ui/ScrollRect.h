@@ -15,8 +15,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/EventData.h"
 

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/world/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/world/AnimationCurve.h"
 
 namespace engine {
 

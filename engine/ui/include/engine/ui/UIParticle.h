@@ -13,8 +13,8 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/world/Tween.h"
 #include "engine/ui/Color.h"
+#include "engine/world/Tween.h"
 
 namespace engine {
 

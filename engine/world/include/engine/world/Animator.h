@@ -36,9 +36,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/world/AnimatorController.h"
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/world/AnimatorController.h"
 
 namespace engine {
 

@@ -17,9 +17,9 @@
 
 #include <memory>
 
+#include "engine/core/Component.h"
 #include "engine/world/AudioClip.h"
 #include "engine/world/AudioMixer.h"
-#include "engine/core/Component.h"
 
 namespace engine {
 

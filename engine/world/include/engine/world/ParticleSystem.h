@@ -15,8 +15,8 @@
 // Play, Stop and Pause act on the particle systems of the object's active subtree too (withChildren), as an
 // effect is often built from several systems.
 
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -87,8 +87,8 @@ private:
     enum class State { Stopped, Playing, Paused };
 
     // f on this system, then on the others of the active subtree. Stop's stop handlers and actions may change
-    // the hierarchy, so ForSubtree lists the systems first; Play and Pause only set the systems' own state and
-    // walk the subtree as it stands (no list is made).
+    // the hierarchy, so ForSubtree lists the systems first; Play and Pause only set the systems' own state
+    // and walk the subtree as it stands (no list is made).
     template <class F>
     void ForSubtree(bool withChildren, F&& f);
     template <class F>

@@ -20,9 +20,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -42,7 +42,9 @@ public:
     MaterialPropertyBlock() = default;
 
     void SetColor(int id, const glm::vec4& value) { colors_.insert_or_assign(id, value); }
-    void SetColor(std::string_view name, const glm::vec4& value) { SetColor(Shader::PropertyToID(name), value); }
+    void SetColor(std::string_view name, const glm::vec4& value) {
+        SetColor(Shader::PropertyToID(name), value);
+    }
     void SetFloat(int id, float value) { floats_.insert_or_assign(id, value); }
     void SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
 
@@ -78,15 +80,17 @@ public:
     MaterialPropertyBlock& properties() noexcept { return properties_; }
     const MaterialPropertyBlock& properties() const noexcept { return properties_; }
 
-    static std::shared_ptr<Material> Create(std::string name) { return std::make_shared<Material>(std::move(name)); }
+    static std::shared_ptr<Material> Create(std::string name) {
+        return std::make_shared<Material>(std::move(name));
+    }
 
 private:
     std::string name_;
     MaterialPropertyBlock properties_;
 };
 
-// A drawn object's material slots, each with a shared material (possibly none) and the renderer's own property
-// block. Slot indices outside [0, materialCount) throw std::out_of_range.
+// A drawn object's material slots, each with a shared material (possibly none) and the renderer's own
+// property block. Slot indices outside [0, materialCount) throw std::out_of_range.
 class Renderer : public Component {
 public:
     // `materialCount` empty slots (at least 0).

@@ -12,7 +12,8 @@ struct EnhanceData {
     int FromLevel = 0;
     int ToLevel = 0;
 
-    EnhanceData(EquipItemRef item, int from, int to) : EnhanceItemData(std::move(item)), FromLevel(from), ToLevel(to) {}
+    EnhanceData(EquipItemRef item, int from, int to)
+        : EnhanceItemData(std::move(item)), FromLevel(from), ToLevel(to) {}
 };
 
 }  // namespace Vexmoor

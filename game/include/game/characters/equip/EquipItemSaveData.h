@@ -1,7 +1,7 @@
 #pragma once
-// The saved state of one equipment item (record i of a kind belongs to item i of that kind's database): copies
-// owned, level, copies needed for the next level, unlocked, and the equip slot (-1 for none). Every change
-// raises OnSaveUpdated after its own event.
+// The saved state of one equipment item (record i of a kind belongs to item i of that kind's database):
+// copies owned, level, copies needed for the next level, unlocked, and the equip slot (-1 for none). Every
+// change raises OnSaveUpdated after its own event.
 
 #include <limits>
 
@@ -32,8 +32,8 @@ public:
     // Enough copies for the next level, and the item below its last level (once bound to its item).
     bool IsEnhanceReady() const noexcept;
 
-    // Stores the copies and unlocks the item; raises OnEnhanceReady when they reach the requirement of a level
-    // the item can still gain, then OnSaveUpdated.
+    // Stores the copies and unlocks the item; raises OnEnhanceReady when they reach the requirement of a
+    // level the item can still gain, then OnSaveUpdated.
     void UpdateAmount(int newAmount);
     void UpdateLevel(int newLevel, int amountForNextLevel);
     void UpdateUnlocked(bool value);

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/configs/equip/EquipEnums.h"
 #include "engine/core/Component.h"
+#include "game/configs/equip/EquipEnums.h"
 
 namespace Vexmoor {
 

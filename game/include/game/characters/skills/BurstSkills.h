@@ -1,8 +1,8 @@
 #pragma once
-// The burst skills: after the weapon swap (and a start wait), for SkillDurationTime seconds they fire one bullet
-// at the nearest live enemy in the player's reach every shot interval, with the bullet speed of the
-// configuration. When no target is in reach the interval stays run out, so the next shot leaves as soon as one
-// is. The three differ in the start wait, the interval and the bullet kind:
+// The burst skills: after the weapon swap (and a start wait), for SkillDurationTime seconds they fire one
+// bullet at the nearest live enemy in the player's reach every shot interval, with the bullet speed of the
+// configuration. When no target is in reach the interval stays run out, so the next shot leaves as soon as
+// one is. The three differ in the start wait, the interval and the bullet kind:
 //   M16Skill        no wait, 60 / (E x 60) with E the EquippedEffect of the skill's level row, rifle bullets;
 //   RifleSkill      0.35 s, SkillAmount shots spread over the duration, rifle bullets;
 //   SecondGunSkill  0.35 s, SkillAmount shots a second, pistol bullets.

@@ -1,20 +1,20 @@
 #pragma once
 // One skill of the player: a scene component made from its item's skill template when the skills screen slots
-// it. Its SkillSequence is the skill's own timed routine (run on the skill object); PlayerSkills wraps it with
-// the skill weapon. Skills deal the player's attack value at the moment of each shot, never critically.
+// it. Its SkillSequence is the skill's own timed routine (run on the skill object); PlayerSkills wraps it
+// with the skill weapon. Skills deal the player's attack value at the moment of each shot, never critically.
 
 #include <memory>
 
 #include <glm/vec3.hpp>
 
-#include "game/character_stats/CharacterStats.h"
-#include "game/configs/AssetProvider.h"
-#include "game/configs/GameConfig.h"
-#include "game/configs/equip/EquipItemData.h"
-#include "game/characters/equip/EquipItemSaveData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "game/character_stats/CharacterStats.h"
+#include "game/characters/equip/EquipItemSaveData.h"
+#include "game/configs/AssetProvider.h"
+#include "game/configs/GameConfig.h"
+#include "game/configs/equip/EquipItemData.h"
 
 namespace Vexmoor {
 
@@ -30,10 +30,11 @@ public:
     // The wait every skill starts with while the skill weapon comes out, unless the template sets another.
     static constexpr float DefaultWeaponSwapTime = 1.5f;
 
-    // Keeps the player's stats, the squad, the provider and the configuration; the data when it is a skill item.
-    void InitSkill(std::shared_ptr<Dulm::CharacterStats::CharacterStats> stats, engine::Handle<CharacterSquad> squad,
-                   std::shared_ptr<const AssetProvider> assetProvider, std::shared_ptr<const GameConfig> gameConfig,
-                   EquipItemRef data);
+    // Keeps the player's stats, the squad, the provider and the configuration; the data when it is a skill
+    // item.
+    void InitSkill(std::shared_ptr<Dulm::CharacterStats::CharacterStats> stats,
+                   engine::Handle<CharacterSquad> squad, std::shared_ptr<const AssetProvider> assetProvider,
+                   std::shared_ptr<const GameConfig> gameConfig, EquipItemRef data);
     // The skill's save record (its level).
     void UpdateSave(EquipItemSaveData* save) { _saveData = save; }
 

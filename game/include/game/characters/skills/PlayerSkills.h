@@ -1,21 +1,21 @@
 #pragma once
 // The player's six skill slots and the run of one skill: the skill weapon comes out ("UseSkill"; the attack
-// timer stands still meanwhile), the skill's routine runs on the skill object, the equipped weapon comes back,
-// and one more second passes before UsingSkill clears.
+// timer stands still meanwhile), the skill's routine runs on the skill object, the equipped weapon comes
+// back, and one more second passes before UsingSkill clears.
 //
 // One sequence at a time: UseSkill refuses while one runs. A sequence that is cut off (its skill removed from
-// the slot, the skill's routine failing, or the sequence itself stopped) still puts the equipped weapon back and
-// clears UsingSkill.
+// the slot, the skill's routine failing, or the sequence itself stopped) still puts the equipped weapon back
+// and clears UsingSkill.
 
 #include <array>
 #include <memory>
 
-#include "game/characters/ICombatLevel.h"
-#include "game/characters/skills/PlayerSkillBase.h"
-#include "game/characters/weapons/CharacterWeaponArsenal.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "game/characters/ICombatLevel.h"
+#include "game/characters/skills/PlayerSkillBase.h"
+#include "game/characters/weapons/CharacterWeaponArsenal.h"
 
 namespace Vexmoor {
 
@@ -37,11 +37,13 @@ public:
     void AddSkill(int id, engine::Handle<PlayerSkillBase> skill);
     // Destroys the skill object of slot `id`, if any; the slot is then empty.
     void RemoveSkill(int id);
-    // Starts the sequence of slot `skillID` with `data` and returns true; false (nothing starts) for an empty or
-    // invalid slot, or while a sequence runs. Each start writes one log line "Skill used: <item> (slot <id>)".
+    // Starts the sequence of slot `skillID` with `data` and returns true; false (nothing starts) for an empty
+    // or invalid slot, or while a sequence runs. Each start writes one log line "Skill used: <item> (slot
+    // <id>)".
     bool UseSkill(int skillID, std::shared_ptr<const SkillItemData> data);
     // The sequence of one skill (a routine of this component).
-    engine::Routine StartSkillSequence(engine::Handle<PlayerSkillBase> skill, std::shared_ptr<const SkillItemData> data);
+    engine::Routine StartSkillSequence(engine::Handle<PlayerSkillBase> skill,
+                                       std::shared_ptr<const SkillItemData> data);
 
     bool IsSequenceRunning() const noexcept { return _sequence.IsRunning(); }
     PlayerSkillBase* Skill(int id) const;

@@ -25,14 +25,14 @@ protected:
 
 class DynamiteSkill final : public ThrowSkill {
 protected:
-    void Throw(ProjectileManager& projectiles, const glm::vec3& from, engine::Handle<Enemy> target, float damage,
-               float speed) override;
+    void Throw(ProjectileManager& projectiles, const glm::vec3& from, engine::Handle<Enemy> target,
+               float damage, float speed) override;
 };
 
 class GrenadeSkill final : public ThrowSkill {
 protected:
-    void Throw(ProjectileManager& projectiles, const glm::vec3& from, engine::Handle<Enemy> target, float damage,
-               float speed) override;
+    void Throw(ProjectileManager& projectiles, const glm::vec3& from, engine::Handle<Enemy> target,
+               float damage, float speed) override;
 };
 
 }  // namespace Vexmoor

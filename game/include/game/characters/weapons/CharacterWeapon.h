@@ -1,16 +1,16 @@
 #pragma once
-// One weapon model in a fighter's hands: the kind of bullet it fires, the chest aim offset its pose needs, its
-// muzzle and muzzle flash. A two-handed pair (dual pistols) is one weapon whose models are the two guns.
+// One weapon model in a fighter's hands: the kind of bullet it fires, the chest aim offset its pose needs,
+// its muzzle and muzzle flash. A two-handed pair (dual pistols) is one weapon whose models are the two guns.
 
 #include <vector>
 
 #include <glm/vec3.hpp>
 
-#include "game/configs/equip/EquipEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/world/ParticleSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/world/ParticleSystem.h"
+#include "game/configs/equip/EquipEnums.h"
 
 namespace Vexmoor {
 
@@ -28,13 +28,18 @@ public:
     glm::vec3 MuzzlePosition() const;
 
     // ---- template wiring ----
-    void SetMuzzle(engine::Handle<engine::Transform> muzzle, engine::Handle<engine::ParticleSystem> particle = {}) {
+    void SetMuzzle(engine::Handle<engine::Transform> muzzle,
+                   engine::Handle<engine::ParticleSystem> particle = {}) {
         _muzzlePosition = muzzle;
         _muzzleParticle = particle;
     }
-    void SetMultipleModels(std::vector<engine::Handle<CharacterWeapon>> models) { _multipleModels = std::move(models); }
+    void SetMultipleModels(std::vector<engine::Handle<CharacterWeapon>> models) {
+        _multipleModels = std::move(models);
+    }
     engine::ParticleSystem* MuzzleParticle() const noexcept { return _muzzleParticle.Get(); }
-    const std::vector<engine::Handle<CharacterWeapon>>& MultipleModels() const noexcept { return _multipleModels; }
+    const std::vector<engine::Handle<CharacterWeapon>>& MultipleModels() const noexcept {
+        return _multipleModels;
+    }
     // Whether the weapon is shown: its first model when it has models, otherwise its own object.
     bool IsShown() const;
 

@@ -1,19 +1,20 @@
 #pragma once
 // A fighter's weapons: which model is in its hands, the animation parameters of a weapon swap, the chest aim
-// offset of the held weapon, and the skill weapon the player holds while a skill runs. The shooting animation's
-// event ("Shoot") reaches the fighter through OnAnimationShoot at the moment the shot leaves the weapon.
+// offset of the held weapon, and the skill weapon the player holds while a skill runs. The shooting
+// animation's event ("Shoot") reaches the fighter through OnAnimationShoot at the moment the shot leaves the
+// weapon.
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "game/characters/weapons/CharacterWeapon.h"
-#include "game/configs/equip/EquipItemData.h"
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/world/AimConstraint.h"
 #include "engine/world/Animator.h"
-#include "engine/core/Component.h"
-#include "engine/base/Event.h"
-#include "engine/core/Handle.h"
+#include "game/characters/weapons/CharacterWeapon.h"
+#include "game/configs/equip/EquipItemData.h"
 
 namespace Vexmoor {
 
@@ -47,17 +48,25 @@ public:
 
     // The held weapon object, or nullptr when the current model id names none.
     CharacterWeapon* CurrentWeapon() const;
-    const std::shared_ptr<const WeaponEquipData>& CurrentWeaponData() const noexcept { return _currentWeaponData; }
+    const std::shared_ptr<const WeaponEquipData>& CurrentWeaponData() const noexcept {
+        return _currentWeaponData;
+    }
     engine::AimConstraint* ChestAimConstraint() const noexcept { return _chestAimContraint.Get(); }
     bool IsUsingSkillWeapon() const noexcept { return _usingSkillWeapon; }
     int CurrentWeaponModelID() const noexcept { return _currentWeaponModelID; }
-    const std::vector<engine::Handle<CharacterWeapon>>& WeaponObjects() const noexcept { return _weaponObjects; }
+    const std::vector<engine::Handle<CharacterWeapon>>& WeaponObjects() const noexcept {
+        return _weaponObjects;
+    }
 
     // ---- template wiring ----
     // Also subscribes Shoot to the animator's "Shoot" events.
     void SetAnimator(engine::Handle<engine::Animator> animator);
-    void SetWeaponObjects(std::vector<engine::Handle<CharacterWeapon>> weapons) { _weaponObjects = std::move(weapons); }
-    void SetChestAimConstraint(engine::Handle<engine::AimConstraint> constraint) { _chestAimContraint = constraint; }
+    void SetWeaponObjects(std::vector<engine::Handle<CharacterWeapon>> weapons) {
+        _weaponObjects = std::move(weapons);
+    }
+    void SetChestAimConstraint(engine::Handle<engine::AimConstraint> constraint) {
+        _chestAimContraint = constraint;
+    }
 
 private:
     engine::Handle<engine::Animator> _animator;

@@ -1,6 +1,6 @@
 #pragma once
-// Extension functions on the transparency of a drawn colour: an image's colour, or any colour value a sprite is
-// drawn with. Red, green and blue are always kept.
+// Extension functions on the transparency of a drawn colour: an image's colour, or any colour value a sprite
+// is drawn with. Red, green and blue are always kept.
 
 #include "engine/ui/Color.h"
 

@@ -24,7 +24,8 @@ public:
     CameraController(engine::Transform& target, std::shared_ptr<const GameConfig> config);
 
     // Moves the camera from where it is towards the target's position plus GameConfig::CameraOffset by the
-    // fraction GameConfig::CarSpeed clamped to [0, 1] (NaN moves nothing). Does nothing once the camera or the target is gone.
+    // fraction GameConfig::CarSpeed clamped to [0, 1] (NaN moves nothing). Does nothing once the camera or
+    // the target is gone.
     void UpdateCamera();
 
     engine::Camera* camera() const noexcept { return _camera.Get(); }

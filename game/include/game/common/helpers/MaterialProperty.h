@@ -1,7 +1,7 @@
 #pragma once
-// Sets one colour property of one material slot of a renderer, keeping the slot's other overrides. One property
-// block is shared by every call (made on first use), so setting a colour allocates no block of its own. Main
-// thread only, like the renderer it writes to.
+// Sets one colour property of one material slot of a renderer, keeping the slot's other overrides. One
+// property block is shared by every call (made on first use), so setting a colour allocates no block of its
+// own. Main thread only, like the renderer it writes to.
 
 #include "engine/ui/Color.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// A countdown driven by explicit ticks: started with a duration, it completes once the ticked time reaches it.
+// A countdown driven by explicit ticks: started with a duration, it completes once the ticked time reaches
+// it.
 
 #include "engine/base/Event.h"
 

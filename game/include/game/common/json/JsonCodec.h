@@ -89,10 +89,14 @@ void CheckArray(const Json& value, const std::string& field);
 }  // namespace json_detail
 
 template <class T>
-concept JsonRecord = std::is_class_v<T> && requires(T& t, json_detail::FieldProbe probe) { T::Fields(t, probe); };
+concept JsonRecord = std::is_class_v<T> && requires(T& t, json_detail::FieldProbe probe) {
+    T::Fields(t, probe);
+};
 
 template <class E>
-concept JsonEnumeration = std::is_enum_v<E> && requires { JsonEnum<E>::Names; };
+concept JsonEnumeration = std::is_enum_v<E> && requires {
+    JsonEnum<E>::Names;
+};
 
 template <class T>
 concept JsonCustom = requires(const T& t, T& out, const Json& j, JsonReadMode mode, const std::string& f) {
@@ -134,11 +138,14 @@ Json WriteJson(const T& value) {
         return Json(static_cast<std::int64_t>(value));
     } else if constexpr (json_detail::IsVector<T>::value) {
         Json out = Json::array();
-        for (const auto& element : value) out.push_back(WriteJson(element));
+        for (const auto& element : value)
+            out.push_back(WriteJson(element));
         return out;
     } else if constexpr (JsonRecord<T>) {
         Json out = Json::object();
-        T::Fields(value, [&out](std::string_view name, const auto& field) { out[std::string(name)] = WriteJson(field); });
+        T::Fields(value, [&out](std::string_view name, const auto& field) {
+            out[std::string(name)] = WriteJson(field);
+        });
         return out;
     } else {
         static_assert(sizeof(T) == 0, "type has no JSON form");
@@ -183,7 +190,8 @@ void ReadJson(const Json& value, T& out, JsonReadMode mode, const std::string& f
             }
             Fail(field, "\"" + text + "\" is not a member of the enumeration");
         }
-        if (!value.is_number_integer()) WrongKind(field, "an enumeration member name or number", value);
+        if (!value.is_number_integer())
+            WrongKind(field, "an enumeration member name or number", value);
         const int number = ReadInt(value, field);
         for (const auto& [name, member] : names) {
             if (static_cast<int>(member) == number) {

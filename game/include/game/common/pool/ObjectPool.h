@@ -1,8 +1,8 @@
 #pragma once
 // A fixed-size pool of scene objects, filled at construction and never grown: every object it made is either
-// idle (inactive, in PooledObjects) or in use (in ActiveObjects). Taking moves the first idle object to the end
-// of the active list; returning moves it to the end of the idle list, so the least recently returned object is
-// taken first. The pool never destroys its objects; the world owns them.
+// idle (inactive, in PooledObjects) or in use (in ActiveObjects). Taking moves the first idle object to the
+// end of the active list; returning moves it to the end of the idle list, so the least recently returned
+// object is taken first. The pool never destroys its objects; the world owns them.
 
 #include <algorithm>
 #include <concepts>
@@ -14,16 +14,16 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/common/pool/PoolItem.h"
 #include "engine/core/Handle.h"
-#include "engine/platform/Random.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Random.h"
+#include "game/common/pool/PoolItem.h"
 
 namespace Vexmoor {
 
 template <class TPoolObject>
-    requires std::derived_from<TPoolObject, PoolItem>
+requires std::derived_from<TPoolObject, PoolItem>
 class ObjectPool {
 public:
     std::vector<engine::Handle<TPoolObject>> PooledObjects;
@@ -34,7 +34,8 @@ public:
     // std::invalid_argument for an empty template list.
     ObjectPool(std::span<const engine::Template> poolObject, int poolLength, engine::Transform* container,
                bool randomPrefabs) {
-        if (poolObject.empty()) throw std::invalid_argument("ObjectPool: the template list is empty");
+        if (poolObject.empty())
+            throw std::invalid_argument("ObjectPool: the template list is empty");
         Fill(poolObject, poolLength, container, randomPrefabs);
     }
 
@@ -47,8 +48,8 @@ public:
     // std::out_of_range when every object is in use: the pool never grows.
     TPoolObject& TakeFromPool(const glm::vec3& pos) {
         if (PooledObjects.empty()) {
-            throw std::out_of_range("ObjectPool: no idle object left (all " + std::to_string(ActiveObjects.size()) +
-                                    " are in use)");
+            throw std::out_of_range("ObjectPool: no idle object left (all " +
+                                    std::to_string(ActiveObjects.size()) + " are in use)");
         }
         engine::Handle<TPoolObject> item = PooledObjects.front();
         PooledObjects.erase(PooledObjects.begin());
@@ -75,11 +76,14 @@ private:
     void Fill(std::span<const engine::Template> templates, int poolLength, engine::Transform* container,
               bool randomPrefabs) {
         const int count = static_cast<int>(templates.size());
-        if (poolLength > 0) PooledObjects.reserve(static_cast<std::size_t>(poolLength));
-        if (poolLength > 0) ActiveObjects.reserve(static_cast<std::size_t>(poolLength));
+        if (poolLength > 0)
+            PooledObjects.reserve(static_cast<std::size_t>(poolLength));
+        if (poolLength > 0)
+            ActiveObjects.reserve(static_cast<std::size_t>(poolLength));
         for (int i = 0; i < poolLength; ++i) {
             const int index = randomPrefabs ? engine::Random::Range(0, count) : i % count;
-            TPoolObject& copy = engine::Instantiate<TPoolObject>(templates[static_cast<std::size_t>(index)], container);
+            TPoolObject& copy =
+                engine::Instantiate<TPoolObject>(templates[static_cast<std::size_t>(index)], container);
             copy.gameObject().SetActive(false);
             PooledObjects.emplace_back(&copy);
         }

@@ -1,11 +1,11 @@
 #pragma once
-// The base of every pooled scene component (road segments, coins, projectiles): taken from its pool it becomes
-// active at a position, returned it becomes inactive and tells whoever listens.
+// The base of every pooled scene component (road segments, coins, projectiles): taken from its pool it
+// becomes active at a position, returned it becomes inactive and tells whoever listens.
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 
 namespace Vexmoor {
 

@@ -8,7 +8,8 @@ class NoMonoSingleton {
 public:
     // The one instance; created on the first call.
     static Type& Instance() {
-        if (!_instance) _instance = std::make_unique<Type>();
+        if (!_instance)
+            _instance = std::make_unique<Type>();
         return *_instance;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of a scene component of which only one may live (the tutorial, the debug panel). The first one to
-// wake up becomes the instance; a later one destroys itself. Instance() finds the component by a search of the
-// loaded scenes when none is stored (or the stored one has been destroyed).
+// wake up becomes the instance; a later one destroys itself. Instance() finds the component by a search of
+// the loaded scenes when none is stored (or the stored one has been destroyed).
 //
 // Derived classes that override Awake or OnDestroy call the base's first.
 //
@@ -13,8 +13,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/platform/Log.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Log.h"
 
 template <class T>
 class Singleton : public engine::Component {
@@ -22,7 +22,8 @@ public:
     // The living instance; when none is stored, the first component of type T in the loaded scenes (inactive
     // ones included), which is stored. nullptr when there is none.
     static T* Instance() {
-        if (!instance) instance = engine::FindFirstObjectOfType<T>(true);
+        if (!instance)
+            instance = engine::FindFirstObjectOfType<T>(true);
         return instance.Get();
     }
 
@@ -37,8 +38,8 @@ protected:
         }
     }
 
-    // Whichever component of the type is destroyed, the stored instance is forgotten; the next Instance() finds
-    // the survivor again by the search.
+    // Whichever component of the type is destroyed, the stored instance is forgotten; the next Instance()
+    // finds the survivor again by the search.
     void OnDestroy() override { instance.Reset(); }
 
     // Logs "Destroying singleton" followed by the object's name and destroys this component at the end of the

@@ -1,17 +1,18 @@
 #pragma once
 // The game's sound: a music source, an effect source and the mixer through which both play. Lives on its own
 // object, made from the asset provider's template and kept across scene loads. All sound is switched off and
-// on through the mixer's exposed volume "SoundVolume"; the switch is kept in the preference "IsSoundDisabled".
+// on through the mixer's exposed volume "SoundVolume"; the switch is kept in the preference
+// "IsSoundDisabled".
 
 #include <memory>
 #include <string_view>
 
-#include "game/core/services/IService.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/world/AudioClip.h"
 #include "engine/world/AudioMixer.h"
 #include "engine/world/AudioSource.h"
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "game/core/services/IService.h"
 
 namespace Vexmoor {
 
@@ -23,7 +24,8 @@ public:
 
     // The template wires the two sources and the mixer (which must expose "SoundVolume").
     AudioService(engine::Handle<engine::AudioSource> musicAudioSource,
-                 engine::Handle<engine::AudioSource> sfxAudioSource, std::shared_ptr<engine::AudioMixer> audioMixer);
+                 engine::Handle<engine::AudioSource> sfxAudioSource,
+                 std::shared_ptr<engine::AudioMixer> audioMixer);
 
     // Takes the switch from the preference and applies it to the mixer.
     void Init();

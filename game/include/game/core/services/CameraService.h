@@ -2,10 +2,10 @@
 // The parts of the camera rig: the rendering camera, the virtual camera that follows the car and the camera
 // brain that moves the camera to the live virtual camera. Set once at start-up from the rig.
 
-#include "game/core/services/IService.h"
+#include "engine/core/Handle.h"
 #include "engine/world/Camera.h"
 #include "engine/world/CameraBrain.h"
-#include "engine/core/Handle.h"
+#include "game/core/services/IService.h"
 
 namespace Vexmoor {
 

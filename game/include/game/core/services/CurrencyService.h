@@ -6,8 +6,8 @@
 // Amounts below 0 are refused by Add (nothing happens) and Spend (returns false); a balance that would pass
 // the int range stops at its largest value.
 
-#include "game/core/services/IService.h"
 #include "engine/base/Event.h"
+#include "game/core/services/IService.h"
 
 namespace Vexmoor {
 

@@ -7,7 +7,8 @@
 // read back (not a valid record stream, a root that is not a string, JSON that does not parse or does not fit
 // the record, values the game cannot run with; see SavedValueChecks.h) is moved aside as "NAME.yqd.corrupt",
 // never deleted, with a warning naming it; the game then goes on as if the file were missing. So is an entry
-// of that name that is not a regular file (a folder, a FIFO, a device, a symbolic link), which is never opened.
+// of that name that is not a regular file (a folder, a FIFO, a device, a symbolic link), which is never
+// opened.
 //
 // A write that fails never stops the game: the error is logged naming the file and the cause, the game goes
 // on with its state in memory, and the next save (of any file) writes the kept bytes again; the names still
@@ -20,12 +21,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
 #include "game/common/helpers/JsonHelper.h"
 #include "game/common/json/JsonCodec.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/save/SavedValueChecks.h"
 #include "game/core/services/IService.h"
-#include "engine/platform/DataFolder.h"
 
 namespace Vexmoor {
 
@@ -40,20 +41,20 @@ public:
 
     const engine::DataFolder& Folder() const noexcept { return _folder; }
 
-    // Whether the file `name` + ".yqd" exists. An entry of that name that is not a regular file is moved aside
-    // and does not count.
+    // Whether the file `name` + ".yqd" exists. An entry of that name that is not a regular file is moved
+    // aside and does not count.
     bool CheckFileExists(std::string_view name) const;
 
-    // Replaces the whole file `fileName` by the record stream holding `jsonString`. False (with an error logged)
-    // when it could not be written.
+    // Replaces the whole file `fileName` by the record stream holding `jsonString`. False (with an error
+    // logged) when it could not be written.
     bool SaveFile(std::string_view jsonString, std::string_view fileName);
     // The text of the file's root string. A missing file logs the warning "File not found"; an unreadable one
     // is moved aside; both give nothing.
     std::optional<std::string> LoadFile(std::string_view fileName);
 
     void SaveGameConfig(const GameConfig& gameConfig);
-    // Every field present in "gameConfig.yqd" overwrites the same field of `configInstance`; absent fields keep
-    // their values. A missing or unreadable file changes nothing.
+    // Every field present in "gameConfig.yqd" overwrites the same field of `configInstance`; absent fields
+    // keep their values. A missing or unreadable file changes nothing.
     void LoadGameConfig(GameConfig& configInstance);
 
     // A squad member's stats under `name` + ".yqd".
@@ -66,7 +67,8 @@ public:
     template <class TStats>
     std::optional<TStats> LoadCharacterStats(std::string_view name) {
         TStats stats{};
-        if (!LoadRecord(FileNameOf(name), stats)) return std::nullopt;
+        if (!LoadRecord(FileNameOf(name), stats))
+            return std::nullopt;
         return stats;
     }
 
@@ -83,7 +85,8 @@ public:
     template <class TItem>
     std::optional<std::vector<TItem>> LoadEquipItems(std::string_view name) {
         JsonHelper::Wrapper<TItem> wrapper;
-        if (!LoadRecord(FileNameOf(name), wrapper)) return std::nullopt;
+        if (!LoadRecord(FileNameOf(name), wrapper))
+            return std::nullopt;
         return std::move(wrapper.Items);
     }
 
@@ -99,12 +102,14 @@ private:
     template <class T>
     bool LoadRecord(std::string_view fileName, T& record) {
         const std::optional<std::string> text = LoadFile(fileName);
-        if (!text) return false;
+        if (!text)
+            return false;
         try {
             const Json parsed = ParseJson(*text);
             T candidate = record;
             ReadJson(parsed, candidate, JsonReadMode::Overlay);
-            if constexpr (requires { CheckSavedValues(parsed, candidate); }) CheckSavedValues(parsed, candidate);
+            if constexpr (requires { CheckSavedValues(parsed, candidate); })
+                CheckSavedValues(parsed, candidate);
             record = std::move(candidate);
         } catch (const JsonFormatError& e) {
             MoveAsideUnreadable(fileName, e.what());

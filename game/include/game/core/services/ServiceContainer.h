@@ -2,8 +2,8 @@
 // The registry of the game's services, keyed by the type a service is registered under (its declared type,
 // which may be a base of the object's own type). Filled once at start-up; nothing is removed.
 //
-// The table belongs to the current engine session (kept in one of its slots): every path to the container in a
-// session sees the same services, and a new session starts with none.
+// The table belongs to the current engine session (kept in one of its slots): every path to the container in
+// a session sees the same services, and a new session starts with none.
 
 #include <concepts>
 #include <memory>
@@ -23,7 +23,7 @@ public:
     // Registers `service` under TService and keeps it alive. Throws std::invalid_argument when TService is
     // already registered (the first registration stays) or `service` is null.
     template <class TService>
-        requires std::derived_from<TService, IService>
+    requires std::derived_from<TService, IService>
     void Set(std::shared_ptr<TService> service) {
         IService* raw = service.get();
         Insert(typeid(TService), raw, std::move(service));
@@ -32,16 +32,13 @@ public:
     // Registers a service that something else owns for the whole process (a scene component kept across
     // scene loads). Same failures as the owning form.
     template <class TService>
-        requires std::derived_from<TService, IService>
-    void Set(TService& service) {
-        Insert(typeid(TService), &service, nullptr);
-    }
+    requires std::derived_from<TService, IService>
+    void Set(TService& service) { Insert(typeid(TService), &service, nullptr); }
 
     // The service registered under TService. Throws std::out_of_range when nothing is registered under
     // exactly that type.
     template <class TService>
-        requires std::derived_from<TService, IService>
-    TService& Get() const {
+    requires std::derived_from<TService, IService> TService& Get() const {
         return dynamic_cast<TService&>(Find(typeid(TService)));
     }
 

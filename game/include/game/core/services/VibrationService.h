@@ -2,8 +2,8 @@
 // The haptics switch: plays haptic impacts on the platform unless the player has turned haptics off. The
 // switch is kept in the preference "IsVibrationDisabled".
 
-#include "game/core/services/IService.h"
 #include "engine/platform/Haptics.h"
+#include "game/core/services/IService.h"
 
 namespace Vexmoor {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "game/core/state_machines/UpdateStateMachine.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/core/Handle.h"
+#include "engine/platform/DataFolder.h"
+#include "game/core/state_machines/UpdateStateMachine.h"
 
 namespace Vexmoor {
 

@@ -23,7 +23,7 @@ public:
 
     // Exits the active state, makes the state registered under TState active and enters it.
     template <class TState>
-        requires std::derived_from<TState, IState>
+    requires std::derived_from<TState, IState>
     void Enter() {
         TState* state = ChangeState<TState>();
         static_cast<IState*>(state)->Enter();
@@ -31,7 +31,7 @@ public:
 
     // The same, handing the payload to the new state's Enter.
     template <class TState, class TPayload>
-        requires std::derived_from<TState, IPayloadState<TPayload>>
+    requires std::derived_from<TState, IPayloadState<TPayload>>
     void Enter(TPayload payload) {
         TState* state = ChangeState<TState>();
         static_cast<IPayloadState<TPayload>*>(state)->Enter(std::move(payload));
@@ -41,9 +41,11 @@ public:
     // Throws std::out_of_range when TState is not in the table (the exit has then already happened).
     template <class TState>
     TState* ChangeState() {
-        if (_activeState != nullptr) _activeState->Exit();
+        if (_activeState != nullptr)
+            _activeState->Exit();
         TState* state = GetState<TState>();
-        if (state == nullptr) ThrowNotOfType(typeid(TState));
+        if (state == nullptr)
+            ThrowNotOfType(typeid(TState));
         _activeState = state;
         return state;
     }
@@ -59,8 +61,8 @@ protected:
     // Registers `state` under the type TState; used by the concrete machine's constructor. Throws
     // std::invalid_argument when TState already has a state.
     template <class TState, class TImpl>
-        requires std::derived_from<TImpl, TState> && std::derived_from<TImpl, IExitableState>
-    TImpl& AddState(std::unique_ptr<TImpl> state) {
+    requires std::derived_from<TImpl, TState> && std::derived_from<TImpl, IExitableState> TImpl& AddState(
+        std::unique_ptr<TImpl> state) {
         TImpl& ref = *state;
         Insert(typeid(TState), std::unique_ptr<IExitableState>(std::move(state)));
         return ref;

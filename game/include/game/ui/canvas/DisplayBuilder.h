@@ -64,8 +64,10 @@ inline constexpr int SkillButtonCount = 6;
 
 // Makes the display's nodes and widgets under `parent`, dressed from the look.
 DisplayParts BuildDisplayParts(const UiLook& look, std::string_view key, engine::RectTransform& parent);
-// The display: its widgets and its MainGameplayPanel, with the stat list (PlayerStatsPanel) in its stats block.
-MainGameplayPanel& BuildMainGameplayPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
+// The display: its widgets and its MainGameplayPanel, with the stat list (PlayerStatsPanel) in its stats
+// block.
+MainGameplayPanel& BuildMainGameplayPanel(const UiLook& look, std::string_view key,
+                                          engine::RectTransform& parent);
 
 }  // namespace canvas
 }  // namespace Vexmoor

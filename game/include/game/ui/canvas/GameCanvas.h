@@ -8,7 +8,8 @@
 //   PowerChangePanel (the stat list's power pop-up, shown at alpha 0)
 //   MainCharacterPanel (with its weapons, shields and skills screens), CompanionsPanel, SummonPanel,
 //            BonusLevelPanel (the footer's tab screens)
-//   SummonResultPanel, EnhanceResultPanel (result dialogs), SkillSelectedItemPanel, CompanionSelectedItemPanel
+//   SummonResultPanel, EnhanceResultPanel (result dialogs), SkillSelectedItemPanel,
+//   CompanionSelectedItemPanel
 //            (the selected-item dialogs of the skills and companions screens)
 //   LevelNamePanel, MapPanel (the name banner and the level-map transition)
 //   LevelLosePanel, BonusLevelEnterPanel, BonusLevelRewardPanel, SettingsPanel (dialogs over full-screen

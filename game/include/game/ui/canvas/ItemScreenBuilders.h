@@ -2,8 +2,8 @@
 // Builders of the equipment screens and their widgets, dressed from the look table like the other widgets
 // (see WidgetBuilders.h): the item card with its enhance levels and badges, the inventory list entry, the
 // details block, the equip slot, the contents of the gear inventories, of the multi-slot screens (skills,
-// companions) and of the character tab, and the two selected-item dialogs. The list entry and the item card are
-// also templates, which the screens instantiate through the asset provider's template names.
+// companions) and of the character tab, and the two selected-item dialogs. The list entry and the item card
+// are also templates, which the screens instantiate through the asset provider's template names.
 
 #include <array>
 #include <span>
@@ -56,13 +56,14 @@ EquipSlotButton& BuildEquipSlotButton(const UiLook& look, std::string_view key, 
                                       int slotNumber, int unlockOnQuestID);
 
 // A gear inventory's content under its node: the "SlotCard", the "Details", the "List" (a grid in one toggle
-// group), the "EquipButton", "SummonButton" and "CloseButton"; wires the panel with its title and enhance button.
+// group), the "EquipButton", "SummonButton" and "CloseButton"; wires the panel with its title and enhance
+// button.
 void BuildGearScreenContent(const UiLook& look, std::string_view key, PlayerGearEquipPanel& panel,
                             engine::Label& title, EnhanceButton& enhance);
 // A multi-slot screen's content: the "Slots" row (one slot per entry of `unlockQuests`), the "List", and the
 // "EquipMode" view (hidden) with its "Info" card, "Hint" and "CancelButton"; wires the panel.
-void BuildSlotsScreenContent(const UiLook& look, std::string_view key, EquipSlotsPanel& panel, EnhanceButton& enhance,
-                             std::span<const int> unlockQuests);
+void BuildSlotsScreenContent(const UiLook& look, std::string_view key, EquipSlotsPanel& panel,
+                             EnhanceButton& enhance, std::span<const int> unlockQuests);
 // The character tab's content: the "CharacterToggle" and "SkillsToggle" sub-tabs (one group), the
 // "CharacterView" with the "WeaponSlotButton" and "ShieldSlotButton", the "SkillsView" (hidden) holding the
 // skills screen "SkillsPanel", and the two inventories "WeaponsPanel" and "ShieldsPanel" over them.

@@ -20,7 +20,8 @@ namespace canvas {
 inline constexpr float QuestCrystalsSeconds = 1.2f;
 inline constexpr float QuestFrameSeconds = 1.0f;
 
-PlayerQuests::Effects BuildPlayerQuestEffects(const UiLook& look, std::string_view key, engine::RectTransform& root);
+PlayerQuests::Effects BuildPlayerQuestEffects(const UiLook& look, std::string_view key,
+                                              engine::RectTransform& root);
 
 }  // namespace canvas
 }  // namespace Vexmoor

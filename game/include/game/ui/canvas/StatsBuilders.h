@@ -25,10 +25,12 @@ inline constexpr std::string_view StatRowKey = "Widgets/PlayerStatsItem";
 PlayerStatsItem& BuildPlayerStatsItem(const UiLook& look, engine::RectTransform& parent);
 // The stat list (hidden): the "Power" label, the scroll view "List" whose rows the list makes from the row
 // template, the swipe finger's ends "SwipeTop" and "SwipeBottom" and the "UpgradeParticle".
-PlayerStatsPanel& BuildPlayerStatsPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
+PlayerStatsPanel& BuildPlayerStatsPanel(const UiLook& look, std::string_view key,
+                                        engine::RectTransform& parent);
 // The power pop-up: shown at alpha 0 and taking no presses, a background with the "Power" and "Change" labels
 // and its "Particle".
-PowerChangePanel& BuildPowerChangePanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
+PowerChangePanel& BuildPowerChangePanel(const UiLook& look, std::string_view key,
+                                        engine::RectTransform& parent);
 
 }  // namespace canvas
 }  // namespace Vexmoor

@@ -29,9 +29,10 @@ SummonTypeScrollItem& BuildSummonTypeScrollItem(const UiLook& look, std::string_
                                                 engine::RectTransform& parent);
 // The summon tab (hidden): background, "Title" and the cards "GearCard", "SkillsCard", "CompanionsCard".
 SummonPanel& BuildSummonPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
-// The result dialog (hidden): backdrop, "Window" with "Title", the scroll view "Cards" (a grid whose cells take
-// the size of the "Cards/Card" look), the "SmallButton" and "BigButton" and the "CloseButton".
-SummonResultPanel& BuildSummonResultPanel(const UiLook& look, std::string_view key, engine::RectTransform& parent);
+// The result dialog (hidden): backdrop, "Window" with "Title", the scroll view "Cards" (a grid whose cells
+// take the size of the "Cards/Card" look), the "SmallButton" and "BigButton" and the "CloseButton".
+SummonResultPanel& BuildSummonResultPanel(const UiLook& look, std::string_view key,
+                                          engine::RectTransform& parent);
 
 }  // namespace canvas
 }  // namespace Vexmoor

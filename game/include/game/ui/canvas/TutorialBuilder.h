@@ -3,8 +3,8 @@
 // canvas. The tutorial is a screen canvas drawn above the game canvas:
 //   BlackBackground  (hidden; takes every press while the narrator talks)
 //   Narrator         (hidden; a canvas group over its "Window" with the "Text" and the "ContinueButton")
-//   Isolation        (hidden; the four edge pieces "Up", "Down", "Right", "Left" around the control pointed at)
-//   Finger           (hidden; its "Background", the "BottomFinger" and "UpFinger" images and its "Text")
+//   Isolation        (hidden; the four edge pieces "Up", "Down", "Right", "Left" around the control pointed
+//   at) Finger           (hidden; its "Background", the "BottomFinger" and "UpFinger" images and its "Text")
 //   SwipeFinger      (hidden; its "Image")
 // None of the finger and frame images take presses, so a finger never hides the control it points at. The
 // narrator's messages are the configuration assets "Configs/Tutorial/NarratorMessage00" to "...15".

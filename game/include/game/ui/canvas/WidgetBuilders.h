@@ -13,7 +13,7 @@ class Image;
 class Label;
 class RectTransform;
 class Toggle;
-}
+}  // namespace engine
 
 namespace Vexmoor {
 
@@ -46,7 +46,8 @@ engine::Image& LookImage(const UiLook& look, const std::string& key, engine::Rec
 engine::Label& LookLabel(const UiLook& look, const std::string& key, engine::RectTransform& parent);
 engine::Button& LookButton(const UiLook& look, const std::string& key, engine::RectTransform& parent);
 // A toggle with its background from `key` and its checkmark from `key` + "/Checkmark".
-engine::Toggle& LookToggle(const UiLook& look, const std::string& key, engine::RectTransform& parent, bool isOn);
+engine::Toggle& LookToggle(const UiLook& look, const std::string& key, engine::RectTransform& parent,
+                           bool isOn);
 
 // A value bar (slider fill and label).
 ProgressBar& BuildProgressBar(const UiLook& look, std::string_view key, engine::RectTransform& parent);
@@ -57,15 +58,16 @@ ScreenNotification& BuildScreenNotification(const UiLook& look, std::string_view
                                             engine::RectTransform& parent);
 // One footer tab: the "Toggle" with its "Label", and the "LockTint" over it (hidden: unlocked).
 FooterToggle& BuildFooterToggle(const UiLook& look, std::string_view key, engine::RectTransform& parent);
-// The footer: a background with the tabs "Character", "Companions", "Summon", "BonusLevels" in one toggle group
-// that allows switching off.
+// The footer: a background with the tabs "Character", "Companions", "Summon", "BonusLevels" in one toggle
+// group that allows switching off.
 FooterNavigationBar& BuildFooterNavigationBar(const UiLook& look, std::string_view key,
                                               engine::RectTransform& parent);
 // The player's health bar on the screen.
 HealthBar& BuildHealthBar(const UiLook& look, std::string_view key, engine::RectTransform& parent);
 // The wave bar: "Title" and the state objects "States/Waves" (the "Progress" bar), "States/Boss" (its
 // "Label") and "States/Loop" (its "Label" and the "BossButton"); the waves state is shown at first.
-LevelProgressBar& BuildLevelProgressBar(const UiLook& look, std::string_view key, engine::RectTransform& parent);
+LevelProgressBar& BuildLevelProgressBar(const UiLook& look, std::string_view key,
+                                        engine::RectTransform& parent);
 // The slide-out settings: the "SettingsButton" and the "Container" (closed) with "AudioToggle" and
 // "VibrationToggle".
 SettingsSlider& BuildSettingsSlider(const UiLook& look, std::string_view key, engine::RectTransform& parent);

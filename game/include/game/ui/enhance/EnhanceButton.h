@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "game/configs/AssetProvider.h"
-#include "game/configs/ConfigEnums.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "game/configs/AssetProvider.h"
+#include "game/configs/ConfigEnums.h"
 
 namespace Vexmoor {
 

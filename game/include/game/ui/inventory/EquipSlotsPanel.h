@@ -1,23 +1,24 @@
 #pragma once
-// The common part of the multi-slot screens (skills, companions): a list of every item of the kind; a list entry
-// opens the kind's selected-item dialog and never stays selected; the dialog's equip button switches the screen
-// into equip mode, in which the list is hidden, the chosen item is shown alone and every slot waits for a click;
-// a click on a free slot equips the item there and ends equip mode, as do the cancel button and hiding the
-// screen. Slots open one by one as the quest sequence advances. What a filled slot does is the screen's own.
+// The common part of the multi-slot screens (skills, companions): a list of every item of the kind; a list
+// entry opens the kind's selected-item dialog and never stays selected; the dialog's equip button switches
+// the screen into equip mode, in which the list is hidden, the chosen item is shown alone and every slot
+// waits for a click; a click on a free slot equips the item there and ends equip mode, as do the cancel
+// button and hiding the screen. Slots open one by one as the quest sequence advances. What a filled slot does
+// is the screen's own.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/characters/equip/EquipItemSaveData.h"
-#include "game/configs/ConfigEnums.h"
-#include "game/configs/equip/ItemEquipDatabase.h"
 #include "engine/base/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/characters/equip/EquipItemSaveData.h"
+#include "game/configs/ConfigEnums.h"
+#include "game/configs/equip/ItemEquipDatabase.h"
 #include "game/ui/UIPanel.h"
 #include "game/ui/enhance/EnhanceButton.h"
 #include "game/ui/items/EquipItemInfo.h"
@@ -38,7 +39,8 @@ public:
 
     // The base; equip mode ends with the screen.
     void DisablePanel() override;
-    void SwitchToEquipMode(std::shared_ptr<const EquipItemData> data, std::shared_ptr<const AssetProvider> assetProvider,
+    void SwitchToEquipMode(std::shared_ptr<const EquipItemData> data,
+                           std::shared_ptr<const AssetProvider> assetProvider,
                            EquipItemSaveData& saveData) override;
     void DisableEquipMode() override;
     // The enhance button for `type`.
@@ -82,7 +84,8 @@ protected:
                     bool checkBest);
     // A slot's fill or emptying (data null).
     virtual void OnSlotFilled(int slot, std::shared_ptr<const EquipItemData> data,
-                              std::shared_ptr<const AssetProvider> assetProvider, EquipItemSaveData* save) = 0;
+                              std::shared_ptr<const AssetProvider> assetProvider,
+                              EquipItemSaveData* save) = 0;
     // The kind's selected-item dialog.
     virtual SelectedItemPanel& SelectedDialog() const = 0;
     // The tutorial's steps on showing (the screen's stage, the footer tab the last finger points at).

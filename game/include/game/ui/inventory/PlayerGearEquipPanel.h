@@ -3,22 +3,22 @@
 // (PlayerShieldsEquipPanel). An inventory lists every item of its kind with level, lock state and copies bar,
 // shows the selected item's details, equips the selected item into its single slot (the slot card), enhances
 // every ready item, marks the best item and offers a shortcut to the summon tab. The squad fills each once
-// with its database, the kind's saved states and its title, and binds its enhance button. OnGearPanelClosed is
-// raised after every hiding.
+// with its database, the kind's saved states and its title, and binds its enhance button. OnGearPanelClosed
+// is raised after every hiding.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/characters/equip/EquipItemSaveData.h"
-#include "game/configs/ConfigEnums.h"
-#include "game/configs/equip/ItemEquipDatabase.h"
 #include "engine/base/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/characters/equip/EquipItemSaveData.h"
+#include "game/configs/ConfigEnums.h"
+#include "game/configs/equip/ItemEquipDatabase.h"
 #include "game/ui/UIPanel.h"
 #include "game/ui/enhance/EnhanceButton.h"
 #include "game/ui/items/EquipButton.h"
@@ -38,11 +38,11 @@ public:
     // The base; at the weapon and armour stages of the tutorial, the finger leads from the first entry to the
     // equip button and then to the close button.
     void EnablePanel() override;
-    // The base; the tutorial's finger is hidden (and the tutorial's flag cleared after the armour stage); then
-    // OnGearPanelClosed.
+    // The base; the tutorial's finger is hidden (and the tutorial's flag cleared after the armour stage);
+    // then OnGearPanelClosed.
     void DisablePanel() override;
-    // Builds the list (replacing an earlier one), shows the equipped item (slot 0) on the slot card, the first
-    // item in the details, binds the close and summon buttons and marks the best item.
+    // Builds the list (replacing an earlier one), shows the equipped item (slot 0) on the slot card, the
+    // first item in the details, binds the close and summon buttons and marks the best item.
     virtual void InitGearItems(std::shared_ptr<const ItemEquipDatabase> gearDatabase,
                                std::shared_ptr<const AssetProvider> assetProvider,
                                std::vector<EquipItemSaveData>& save, const std::string& gearTypeName);
@@ -57,7 +57,9 @@ public:
     EnhanceButton* GetEnhanceButton() const noexcept { return _enhanceButton.Get(); }
     EquipButton* GetEquipButton() const noexcept { return _equipButton.Get(); }
     SelectedEquipItemInfo* Details() const noexcept { return _selectedEquipItemInfo.Get(); }
-    EquipItemInfo* SlotCard() const noexcept { return _equipSlots.empty() ? nullptr : _equipSlots.front().Get(); }
+    EquipItemInfo* SlotCard() const noexcept {
+        return _equipSlots.empty() ? nullptr : _equipSlots.front().Get();
+    }
     engine::Button* CloseButton() const noexcept { return _closeButton.Get(); }
     engine::Button* SummonButton() const noexcept { return _summonButton.Get(); }
     EquipItemScrollToggle* Entry(int index) const { return _list.Entry(index); }

@@ -21,11 +21,12 @@ public:
     // The base; at the skills' tutorial stage the finger leads from the first entry to slot 0 and then to the
     // footer's character tab.
     void EnablePanel() override;
-    // Binds the in-level skill buttons to the slots (MainGameplayPanel.InitSkillButtons), then builds the list and
-    // fills the slots from the saved states.
+    // Binds the in-level skill buttons to the slots (MainGameplayPanel.InitSkillButtons), then builds the
+    // list and fills the slots from the saved states.
     void InitSkillItems(std::shared_ptr<const ItemEquipDatabase> gearDatabase,
-                        std::shared_ptr<const AssetProvider> assetProvider, std::vector<EquipItemSaveData>& save,
-                        const std::string& gearTypeName, MainUI& ui, PlayerSkills& skills, CharacterSquad& squad);
+                        std::shared_ptr<const AssetProvider> assetProvider,
+                        std::vector<EquipItemSaveData>& save, const std::string& gearTypeName, MainUI& ui,
+                        PlayerSkills& skills, CharacterSquad& squad);
 
     PlayerSkills* Skills() const noexcept { return _playerSkills.Get(); }
 

@@ -1,10 +1,9 @@
 #pragma once
-// The item card: an equipment item's icon with a border in its rarity's colour, two badges (equipped, best) and
-// an optional "from -> to" level row of an enhance result. An empty card is fully transparent.
+// The item card: an equipment item's icon with a border in its rarity's colour, two badges (equipped, best)
+// and an optional "from -> to" level row of an enhance result. An empty card is fully transparent.
 
 #include <memory>
 
-#include "game/configs/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/configs/Color.h"
 
 namespace Vexmoor {
 
@@ -36,7 +36,8 @@ public:
 
     // ---- template wiring ----
     void Wire(engine::Handle<engine::Image> icon, engine::Handle<engine::Image> rarityImage,
-              engine::Handle<engine::CanvasGroup> group, engine::Handle<engine::Image> rarityBorder) noexcept {
+              engine::Handle<engine::CanvasGroup> group,
+              engine::Handle<engine::Image> rarityBorder) noexcept {
         _itemIconImage = icon;
         _itemRarityImage = rarityImage;
         _canvasGroup = group;
@@ -48,7 +49,8 @@ public:
         _fromLevelText = from;
         _toLevelText = to;
     }
-    void WireBadges(engine::Handle<engine::GameObject> equipped, engine::Handle<engine::GameObject> best) noexcept {
+    void WireBadges(engine::Handle<engine::GameObject> equipped,
+                    engine::Handle<engine::GameObject> best) noexcept {
         _equippedBadge = equipped;
         _bestBadge = best;
     }

@@ -1,19 +1,19 @@
 #pragma once
 // One entry of an inventory list: the item's card, its level ("LVL. " and the level plus one, shown once the
-// item is unlocked), the copies bar toward the next level and, while the item is locked, a tint over the entry
-// that takes the player's presses. The entry follows its item's saved state for its whole life: every change
-// refreshes it and equipping shows the equipped badge.
+// item is unlocked), the copies bar toward the next level and, while the item is locked, a tint over the
+// entry that takes the player's presses. The entry follows its item's saved state for its whole life: every
+// change refreshes it and equipping shows the equipped badge.
 
 #include <functional>
 #include <memory>
 
-#include "game/configs/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
+#include "game/configs/Color.h"
 
 namespace Vexmoor {
 
@@ -25,8 +25,9 @@ struct EquipItemData;
 class EquipItemScrollToggle : public engine::Component {
 public:
     // Shows `data` on the card, adds `onSelect` to the toggle's value changes, shows `save` and follows it.
-    void Init(std::shared_ptr<const EquipItemData> data, EquipItemSaveData& save, std::function<void(bool)> onSelect,
-              std::shared_ptr<const engine::Sprite> raritySprite, const Color& rarityColor);
+    void Init(std::shared_ptr<const EquipItemData> data, EquipItemSaveData& save,
+              std::function<void(bool)> onSelect, std::shared_ptr<const engine::Sprite> raritySprite,
+              const Color& rarityColor);
     // Level label, lock tint, toggle interactability and copies bar from `save`.
     void UpdateSaveInfo(const EquipItemSaveData& save);
 

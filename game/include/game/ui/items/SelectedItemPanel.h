@@ -1,6 +1,7 @@
 #pragma once
-// The selected-item dialog of the multi-slot screens: the item's details, its equip button (which switches the
-// screen into equip mode) and a close button. The skills and companions screens each have their kind of it.
+// The selected-item dialog of the multi-slot screens: the item's details, its equip button (which switches
+// the screen into equip mode) and a close button. The skills and companions screens each have their kind of
+// it.
 
 #include <memory>
 #include <vector>
@@ -60,11 +61,13 @@ public:
     // The base, then the description: the skill's text with {0} the equipped effect of its level row, {1} the
     // duration and {2} the amount.
     void SetSelectedItemInfo(std::shared_ptr<const EquipItemData> data, EquipItemSaveData& save,
-                             std::shared_ptr<const AssetProvider> assetProvider, std::vector<EquipItemSaveData>* saves,
-                             IEquipMode* equipModePanel) override;
+                             std::shared_ptr<const AssetProvider> assetProvider,
+                             std::vector<EquipItemSaveData>* saves, IEquipMode* equipModePanel) override;
 
     engine::Label* DescriptionText() const noexcept { return _descriptionText.Get(); }
-    void SetDescription(engine::Handle<engine::Label> description) noexcept { _descriptionText = description; }
+    void SetDescription(engine::Handle<engine::Label> description) noexcept {
+        _descriptionText = description;
+    }
 
 private:
     engine::Handle<engine::Label> _descriptionText;

@@ -1,18 +1,18 @@
 #pragma once
 // The entry dialog of a bonus mode: the player picks a level up to the furthest one reached in that mode and
 // spends one key of the mode to enter it. A mode never won is entered at once, without a key. Entering raises
-// OnLoadBonusLevel with the level's template; the game flow builds it. An entry asked for while a level swap is
-// still under way is ignored (no key is spent) and the dialog closes.
+// OnLoadBonusLevel with the level's template; the game flow builds it. An entry asked for while a level swap
+// is still under way is ignored (no key is spent) and the dialog closes.
 
 #include <memory>
 
-#include "game/configs/BonusLevelData.h"
 #include "engine/base/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/configs/BonusLevelData.h"
 #include "game/level/LevelScreenHooks.h"
 #include "game/ui/UIPanel.h"
 
@@ -25,8 +25,8 @@ public:
     // Raised with the template of the bonus level to build.
     engine::Event<const engine::Template&> OnLoadBonusLevelEvent;
 
-    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
-                   std::shared_ptr<GameConfig> config) override;
+    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
+                   MainUI& ui, std::shared_ptr<GameConfig> config) override;
 
     // Loads a mode: its furthest level reached is selected; a mode never won is entered at once.
     void SetBonusLevelData(std::shared_ptr<const BonusLevelData> bonusLevelData);

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "game/configs/AssetProvider.h"
-#include "game/configs/BonusLevelData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/configs/AssetProvider.h"
+#include "game/configs/BonusLevelData.h"
 #include "game/ui/CurrencyBar.h"
 
 namespace Vexmoor {

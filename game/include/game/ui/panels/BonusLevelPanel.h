@@ -1,7 +1,7 @@
 #pragma once
-// The screen of the bonus levels tab, one of the four screens the footer's tabs switch: one card per bonus mode
-// (boss rush, gold rush) in a scrolling list. While a bonus level runs the screen is in bonus mode: the footer
-// and the list are hidden, the progress image is shown and the display's stats slide away.
+// The screen of the bonus levels tab, one of the four screens the footer's tabs switch: one card per bonus
+// mode (boss rush, gold rush) in a scrolling list. While a bonus level runs the screen is in bonus mode: the
+// footer and the list are hidden, the progress image is shown and the display's stats slide away.
 
 #include <memory>
 #include <vector>
@@ -19,8 +19,8 @@ class BonusLevelItem;
 
 class BonusLevelPanel : public UIPanel, public IBonusModeSwitch {
 public:
-    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
-                   std::shared_ptr<GameConfig> config) override;
+    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
+                   MainUI& ui, std::shared_ptr<GameConfig> config) override;
     void EnablePanel() override;
 
     void SwitchToBonusMode() override;
@@ -32,7 +32,8 @@ public:
     engine::Image* ProgressImage() const noexcept { return _progressImage.Get(); }
 
     // ---- template wiring ----
-    void Wire(engine::Handle<engine::ScrollRect> scrollRect, engine::Handle<engine::Image> progressImage) noexcept {
+    void Wire(engine::Handle<engine::ScrollRect> scrollRect,
+              engine::Handle<engine::Image> progressImage) noexcept {
         _scrollRect = scrollRect;
         _progressImage = progressImage;
     }

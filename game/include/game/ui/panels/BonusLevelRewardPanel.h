@@ -1,14 +1,14 @@
 #pragma once
-// The dialog that closes a bonus level: shows the reward (over a backdrop that takes every press meant for what
-// is below) and pays it on continue. During the tutorial's bonus stages it presses its own continue; at the
-// gold-rush stage that ends the tutorial and hands out two keys of each mode.
+// The dialog that closes a bonus level: shows the reward (over a backdrop that takes every press meant for
+// what is below) and pays it on continue. During the tutorial's bonus stages it presses its own continue; at
+// the gold-rush stage that ends the tutorial and hands out two keys of each mode.
 
 #include <memory>
 
-#include "game/configs/ConfigEnums.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
+#include "game/configs/ConfigEnums.h"
 #include "game/level/LevelScreenHooks.h"
 #include "game/ui/CurrencyBar.h"
 #include "game/ui/UIPanel.h"
@@ -21,11 +21,13 @@ public:
     static constexpr int TutorialEndKeys = 2;
 
     // Sets the bar's icon and amount and binds continue to: credit the amount, close the dialog.
-    void Init(int rewardAmount, CurrencyType currencyType, std::shared_ptr<const engine::Sprite> currencySprite);
+    void Init(int rewardAmount, CurrencyType currencyType,
+              std::shared_ptr<const engine::Sprite> currencySprite);
     void EnablePanel() override;
 
     // Init and EnablePanel.
-    void ShowBonusReward(int rewardAmount, CurrencyType currencyType, const SpriteName& currencySprite) override;
+    void ShowBonusReward(int rewardAmount, CurrencyType currencyType,
+                         const SpriteName& currencySprite) override;
 
     CurrencyBar* RewardBar() const noexcept { return _rewardCurrencyBar.Get(); }
     engine::Button* ContinueButton() const noexcept { return _continueButton.Get(); }

@@ -24,8 +24,9 @@ public:
     void DisablePanel() override;
     // Builds the list, seats the saved companions and marks the best one.
     void InitCompanionsItems(std::shared_ptr<const ItemEquipDatabase> gearDatabase,
-                             std::shared_ptr<const AssetProvider> assetProvider, std::vector<EquipItemSaveData>& save,
-                             const std::string& gearTypeName, MainUI& ui, engine::Handle<CharacterSquad> squad);
+                             std::shared_ptr<const AssetProvider> assetProvider,
+                             std::vector<EquipItemSaveData>& save, const std::string& gearTypeName,
+                             MainUI& ui, engine::Handle<CharacterSquad> squad);
 
 protected:
     void OnSlotFilled(int slot, std::shared_ptr<const EquipItemData> data,

@@ -29,7 +29,8 @@ public:
     void InitContinueButton(TLevel& currentLevel) {
         engine::Handle<TLevel> level = &currentLevel;
         BindContinue([level] {
-            if (TLevel* target = level.Get()) target->SwitchToEnemyWave();
+            if (TLevel* target = level.Get())
+                target->SwitchToEnemyWave();
         });
     }
     // The same with the restart of the waves given directly.

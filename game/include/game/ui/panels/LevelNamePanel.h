@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/world/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Tween.h"
 #include "game/ui/UIPanel.h"
 
 namespace Vexmoor {

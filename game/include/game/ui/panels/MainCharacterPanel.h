@@ -1,8 +1,8 @@
 #pragma once
 // The screen of the character tab: the player character's view with its weapon and armour slot buttons, which
-// open the weapon and armour inventories, and the skills list; two sub-tab toggles switch between the character
-// view and the skills list (the skills screen is shown and hidden with its toggle). Showing the tab always
-// shows the character view. The tutorial's weapon, armour and skills steps run through it.
+// open the weapon and armour inventories, and the skills list; two sub-tab toggles switch between the
+// character view and the skills list (the skills screen is shown and hidden with its toggle). Showing the tab
+// always shows the character view. The tutorial's weapon, armour and skills steps run through it.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -15,8 +15,8 @@ namespace Vexmoor {
 class MainCharacterPanel : public UIPanel {
 public:
     // The base; binds the slot buttons and the sub-tab toggles.
-    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
-                   std::shared_ptr<GameConfig> config) override;
+    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
+                   MainUI& ui, std::shared_ptr<GameConfig> config) override;
     // The base; the character toggle is switched on; the tutorial's steps of the weapon and skills stages.
     void EnablePanel() override;
     // The base; the tutorial's steps on leaving the tab (the automatic skill use's finger after the skills
@@ -31,7 +31,8 @@ public:
     // ---- template wiring ----
     void Wire(engine::Handle<engine::Button> weaponSlot, engine::Handle<engine::Button> shieldSlot,
               engine::Handle<engine::Toggle> characterToggle, engine::Handle<engine::Toggle> skillsToggle,
-              engine::Handle<engine::GameObject> characterPanel, engine::Handle<engine::GameObject> skillPanel) noexcept {
+              engine::Handle<engine::GameObject> characterPanel,
+              engine::Handle<engine::GameObject> skillPanel) noexcept {
         _weaponSlotButton = weaponSlot;
         _shieldSlotButton = shieldSlot;
         _characterPanelToggle = characterToggle;

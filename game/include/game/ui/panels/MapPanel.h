@@ -12,10 +12,10 @@
 #include "engine/base/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/world/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIParticle.h"
+#include "engine/world/Tween.h"
 #include "game/ui/UIPanel.h"
 
 namespace Vexmoor {

@@ -16,10 +16,10 @@ class VibrationService;
 
 class SettingsPanel : public UIPanel {
 public:
-    // Fetches the two services, binds the toggles and the close button, and sets the toggles (silently) to the
-    // services' states.
-    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
-                   std::shared_ptr<GameConfig> config) override;
+    // Fetches the two services, binds the toggles and the close button, and sets the toggles (silently) to
+    // the services' states.
+    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
+                   MainUI& ui, std::shared_ptr<GameConfig> config) override;
 
     engine::Toggle* SoundToggle() const noexcept { return _soundToggle.Get(); }
     engine::Toggle* VibrationToggle() const noexcept { return _vibrationToggle.Get(); }

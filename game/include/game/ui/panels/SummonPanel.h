@@ -1,7 +1,7 @@
 #pragma once
 // The screen of the summon tab: three summon cards, for gear (weapons and armour), skills ("Arsenal") and
-// companions. Shown and hidden by its footer tab. When shown, each card checks whether a rewarded video can be
-// offered, and the tutorial unlocks the card it introduces and points at its summon button.
+// companions. Shown and hidden by its footer tab. When shown, each card checks whether a rewarded video can
+// be offered, and the tutorial unlocks the card it introduces and points at its summon button.
 
 #include <memory>
 
@@ -16,10 +16,10 @@ class SummonResultPanel;
 
 class SummonPanel : public UIPanel {
 public:
-    // Called once by the squad when it fills its panels: the result dialog, the provider and the squad that the
-    // three cards work with.
-    void Init(engine::Handle<SummonResultPanel> resultPanel, std::shared_ptr<const AssetProvider> assetProvider,
-              engine::Handle<CharacterSquad> squad);
+    // Called once by the squad when it fills its panels: the result dialog, the provider and the squad that
+    // the three cards work with.
+    void Init(engine::Handle<SummonResultPanel> resultPanel,
+              std::shared_ptr<const AssetProvider> assetProvider, engine::Handle<CharacterSquad> squad);
     // The base, the cards' rewarded-video check, then the tutorial's locks and finger.
     void EnablePanel() override;
     // The base; a rewarded request still running is ended without its reward.

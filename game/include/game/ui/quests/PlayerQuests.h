@@ -1,25 +1,25 @@
 #pragma once
 // The quest widget of the in-level display: shows the running quest of the quest database (its number,
-// objective, progress and reward) and takes the progress the game feeds it; a quest whose progress reaches its
-// target becomes ready to complete (its complete button turns interactable, the frame effect plays and the
-// frame pulses). Completing pays the reward at once, sends "QuestComplete", lets the crystals fly off and shows
-// the next quest. After the last quest the widget stays hidden.
+// objective, progress and reward) and takes the progress the game feeds it; a quest whose progress reaches
+// its target becomes ready to complete (its complete button turns interactable, the frame effect plays and
+// the frame pulses). Completing pays the reward at once, sends "QuestComplete", lets the crystals fly off and
+// shows the next quest. After the last quest the widget stays hidden.
 
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "game/configs/AssetProvider.h"
-#include "game/configs/quests/QuestData.h"
-#include "game/configs/quests/QuestDatabase.h"
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/world/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIParticle.h"
+#include "engine/world/Tween.h"
+#include "game/configs/AssetProvider.h"
+#include "game/configs/quests/QuestData.h"
+#include "game/configs/quests/QuestDatabase.h"
 
 namespace Vexmoor {
 
@@ -35,8 +35,8 @@ public:
     engine::Event<> OnNewQuest;
 
     // Keeps the provider and its quest database, fetches the currency and vibration services and reads
-    // "CurrentQuestID"; hides the widget when every quest is done, otherwise shows the running quest and binds
-    // the complete button.
+    // "CurrentQuestID"; hides the widget when every quest is done, otherwise shows the running quest and
+    // binds the complete button.
     void Init(std::shared_ptr<const AssetProvider> assetProvider);
     // Shows quest `questID` (std::out_of_range outside the database).
     void SetQuestData(int questID);
@@ -90,7 +90,7 @@ private:
     std::shared_ptr<const AssetProvider> _assetProvider;
     std::shared_ptr<const QuestDatabase> _questDatabase;
     std::shared_ptr<const QuestData> _currentQuest;
-    CurrencyService* _currencyService = nullptr;    // registered for the whole process
+    CurrencyService* _currencyService = nullptr;  // registered for the whole process
     VibrationService* _vibrationService = nullptr;
     int _currentQuestIndex = 0;
     bool _questReadyToComplete = false;

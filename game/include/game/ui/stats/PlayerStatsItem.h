@@ -7,15 +7,15 @@
 
 #include <string>
 
-#include "game/character_stats/CharacterStats.h"
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Sprite.h"
+#include "game/character_stats/CharacterStats.h"
 #include "game/ui/stats/StatSeller.h"
 
 namespace Vexmoor {
@@ -37,9 +37,9 @@ public:
     engine::Event<> OnUpgrade;
     engine::Event<> OnUpgradeEnd;
 
-    // Shows `stat` (id `statID`, -1 for a placeholder) and keeps the quest widget; `statIcon` replaces the icon
-    // when given; levels are sold through `seller`. The first call also binds the row to the seller's currency
-    // (affordability follows its soft balance) and to the button's pointer entries.
+    // Shows `stat` (id `statID`, -1 for a placeholder) and keeps the quest widget; `statIcon` replaces the
+    // icon when given; levels are sold through `seller`. The first call also binds the row to the seller's
+    // currency (affordability follows its soft balance) and to the button's pointer entries.
     void UpdateStatInfo(Stat& stat, int statID, std::shared_ptr<const engine::Sprite> statIcon,
                         engine::Handle<PlayerQuests> quests, const StatSeller& seller);
     // The per-frame hold step and the background's fade.

@@ -2,8 +2,8 @@
 // The stat list of the in-level display: one upgrade row per stat of the player character (ATK on top), three
 // locked placeholder rows (at the bottom) for abilities that are not sold, and the squad's power. Holding a
 // row's button buys levels; for the four stats that enter the power the power pop-up (PowerChangePanel) shows
-// the new power and its gain, and a particle plays at the row. In the tutorial's first stages the list keeps the tutorial's
-// selected row in sight with a swipe finger.
+// the new power and its gain, and a particle plays at the row. In the tutorial's first stages the list keeps
+// the tutorial's selected row in sight with a swipe finger.
 //
 // The squad hands it the player's stats once per entry into the gameplay state (InitStatsPanel).
 
@@ -13,7 +13,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/character_stats/CharacterStats.h"
 #include "engine/base/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIParticle.h"
+#include "game/character_stats/CharacterStats.h"
 #include "game/ui/UIPanel.h"
 #include "game/ui/stats/PlayerStatsItem.h"
 #include "game/ui/stats/StatSeller.h"
@@ -44,26 +44,30 @@ public:
     static constexpr float StatItemOffset = 100.0f;
 
     // The base; the quest widget of the in-level display, whose new quests re-check the tutorial's fingers.
-    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider, MainUI& ui,
-                   std::shared_ptr<GameConfig> config) override;
+    void InitPanel(GameStateMachine& stateMachine, std::shared_ptr<const AssetProvider> assetProvider,
+                   MainUI& ui, std::shared_ptr<GameConfig> config) override;
     // The base, then the list scrolled to its top.
     void EnablePanel() override;
     // The rows' hold steps, then the swipe finger rule.
     void OnUpdate() override;
 
-    // Builds the rows on the first call (the placeholders, then the stats from id 5 down to 0) and shows the power;
-    // later calls show the new record in the same rows. Each call scrolls the list to its top, now and two
-    // frames later (when its layout has settled).
-    void InitStatsPanel(std::shared_ptr<StatsRecord> stats, std::shared_ptr<const AssetProvider> assetProvider,
-                        PlayerCharacter& player);
+    // Builds the rows on the first call (the placeholders, then the stats from id 5 down to 0) and shows the
+    // power; later calls show the new record in the same rows. Each call scrolls the list to its top, now and
+    // two frames later (when its layout has settled).
+    void InitStatsPanel(std::shared_ptr<StatsRecord> stats,
+                        std::shared_ptr<const AssetProvider> assetProvider, PlayerCharacter& player);
     // The tutorial finger rule of every stat row.
     void CheckStatsTutor();
 
     PlayerQuests* Quests() const noexcept { return _quests.Get(); }
     const std::shared_ptr<StatsRecord>& Stats() const noexcept { return _stats; }
     // The six stat rows by stat id (empty before the first InitStatsPanel).
-    const std::array<engine::Handle<PlayerStatsItem>, StatCount>& StatItems() const noexcept { return _statItems; }
-    const std::vector<engine::Handle<PlayerStatsItem>>& PlaceholderItems() const noexcept { return _placeholders; }
+    const std::array<engine::Handle<PlayerStatsItem>, StatCount>& StatItems() const noexcept {
+        return _statItems;
+    }
+    const std::vector<engine::Handle<PlayerStatsItem>>& PlaceholderItems() const noexcept {
+        return _placeholders;
+    }
     std::string PowerText() const;
     engine::ScrollRect* ScrollView() const noexcept { return _scrollRect.Get(); }
     engine::UIParticle* UpgradeParticle() const noexcept { return _upgradeParticle.Get(); }

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/world/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIParticle.h"
+#include "engine/world/Tween.h"
 #include "game/ui/UIPanel.h"
 
 namespace Vexmoor {

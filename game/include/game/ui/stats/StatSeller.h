@@ -1,7 +1,7 @@
 #pragma once
-// The one way a stat level is sold, shared by the stat list's rows and the world stat buttons: the stat's price
-// is spent in soft currency and, only when the spend succeeds, the level rises by one and the owner's stats are
-// written to its stats file at once (so a level paid for mid-wave survives a restart).
+// The one way a stat level is sold, shared by the stat list's rows and the world stat buttons: the stat's
+// price is spent in soft currency and, only when the spend succeeds, the level rises by one and the owner's
+// stats are written to its stats file at once (so a level paid for mid-wave survives a restart).
 
 #include <memory>
 #include <string>

@@ -1,12 +1,11 @@
 #pragma once
-// One world-space stat button near the car: a line from its icon to what it upgrades (the weapon or the car), the
-// stat's level (shown plus one), and an upgrade by click or hold that spends the stat's price in soft currency.
-// Its alpha shows whether the price is affordable (0.75) or not (0.2).
+// One world-space stat button near the car: a line from its icon to what it upgrades (the weapon or the car),
+// the stat's level (shown plus one), and an upgrade by click or hold that spends the stat's price in soft
+// currency. Its alpha shows whether the price is affordable (0.75) or not (0.2).
 
 #include <memory>
 #include <string>
 
-#include "game/character_stats/CharacterStats.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Sprite.h"
+#include "game/character_stats/CharacterStats.h"
 #include "game/ui/stats/StatSeller.h"
 
 namespace Vexmoor {
@@ -30,11 +30,11 @@ public:
     static constexpr float UnaffordableAlpha = 0.2f;
     static constexpr float UpgradeDelay = 0.05f;
 
-    // Binds the button to `stat` (a stat of the seller's owner, kept alive with it): the line from the icon to
-    // `end`, the icon, the level label, the click and hold upgrades (sold through `seller`) and the
+    // Binds the button to `stat` (a stat of the seller's owner, kept alive with it): the line from the icon
+    // to `end`, the icon, the level label, the click and hold upgrades (sold through `seller`) and the
     // affordability alpha.
-    void Init(engine::Handle<engine::Transform> end, std::shared_ptr<const engine::Sprite> icon, StatSeller seller,
-              Stat& stat);
+    void Init(engine::Handle<engine::Transform> end, std::shared_ptr<const engine::Sprite> icon,
+              StatSeller seller, Stat& stat);
     // The level label: "LVL. " followed by the stat's level plus one.
     void UpdateStatInfo(Stat& stat);
     // The hold step: while held and affordable, one level every 0.05 s of frame time.
@@ -50,7 +50,8 @@ public:
     // ---- template wiring ----
     void SetWidgets(engine::Handle<engine::Label> levelText, engine::Handle<engine::Image> icon,
                     engine::Handle<engine::Button> button, engine::Handle<engine::PointerTrigger> trigger,
-                    engine::Handle<engine::CanvasGroup> buttonGroup, engine::Handle<engine::LineRenderer> line);
+                    engine::Handle<engine::CanvasGroup> buttonGroup,
+                    engine::Handle<engine::LineRenderer> line);
 
 private:
     // One purchase of the next level; false (nothing changes) when the balance is too low.

@@ -1,7 +1,7 @@
 #pragma once
 // The world-space stat buttons of one camera setup of the car: attack and attack speed (with lines to the
-// player's weapon) and health (a line to the car). Initialised once per object; stepped every frame by the car;
-// faded out while the in-level display hides its stats.
+// player's weapon) and health (a line to the car). Initialised once per object; stepped every frame by the
+// car; faded out while the in-level display hides its stats.
 
 #include <memory>
 #include <vector>
@@ -44,7 +44,9 @@ public:
         _aspdWorldStat = aspd;
         _hpWorldStat = hp;
     }
-    void SetStatIcons(std::vector<std::shared_ptr<const engine::Sprite>> icons) { _statIcons = std::move(icons); }
+    void SetStatIcons(std::vector<std::shared_ptr<const engine::Sprite>> icons) {
+        _statIcons = std::move(icons);
+    }
     void SetCanvas(engine::Handle<engine::Canvas> canvas, engine::Handle<engine::CanvasGroup> group) {
         _canvas = canvas;
         _canvasGroup = group;

@@ -1,13 +1,13 @@
 #pragma once
-// The rewarded-video button of a summon card. While the publisher package has no rewarded video to show at the
-// placement "Summon" it is disabled and shows a spinning loading image in place of its ad image; it enables
-// itself when the package reports a rewarded video loaded.
+// The rewarded-video button of a summon card. While the publisher package has no rewarded video to show at
+// the placement "Summon" it is disabled and shows a spinning loading image in place of its ad image; it
+// enables itself when the package reports a rewarded video loaded.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/world/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/world/Tween.h"
 #include "ottaro/core/data/AdType.h"
 
 namespace Vexmoor {
@@ -21,8 +21,8 @@ public:
     // One turn of the loading image, in seconds.
     static constexpr float SpinTime = 2.0f;
 
-    // Nothing while a rewarded video is available; otherwise disabled with the spinning loading image until the
-    // package reports a rewarded video loaded (one subscription for the button's life).
+    // Nothing while a rewarded video is available; otherwise disabled with the spinning loading image until
+    // the package reports a rewarded video loaded (one subscription for the button's life).
     void CheckAdAvailable();
 
     engine::Button* Button() const noexcept { return _button.Get(); }

@@ -1,13 +1,13 @@
 #pragma once
-// A summon button: its cost in hard currency and the currency icon, interactable exactly while the hard balance
-// covers the cost. A press spends the cost first and summons only when the spend succeeded, so a summon is never
-// given without its price (nor a price taken without its summon).
+// A summon button: its cost in hard currency and the currency icon, interactable exactly while the hard
+// balance covers the cost. A press spends the cost first and summons only when the spend succeeded, so a
+// summon is never given without its price (nor a price taken without its summon).
 
 #include <functional>
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/base/Event.h"
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,9 +20,9 @@ struct AssetProvider;
 
 class SummonButton : public engine::Component {
 public:
-    // Binds the button to `onSummon` at `summonCost` (replacing an earlier binding: one press listener and one
-    // balance subscription whatever the number of calls), shows the cost and the hard-currency icon and takes
-    // the interactable state from the balance.
+    // Binds the button to `onSummon` at `summonCost` (replacing an earlier binding: one press listener and
+    // one balance subscription whatever the number of calls), shows the cost and the hard-currency icon and
+    // takes the interactable state from the balance.
     void Init(std::function<void()> onSummon, CurrencyService& currencyService, int summonCost,
               const AssetProvider& assetProvider);
 

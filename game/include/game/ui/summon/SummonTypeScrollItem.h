@@ -1,21 +1,21 @@
 #pragma once
-// One summon card of the summon tab (gear, skills or companions): its title, the small summon (11 items for 500
-// hard currency) and the big one (35 for 1500), the rewarded-video summon (11 items for watching a video), and
-// the lock overlay the tutorial shows until it introduces the card. Every summon opens the result dialog, whose
-// buttons then summon this card's kind again.
+// One summon card of the summon tab (gear, skills or companions): its title, the small summon (11 items for
+// 500 hard currency) and the big one (35 for 1500), the rewarded-video summon (11 items for watching a
+// video), and the lock overlay the tutorial shows until it introduces the card. Every summon opens the result
+// dialog, whose buttons then summon this card's kind again.
 //
-// One rewarded request runs at a time: from the press until the reward, or until the video closes without it or
-// fails to show (or the summon tab is closed), the reward button is disabled and the card listens for the
+// One rewarded request runs at a time: from the press until the reward, or until the video closes without it
+// or fails to show (or the summon tab is closed), the reward button is disabled and the card listens for the
 // reward; after that a reward no longer pays, and the button waits for the next video to load.
 
 #include <memory>
 #include <string>
 
-#include "game/configs/ConfigEnums.h"
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/base/Event.h"
 #include "engine/ui/Label.h"
+#include "game/configs/ConfigEnums.h"
 #include "game/ui/summon/RewardButton.h"
 #include "game/ui/summon/SummonButton.h"
 
@@ -30,10 +30,11 @@ public:
     // The placement of a shown video is this followed by the kind's name ("SummonGear", ...).
     static constexpr const char* ShowPlacementPrefix = "Summon";
 
-    // Keeps the references, shows `name`, binds the two summon buttons (once more on every call) and the reward
-    // button (once).
-    void Init(engine::Handle<SummonResultPanel> resultPanel, std::shared_ptr<const AssetProvider> assetProvider,
-              engine::Handle<CharacterSquad> squad, EquipItemType type, const std::string& name);
+    // Keeps the references, shows `name`, binds the two summon buttons (once more on every call) and the
+    // reward button (once).
+    void Init(engine::Handle<SummonResultPanel> resultPanel,
+              std::shared_ptr<const AssetProvider> assetProvider, engine::Handle<CharacterSquad> squad,
+              EquipItemType type, const std::string& name);
     // Shows (true) or hides the lock overlay.
     void SwitchLockTint(bool value);
     // The reward button's availability check.
@@ -54,8 +55,9 @@ public:
     bool IsLocked() const;
 
     // ---- template wiring ----
-    void Wire(engine::Handle<SummonButton> small, engine::Handle<SummonButton> big, engine::Handle<RewardButton> reward,
-              engine::Handle<engine::Label> title, engine::Handle<engine::GameObject> lockedTint) noexcept {
+    void Wire(engine::Handle<SummonButton> small, engine::Handle<SummonButton> big,
+              engine::Handle<RewardButton> reward, engine::Handle<engine::Label> title,
+              engine::Handle<engine::GameObject> lockedTint) noexcept {
         _smallSummonButton = small;
         _bigSummonButton = big;
         _rewardButton = reward;

@@ -71,7 +71,8 @@ public:
     // The stat row the stat tutorial points at (empty: none); set by the stat rows.
     virtual engine::Handle<engine::Transform> TutorialSelectedStatTransform() const { return {}; }
     virtual void SetTutorialSelectedStatTransform(engine::Handle<engine::Transform> row) { (void)row; }
-    // The swipe finger, moving from the request's position to its tween position (world points), and its hide.
+    // The swipe finger, moving from the request's position to its tween position (world points), and its
+    // hide.
     virtual void ShowTutorialSwipeFinger(const TutorialFingerRequest& request) { (void)request; }
     virtual void HideTutorialSwipeFinger() {}
 

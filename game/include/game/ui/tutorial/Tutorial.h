@@ -1,9 +1,9 @@
 #pragma once
-// The guided tutorial: one object for the whole process (created at start-up, kept across scene loads) holding
-// the stage counter (saved as "CurrentTutorialStage"), the narrator box with its black background, the comic
-// intro, the pointing finger with its isolation frame and the swipe finger. The screens decide what happens at
-// each stage: they read the stage and IsOnMainStage, listen to OnNewTutorialStage and call the finger and
-// narrator operations here.
+// The guided tutorial: one object for the whole process (created at start-up, kept across scene loads)
+// holding the stage counter (saved as "CurrentTutorialStage"), the narrator box with its black background,
+// the comic intro, the pointing finger with its isolation frame and the swipe finger. The screens decide what
+// happens at each stage: they read the stage and IsOnMainStage, listen to OnNewTutorialStage and call the
+// finger and narrator operations here.
 //
 // Stage advance: each narrator continue advances the stage by one and saves it; the stages 6, 10 and 13 (only
 // reached again after a restart) are passed over in memory, so the events seen are 1 to 5, 7 to 9, 11, 12 and
@@ -16,14 +16,14 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/common/singletons/Singleton.h"
-#include "game/configs/TutorialNarratorMessageData.h"
 #include "engine/base/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/world/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/world/Tween.h"
+#include "game/common/singletons/Singleton.h"
+#include "game/configs/TutorialNarratorMessageData.h"
 #include "game/level/LevelScreenHooks.h"
 #include "game/ui/tutorial/ITutorial.h"
 #include "game/ui/tutorial/TutorialNarator.h"
@@ -109,7 +109,9 @@ public:
     void HideTutorialSwipeFinger() override;
 
     // The narrator messages, one per stage.
-    const std::vector<TutorialNarratorMessageData>& NarratorMessages() const noexcept { return _narratorMessages; }
+    const std::vector<TutorialNarratorMessageData>& NarratorMessages() const noexcept {
+        return _narratorMessages;
+    }
     // The finger's transform and the image in use (for the screens' tests).
     engine::Transform* Finger() const noexcept { return _parts.finger.Get(); }
     engine::Image* FingerImage() const noexcept { return _fingerImage.Get(); }
@@ -149,8 +151,8 @@ private:
     void PlayComicIntro();
     void PlaceIsolation(engine::Transform& parent);
     // The pulse in place (a zero tween position) or the press, move and release sequence, on unscaled time.
-    static void StartMotion(engine::Transform& finger, engine::Transform& image, const glm::vec3& tweenPosition,
-                            engine::Tween& pulse, engine::Sequence& sequence);
+    static void StartMotion(engine::Transform& finger, engine::Transform& image,
+                            const glm::vec3& tweenPosition, engine::Tween& pulse, engine::Sequence& sequence);
     engine::Routine FingerDelay(TutorialFingerRequest request);
 
     Parts _parts;
@@ -162,7 +164,7 @@ private:
     int _currentStage = 0;
     bool _isOnMainStage = false;
     MainUI* _mainUI = nullptr;                // lives for the whole process
-    ::StateMachine* _stateMachine = nullptr;    // kept, not used
+    ::StateMachine* _stateMachine = nullptr;  // kept, not used
     std::shared_ptr<const AssetProvider> _assetProvider;
     engine::Sequence _fingerSequence;
     engine::Tween _fingerTween;

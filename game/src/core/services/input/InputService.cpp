@@ -7,9 +7,11 @@ namespace Vexmoor {
 
 glm::vec3 InputService::MousePosition() const {
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
-    if (runtime == nullptr) return glm::vec3(0.0f);
+    if (runtime == nullptr)
+        return glm::vec3(0.0f);
     const engine::PointerEventData* pointer = engine::EventSystem::Of(*runtime).PointerData(0);
-    if (pointer == nullptr) return glm::vec3(0.0f);
+    if (pointer == nullptr)
+        return glm::vec3(0.0f);
     return glm::vec3(pointer->position.x, pointer->position.y, 0.0f);
 }
 

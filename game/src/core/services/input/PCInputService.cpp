@@ -8,8 +8,12 @@ namespace {
 std::atomic<bool> mousePlatform{false};
 }  // namespace
 
-bool PCInputService::UseOnThisPlatform() noexcept { return mousePlatform.load(); }
+bool PCInputService::UseOnThisPlatform() noexcept {
+    return mousePlatform.load();
+}
 
-void PCInputService::UseOnThisPlatform(bool value) noexcept { mousePlatform.store(value); }
+void PCInputService::UseOnThisPlatform(bool value) noexcept {
+    mousePlatform.store(value);
+}
 
 }  // namespace Vexmoor

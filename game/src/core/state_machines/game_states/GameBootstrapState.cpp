@@ -2,6 +2,12 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/platform/Log.h"
+#include "engine/world/Camera.h"
+#include "engine/world/CameraBrain.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/PrefsSaver.h"
@@ -21,14 +27,7 @@
 #include "game/core/state_machines/game_states/GameplayState.h"
 #include "game/core/state_machines/game_states/LoadLevelPayload.h"
 #include "game/core/state_machines/game_states/LoadLevelState.h"
-#include "engine/world/Camera.h"
-#include "engine/world/CameraBrain.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Template.h"
 #include "game/ui/MainUI.h"
-#include "game/core/state_machines/GameStateMachine.h"
 #include "game/ui/tutorial/Tutorial.h"
 
 namespace Vexmoor {
@@ -101,8 +100,10 @@ void GameBootstrapState::SetupServices() {
 }
 
 void GameBootstrapState::CreateTutorial() {
-    if (PrefsSaver::IsTutorialComplete()) return;
-    if (_assetProvider->TutorialPrefab.empty()) return;
+    if (PrefsSaver::IsTutorialComplete())
+        return;
+    if (_assetProvider->TutorialPrefab.empty())
+        return;
     Tutorial& tutorial = engine::Instantiate<Tutorial>(
         RequireTemplate(_assetProvider->TutorialPrefab, "AssetProvider.TutorialPrefab"));
     tutorial.Init(_gameStateMachine, *_mainUI, _assetProvider);

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/characters/CharacterSquad.h"
 #include "clients/EventParameters.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
+#include "game/characters/CharacterSquad.h"
 #include "game/common/helpers/AppMetricaReport.h"
 #include "game/configs/AssetProvider.h"
 #include "game/configs/BonusLevelData.h"
@@ -21,18 +26,12 @@
 #include "game/core/services/VibrationService.h"
 #include "game/effects/DamageParticleVFX.h"
 #include "game/effects/EffectSounds.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Resources.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "game/level/Level.h"
 #include "game/level/LevelContent.h"
 #include "game/level/LevelMath.h"
 #include "game/level/LevelScreenHooks.h"
 #include "game/level/LevelTemplateData.h"
 #include "game/level/SoftCurrencyDrop.h"
-#include "ottaro/Ottaro.h"
 #include "game/projectiles/ProjectileManager.h"
 #include "game/ui/FooterNavigationBar.h"
 #include "game/ui/MainGameplayPanel.h"
@@ -41,6 +40,7 @@
 #include "game/ui/quests/PlayerQuests.h"
 #include "game/ui/stats/PlayerStatsPanel.h"
 #include "game/ui/tutorial/ITutorial.h"
+#include "ottaro/Ottaro.h"
 
 namespace Vexmoor {
 
@@ -218,7 +218,8 @@ void GameplayState::InitLevel(const engine::Template& levelPrefab) {
         BuildLevel(levelPrefab);
         return;
     }
-    // The old level stops now and is replaced when the map transition ends: a win it still had pending is off.
+    // The old level stops now and is replaced when the map transition ends: a win it still had pending is
+    // off.
     _levelInited = false;
     _currentLevel->CancelPendingWin();
     MainGameplayPanel& display = _mainUI->GetPanel<MainGameplayPanel>();

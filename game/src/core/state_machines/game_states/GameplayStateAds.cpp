@@ -7,7 +7,8 @@
 namespace Vexmoor {
 
 void GameplayState::ShowInterstitial() {
-    if (!AdsHelper::IsIntersititalCooldownOff || PrefsSaver::IsAdsRemoved()) return;
+    if (!AdsHelper::IsIntersititalCooldownOff || PrefsSaver::IsAdsRemoved())
+        return;
     OttaroSDK::Ottaro::ShowInterstitialVideo("LevelEnd");
     AdsHelper::RestartInterstitialCooldown(*_gameConfig);
 }

@@ -9,8 +9,8 @@ namespace Vexmoor {
 void LoadLevelState::Enter(LoadLevelPayload payload) {
     engine::AsyncOperation load = engine::SceneManager::LoadSceneAsync(payload.LevelToLoad);
     if (payload.OnLoadComplete) {
-        load.completed().Add(
-            [onLoadComplete = std::move(payload.OnLoadComplete)](const engine::AsyncOperation&) { onLoadComplete(); });
+        load.completed().Add([onLoadComplete = std::move(payload.OnLoadComplete)](
+                                 const engine::AsyncOperation&) { onLoadComplete(); });
     }
 }
 

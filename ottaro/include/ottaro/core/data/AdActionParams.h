@@ -1,8 +1,8 @@
 #pragma once
 // The ad action record that travels with every ad event from a format module through the controllers to the
 // ad analytics: its read side (IAdActionParams), its write side (IAdActionParamsWriter) and the shared
-// implementation (AbstractAdActionParams) that each mediation's record type derives from. A new record is made
-// for each module event.
+// implementation (AbstractAdActionParams) that each mediation's record type derives from. A new record is
+// made for each module event.
 
 #include "clients/EventParameters.h"
 #include "ottaro/core/data/AdActionResultType.h"

@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "engine/core/Handle.h"
+#include "engine/platform/DataFolder.h"
 #include "game/core/state_machines/StateInterfaces.h"
 #include "game/core/state_machines/game_states/State.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/core/Handle.h"
 
 namespace Vexmoor {
 
@@ -36,8 +36,8 @@ public:
     void SetupServices();
 
 private:
-    // Unless the tutorial is complete, creates it from the asset provider's template and initialises it with the
-    // machine, the UI root and the asset provider (a provider naming no template gives a game without the
+    // Unless the tutorial is complete, creates it from the asset provider's template and initialises it with
+    // the machine, the UI root and the asset provider (a provider naming no template gives a game without the
     // tutorial: every tutorial hook then finds none and every lock is open).
     void CreateTutorial();
 

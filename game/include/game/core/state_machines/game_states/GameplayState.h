@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "game/core/state_machines/UpdatableInterfaces.h"
-#include "game/core/state_machines/game_states/State.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
+#include "game/core/state_machines/UpdatableInterfaces.h"
+#include "game/core/state_machines/game_states/State.h"
 
 namespace Vexmoor {
 
