@@ -280,14 +280,17 @@ private:
     // The sum (six guard bits) of the aligned significands, packed at the leader's exponent field.
     static constexpr uint32_t PackSum(int32_t sum, int32_t exponent) noexcept;
     static constexpr SoftFloat Multiply(SoftFloat a, SoftFloat b) noexcept;
+    // Multiply's operands of which one at least is a zero, an infinity or a NaN.
+    [[gnu::cold]] static constexpr uint32_t MultiplySpecial(uint32_t a, uint32_t b) noexcept;
     static constexpr SoftFloat Divide(SoftFloat a, SoftFloat b) noexcept;
-    // The significand with the implicit bit, negated for a set sign bit, of a finite non-zero value, and its
-    // unbiased-plus-127 exponent; subnormals are shifted up so the leading bit is bit 23 (exponent 0 or below).
-    static constexpr int64_t Unpack(uint32_t bits, int32_t& exponent) noexcept;
-    // A result magnitude `v` with its leading bit at bit 23 and the biased exponent `r`, packed with `sign` and
-    // truncated: infinity from field 255 on, a subnormal shifted down (its low bits dropped) below field 1,
-    // zero beneath the smallest subnormal.
-    static constexpr SoftFloat PackTruncated(uint32_t sign, uint32_t v, int32_t r) noexcept;
+    // Divide's operands of which one at least is a zero, an infinity or a NaN.
+    [[gnu::cold]] static constexpr uint32_t DivideSpecial(uint32_t a, uint32_t b) noexcept;
+    // The significand with the implicit bit of a finite non-zero magnitude (no sign bit) and its biased
+    // exponent; a subnormal's is shifted up so that its leading bit is bit 23 (exponent 0 or below).
+    static constexpr uint32_t UnpackMagnitude(uint32_t magnitude, int32_t& exponent) noexcept;
+    // A result magnitude v with its leading bit at bit 23 and the biased exponent r, truncated to a finite
+    // magnitude, a subnormal (its low bits dropped) or zero below field 1, or infinity from field 255 on.
+    static constexpr uint32_t PackMagnitude(uint32_t v, int32_t r) noexcept;
 
     uint32_t _rawValue = 0;
 };
@@ -383,70 +386,78 @@ constexpr uint32_t SoftFloat::PackSumOutOfRange(uint32_t sign, uint32_t v, int32
     return RawZero;
 }
 
-constexpr int64_t SoftFloat::Unpack(uint32_t bits, int32_t& exponent) noexcept {
-    // Without a branch (a random mix of subnormal and normal operands costs no misprediction): a subnormal's
-    // fraction (not 0) is shifted up until its leading bit is the implicit one, the exponent counting down
-    // from 1; a normal value's shift is 0.
-    const uint32_t field = (bits >> 23) & 0xFFu;
-    const uint32_t fraction = bits & 0x7FFFFFu;
-    const int32_t shift = field == 0 ? std::countl_zero(fraction | 1u) - 8 : 0;
-    const auto significand = static_cast<int64_t>((fraction << shift) | 0x800000u);
-    exponent = (field == 0 ? 1 : static_cast<int32_t>(field)) - shift;
-    return (bits & SignMask) != 0 ? -significand : significand;
-}
-
-constexpr SoftFloat SoftFloat::PackTruncated(uint32_t sign, uint32_t v, int32_t r) noexcept {
-    if (r >= 255) return FromRaw(sign | RawPositiveInfinity);
-    if (r >= 1) return FromRaw(sign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu));
-    if (r >= -23) return FromRaw(sign | ((v >> (1 - r)) & 0x7FFFFFu));
-    return FromRaw(sign);
-}
-
 constexpr SoftFloat SoftFloat::Multiply(SoftFloat a, SoftFloat b) noexcept {
+    const uint32_t magnitudeA = a._rawValue & 0x7FFFFFFFu;
+    const uint32_t magnitudeB = b._rawValue & 0x7FFFFFFFu;
+    // Zeros, infinities and NaNs leave the common path (x - 1 wraps for 0).
+    if (magnitudeA - 1u >= RawMaxValue || magnitudeB - 1u >= RawMaxValue)
+        return FromRaw(MultiplySpecial(a._rawValue, b._rawValue));
     const uint32_t sign = (a._rawValue ^ b._rawValue) & SignMask;
-    if (a.RawExponent() == 255) {
-        if (a.IsNaN()) return a;
-        return (b.IsZero() || b.IsNaN()) ? FromRaw(RawNaN) : FromRaw(sign | RawPositiveInfinity);
-    }
-    if (a.IsZero()) return b.RawExponent() == 255 ? FromRaw(RawNaN) : FromRaw(sign);
-    if (b.RawExponent() == 255) return b.IsNaN() ? b : FromRaw(sign | RawPositiveInfinity);
-    if (b.IsZero()) return FromRaw(sign);
-
     int32_t eA = 0;
     int32_t eB = 0;
-    const int64_t mA = Unpack(a._rawValue, eA);
-    const int64_t mB = Unpack(b._rawValue, eB);
+    const uint64_t product = uint64_t{UnpackMagnitude(magnitudeA, eA)} * UnpackMagnitude(magnitudeB, eB);
+    // The product is floored as a signed value: a negative one's magnitude rounds up.
+    const auto v = static_cast<uint32_t>((product + (sign != 0 ? 0x7FFFFFu : 0u)) >> 23);
+    const uint32_t h = v >> 24;
+    return FromRaw(sign | PackMagnitude(v >> h, eA + eB - 127 + static_cast<int32_t>(h)));
+}
 
-    // Floor: a negative product's magnitude rounds up, a positive one's is truncated.
-    const int64_t q = (mA * mB) >> 23;
-    const uint32_t resultSign = q < 0 ? SignMask : 0u;
-    const uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
-    const int32_t h = (v >> 24) & 1u ? 1 : 0;
-    const int32_t r = eA + eB - 127 + h;
-
-    return PackTruncated(resultSign, v >> h, r);
+constexpr uint32_t SoftFloat::MultiplySpecial(uint32_t a, uint32_t b) noexcept {
+    const SoftFloat x = FromRaw(a);
+    const SoftFloat y = FromRaw(b);
+    const uint32_t sign = (a ^ b) & SignMask;
+    if (x.RawExponent() == 255) {
+        if (x.IsNaN()) return a;
+        return (y.IsZero() || y.IsNaN()) ? RawNaN : sign | RawPositiveInfinity;
+    }
+    if (x.IsZero()) return y.RawExponent() == 255 ? RawNaN : sign;
+    if (y.RawExponent() == 255) return y.IsNaN() ? b : sign | RawPositiveInfinity;
+    return sign;  // y is zero
 }
 
 constexpr SoftFloat SoftFloat::Divide(SoftFloat a, SoftFloat b) noexcept {
+    const uint32_t magnitudeA = a._rawValue & 0x7FFFFFFFu;
+    const uint32_t magnitudeB = b._rawValue & 0x7FFFFFFFu;
+    // Zeros, infinities and NaNs leave the common path (x - 1 wraps for 0).
+    if (magnitudeA - 1u >= RawMaxValue || magnitudeB - 1u >= RawMaxValue)
+        return FromRaw(DivideSpecial(a._rawValue, b._rawValue));
     const uint32_t sign = (a._rawValue ^ b._rawValue) & SignMask;
-    if (a.IsNaN() || b.IsNaN()) return FromRaw(RawNaN);
-    if (a.IsInfinity()) return b.IsInfinity() ? FromRaw(RawNaN) : FromRaw(sign | RawPositiveInfinity);
-    if (a.IsZero()) return b.IsZero() ? FromRaw(RawNaN) : FromRaw(sign);
-    if (b.IsInfinity()) return FromRaw(sign);
-    if (b.IsZero()) return FromRaw(sign | RawPositiveInfinity);
-
     int32_t eA = 0;
     int32_t eB = 0;
-    const int64_t mA = Unpack(a._rawValue, eA);
-    const int64_t mB = Unpack(b._rawValue, eB);
+    const uint32_t mA = UnpackMagnitude(magnitudeA, eA);
+    const uint32_t mB = UnpackMagnitude(magnitudeB, eB);
+    const auto v = static_cast<uint32_t>((uint64_t{mA} << 23) / mB);
+    const uint32_t h = v >> 23;
+    return FromRaw(sign | PackMagnitude(v << (1u - h), static_cast<int32_t>(126 + h) + eA - eB));
+}
 
-    const int64_t q = (mA * (int64_t{1} << 23)) / mB;  // truncated toward zero
-    const uint32_t resultSign = q < 0 ? SignMask : 0u;
-    const uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
-    const int32_t h = (v >> 23) & 1u ? 1 : 0;
-    const int32_t r = 126 + h + eA - eB;
+constexpr uint32_t SoftFloat::DivideSpecial(uint32_t a, uint32_t b) noexcept {
+    const SoftFloat x = FromRaw(a);
+    const SoftFloat y = FromRaw(b);
+    const uint32_t sign = (a ^ b) & SignMask;
+    if (x.IsNaN() || y.IsNaN()) return RawNaN;
+    if (x.IsInfinity()) return y.IsInfinity() ? RawNaN : sign | RawPositiveInfinity;
+    if (x.IsZero()) return y.IsZero() ? RawNaN : sign;
+    if (y.IsInfinity()) return sign;
+    return sign | RawPositiveInfinity;  // y is zero
+}
 
-    return PackTruncated(resultSign, h == 0 ? v << 1 : v, r);
+constexpr uint32_t SoftFloat::UnpackMagnitude(uint32_t magnitude, int32_t& exponent) noexcept {
+    const uint32_t field = magnitude >> 23;
+    const uint32_t fraction = magnitude & 0x7FFFFFu;
+    const int32_t shift = field == 0 ? std::countl_zero(fraction | 1u) - 8 : 0;
+    exponent = (field == 0 ? 1 : static_cast<int32_t>(field)) - shift;
+    return (fraction << shift) | 0x800000u;
+}
+
+constexpr uint32_t SoftFloat::PackMagnitude(uint32_t v, int32_t r) noexcept {
+    // Both forms are computed and one is chosen, so a random mix of normal, subnormal and out-of-range
+    // results costs no misprediction. v's implicit bit (bit 23) carries into the exponent field.
+    const uint32_t normal = (static_cast<uint32_t>(r - 1) << 23) + v;
+    const uint32_t drop = static_cast<uint32_t>(1 - r);
+    const uint32_t subnormal = v >> (drop < 31u ? drop : 31u);
+    const uint32_t finite = r >= 1 ? normal : subnormal;
+    return r >= 255 ? RawPositiveInfinity : finite;
 }
 
 }  // namespace Pellum::Mathematics
