@@ -70,6 +70,13 @@ constexpr std::array<int8_t, 256> MakeMsb() {
     return table;
 }
 
+// Entry t: (t - 29) << 23 modulo 2^32, the exponent field's change for a sum whose leading bit is at bit t.
+constexpr std::array<uint32_t, 32> MakeSumFieldGains() {
+    std::array<uint32_t, 32> table{};
+    for (uint32_t t = 0; t < 32; ++t) table[t] = (t << 23) - (29u << 23);
+    return table;
+}
+
 }  // namespace SoftFloatTables
 
 class SoftFloat;
@@ -274,11 +281,13 @@ private:
     static constexpr uint32_t FromInt32Bits(int32_t value) noexcept;
     static constexpr SoftFloat Add(SoftFloat a, SoftFloat b) noexcept;
     // Add's rare paths, kept out of line so that the common one stays small: a leader that is infinite or
-    // NaN, or a subnormal addend (bitsA leads); and a packed sum that overflows or is subnormal.
+    // NaN, a subnormal addend or a leader field below 26 or above 253, the addend at most 25 fields below
+    // (bitsA leads); and a packed sum that overflows or is subnormal.
     [[gnu::cold]] static constexpr uint32_t AddSpecial(uint32_t bitsA, uint32_t bitsB) noexcept;
     [[gnu::cold]] static constexpr uint32_t PackSumOutOfRange(uint32_t sign, uint32_t v, int32_t r) noexcept;
-    // The sum (six guard bits) of the aligned significands, packed at the leader's exponent field.
-    static constexpr uint32_t PackSum(int32_t sum, int32_t exponent) noexcept;
+    // The fraction (23 bits) of the magnitude v (not 0) of a sum with six guard bits, truncated; fieldGain
+    // is what the leader's field (in place) gains.
+    static constexpr uint32_t SumFraction(uint32_t v, uint32_t& fieldGain) noexcept;
     static constexpr SoftFloat Multiply(SoftFloat a, SoftFloat b) noexcept;
     // Multiply's operands of which one at least is a zero, an infinity or a NaN.
     [[gnu::cold]] static constexpr uint32_t MultiplySpecial(uint32_t a, uint32_t b) noexcept;
@@ -291,6 +300,9 @@ private:
     // A result magnitude v with its leading bit at bit 23 and the biased exponent r, truncated to a finite
     // magnitude, a subnormal (its low bits dropped) or zero below field 1, or infinity from field 255 on.
     static constexpr uint32_t PackMagnitude(uint32_t v, int32_t r) noexcept;
+
+    // What the leader's field gains (in place, modulo 2^32) when the sum's leading bit is at bit t: t - 29.
+    static constexpr std::array<uint32_t, 32> s_sumFieldGain = SoftFloatTables::MakeSumFieldGains();
 
     uint32_t _rawValue = 0;
 };
@@ -320,32 +332,45 @@ constexpr uint32_t SoftFloat::FromInt32Bits(int32_t value) noexcept {
 }
 
 constexpr SoftFloat SoftFloat::Add(SoftFloat a, SoftFloat b) noexcept {
-    // The operand with the larger exponent field leads; the magnitudes are not compared. The fields stay in
-    // place (bits 23..30) throughout.
+    // The operand of the larger magnitude leads. It has the larger exponent field, and between equal fields
+    // the order does not change the sum, so this is the usual leader by field; and the sum, unless it is
+    // zero, has the leader's sign. The two are swapped by a mask, so operands in random order cost no branch.
+    // The fields stay in place (bits 23..30) throughout.
     constexpr uint32_t kField = 0x7F800000u;
-    const uint32_t fieldA = a._rawValue & kField;
-    const uint32_t fieldB = b._rawValue & kField;
-    const uint32_t lead = fieldA < fieldB ? fieldB : fieldA;
-    const uint32_t other = fieldA < fieldB ? fieldA : fieldB;
-    // All ones when b leads: the choices below swap by this mask, so operands in random order cost no branch.
-    const uint32_t bLeads = 0u - static_cast<uint32_t>(fieldA < fieldB);
-
-    if (lead - other > (25u << 23) || lead == kField || other == 0) {
-        const uint32_t bitsA = a._rawValue ^ ((a._rawValue ^ b._rawValue) & bLeads);
-        const uint32_t bitsB = b._rawValue ^ ((a._rawValue ^ b._rawValue) & bLeads);
-        if (lead - other > (25u << 23) && lead != kField) return FromRaw(bitsA);
-        return FromRaw(AddSpecial(bitsA, bitsB));
+    const uint32_t differ = a._rawValue ^ b._rawValue;
+    const uint32_t swap = differ & (0u - static_cast<uint32_t>((a._rawValue << 1) < (b._rawValue << 1)));
+    const uint32_t leader = a._rawValue ^ swap;
+    const uint32_t addend = b._rawValue ^ swap;
+    // One test admits the common case, a leader field from 26 to 253 and the addend's at most 25 below it
+    // (so normal too): with the leader's field plus 2, wrapped to 8 bits (254 and 255 become 0 and 1),
+    // lead - 28 (wrapping below 0) is below the addend's field.
+    const uint32_t lead = (leader + (2u << 23)) & kField;
+    const uint32_t other = addend & kField;
+    if (lead - (28u << 23) >= other) [[unlikely]] {
+        // An addend more than 25 fields below a finite leader cannot reach its significand.
+        const uint32_t leadField = leader & kField;
+        if (leadField - other > (25u << 23) && leadField != kField) return FromRaw(leader);
+        return FromRaw(AddSpecial(leader, addend));
     }
 
-    // Both normal: the significands with their implicit bits and six guard bits, negated for a set sign bit
-    // ((m ^ s) - s with s all ones negates m exactly); the one of the smaller field is aligned to the other.
-    const uint32_t signA = 0u - (a._rawValue >> 31);
-    const uint32_t signB = 0u - (b._rawValue >> 31);
-    const uint32_t mA = ((((a._rawValue << 8) | SignMask) >> 2) ^ signA) - signA;
-    const uint32_t mB = ((((b._rawValue << 8) | SignMask) >> 2) ^ signB) - signB;
-    const auto leading = static_cast<int32_t>(mA ^ ((mA ^ mB) & bLeads));
-    const auto trailing = static_cast<int32_t>(mB ^ ((mA ^ mB) & bLeads));
-    return FromRaw(PackSum((trailing >> ((lead - other) >> 23)) + leading, static_cast<int32_t>(lead >> 23)));
+    // The significands with their implicit bits and six guard bits, m (leader) and n (addend). The sum's
+    // magnitude is m + floor(n / 2^d) for like signs; for a negative addend the shift floors -n, whose
+    // magnitude rounds up; and the magnitude flips for a negative leader. With s all ones for a set sign
+    // bit: floor(s n / 2^d) = ((n + s) >> d) ^ s (as floor(~x / 2^d) = ~floor(x / 2^d)), which the leader's
+    // sign flips once more; s_leader ^ s_addend is the sign of a ^ b. The addend's is held 2 bits higher
+    // and shifted by d + 2, the distance of `lead` and `other`.
+    const uint32_t unlike = static_cast<uint32_t>(static_cast<int32_t>(differ) >> 31);
+    const uint32_t leading = ((leader << 9) >> 3) + (1u << 29) + (leader >> 31);
+    const uint32_t signAddend = static_cast<uint32_t>(static_cast<int32_t>(addend) >> 31);
+    const uint32_t trailing = (((addend << 9) >> 1) + SignMask + (signAddend << 2)) >> ((lead - other) >> 23);
+    const uint32_t v = leading + (trailing ^ unlike);
+    if (v == 0) return Zero();
+    // v is at least 32 (the leader's significand less at most half the addend's, or an exact difference of
+    // multiples of 64), so the result's field is at least the leader's less 25: the sum packs onto the
+    // leader's sign and field without a range check.
+    uint32_t fieldGain = 0;
+    const uint32_t fraction = SumFraction(v, fieldGain);
+    return FromRaw((leader & (SignMask | kField)) + fieldGain + fraction);
 }
 
 constexpr uint32_t SoftFloat::AddSpecial(uint32_t bitsA, uint32_t bitsB) noexcept {
@@ -356,28 +381,30 @@ constexpr uint32_t SoftFloat::AddSpecial(uint32_t bitsA, uint32_t bitsB) noexcep
         if (bitsA != bitsB && eB == 255) return RawNaN;
         return bitsA;
     }
-    // bitsB is subnormal: no implicit bit, the scale of field 1; the leader may be subnormal too.
+    // A subnormal has no implicit bit and the scale of field 1.
     const int32_t exponent = eA > 1 ? eA : 1;
     const uint32_t magnitudeA = (bitsA & 0x7FFFFFu) | (eA != 0 ? 0x800000u : 0u);
-    const uint32_t magnitudeB = bitsB & 0x7FFFFFu;
+    const uint32_t magnitudeB = (bitsB & 0x7FFFFFu) | (eB != 0 ? 0x800000u : 0u);
     const int32_t mA = (bitsA & SignMask) != 0 ? -static_cast<int32_t>(magnitudeA) : static_cast<int32_t>(magnitudeA);
     const int32_t mB = (bitsB & SignMask) != 0 ? -static_cast<int32_t>(magnitudeB) : static_cast<int32_t>(magnitudeB);
-    return PackSum(((mB * 64) >> (exponent - 1)) + mA * 64, exponent);
-}
-
-constexpr uint32_t SoftFloat::PackSum(int32_t sum, int32_t exponent) noexcept {
+    const int32_t sum = ((mB * 64) >> (exponent - (eB > 1 ? eB : 1))) + mA * 64;
     // The arithmetic shift that aligned the addend floored a negative one (its magnitude rounds up).
     if (sum == 0) return RawZero;
     const uint32_t sign = static_cast<uint32_t>(sum) & SignMask;
     const uint32_t sumSign = 0u - (sign >> 31);
-    uint32_t v = (static_cast<uint32_t>(sum) ^ sumSign) - sumSign;
-    // The leading bit goes to bit 31, then to bit 23: the low bits below the significand are dropped.
-    const int32_t c = __builtin_clz(v);  // v is not 0
-    v = (v << c) >> 8;
-    const int32_t r = exponent + 2 - c;
-    // v holds the implicit bit at bit 23, which the addition carries into the exponent field.
-    if (static_cast<uint32_t>(r - 1) < 254u) return sign | ((static_cast<uint32_t>(r - 1) << 23) + v);
-    return PackSumOutOfRange(sign, v, r);
+    uint32_t fieldGain = 0;
+    const uint32_t fraction = SumFraction((static_cast<uint32_t>(sum) ^ sumSign) - sumSign, fieldGain);
+    const uint32_t resultField = (static_cast<uint32_t>(exponent) << 23) + fieldGain;
+    if (resultField - (1u << 23) < (254u << 23)) return sign | (resultField + fraction);
+    return PackSumOutOfRange(sign, fraction | 0x800000u, static_cast<int32_t>(resultField) >> 23);
+}
+
+constexpr uint32_t SoftFloat::SumFraction(uint32_t v, uint32_t& fieldGain) noexcept {
+    // With the leading bit at bit `top`, a right rotation by `top` brings it to bit 0 and the bits below it
+    // to the top, of which the 23 highest are the fraction (the rest are dropped).
+    const uint32_t top = static_cast<uint32_t>(__builtin_clz(v)) ^ 31u;  // v is not 0
+    fieldGain = s_sumFieldGain[top];
+    return std::rotr(v, static_cast<int>(top)) >> 9;
 }
 
 constexpr uint32_t SoftFloat::PackSumOutOfRange(uint32_t sign, uint32_t v, int32_t r) noexcept {
