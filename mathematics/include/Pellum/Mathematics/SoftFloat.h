@@ -425,7 +425,7 @@ constexpr SoftFloat SoftFloat::Multiply(SoftFloat a, SoftFloat b) noexcept {
     const uint64_t product = uint64_t{UnpackMagnitude(magnitudeA, eA)} * UnpackMagnitude(magnitudeB, eB);
     // The product is floored as a signed value: a negative one's magnitude rounds up.
     const auto v = static_cast<uint32_t>((product + (sign != 0 ? 0x7FFFFFu : 0u)) >> 23);
-    const uint32_t h = v >> 24;
+    const uint32_t h = v >> 24;  // v is below 2^25; h is 1 when its leading bit is bit 24
     return FromRaw(sign | PackMagnitude(v >> h, eA + eB - 127 + static_cast<int32_t>(h)));
 }
 
@@ -453,6 +453,8 @@ constexpr SoftFloat SoftFloat::Divide(SoftFloat a, SoftFloat b) noexcept {
     int32_t eB = 0;
     const uint32_t mA = UnpackMagnitude(magnitudeA, eA);
     const uint32_t mB = UnpackMagnitude(magnitudeB, eB);
+    // The signed quotient truncated toward zero has the magnitude of the floored quotient of the magnitudes,
+    // between 2^22 and 2^24: h is 1 when its leading bit is bit 23, else it moves up by one.
     const auto v = static_cast<uint32_t>((uint64_t{mA} << 23) / mB);
     const uint32_t h = v >> 23;
     return FromRaw(sign | PackMagnitude(v << (1u - h), static_cast<int32_t>(126 + h) + eA - eB));
@@ -470,6 +472,9 @@ constexpr uint32_t SoftFloat::DivideSpecial(uint32_t a, uint32_t b) noexcept {
 }
 
 constexpr uint32_t SoftFloat::UnpackMagnitude(uint32_t magnitude, int32_t& exponent) noexcept {
+    // Without a branch (a random mix of subnormal and normal operands costs no misprediction): a subnormal's
+    // fraction (not 0) is shifted up until its leading bit is the implicit one, the exponent counting down
+    // from 1; a normal value's shift is 0.
     const uint32_t field = magnitude >> 23;
     const uint32_t fraction = magnitude & 0x7FFFFFu;
     const int32_t shift = field == 0 ? std::countl_zero(fraction | 1u) - 8 : 0;
