@@ -1,15 +1,19 @@
-// SoftFloat addition (and the operand normalisation of * and /) against the earlier, straightforward form of
-// the same algorithms, kept here as the reference: the leader chosen by a branch, the subnormal operand
-// handled on its own path, the sum normalised through the de Bruijn leading-zero count and the byte tables.
-// Every result must have the same bits, over millions of random pairs of every kind.
+// SoftFloat +, -, * and / against the earlier, straightforward forms of the same algorithms, kept here as the
+// reference. Addition: the leader chosen by a branch, the subnormal operand handled on its own path, the sum
+// normalised through the de Bruijn leading-zero count and the byte tables. Multiplication and division: the
+// special cases first, the operands normalised with a branch for subnormals, signed significands (a signed
+// 64-bit division for the quotient) and the result packed through branches. Every result must have the same
+// bits, over millions of random pairs of every kind.
 #include <Pellum/Mathematics/SoftFloat.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -158,8 +162,7 @@ TEST(SoftFloatAddReference, GameSizedValues) {
 
 namespace {
 
-// Multiplication and division share the operands' normalisation; the earlier form of it, with a branch for
-// subnormals, is the reference here.
+// The earlier normalisation of the operands of * and /, with a branch for subnormals.
 void ReferenceNormalize(uint32_t bits, int32_t& exponent, uint32_t& significand) {
     const uint32_t field = (bits >> 23) & 0xFFu;
     const uint32_t fraction = bits & 0x7FFFFFu;
@@ -249,21 +252,94 @@ uint32_t ReferenceDivide(uint32_t a, uint32_t b) {
     return resultSign;
 }
 
-TEST(SoftFloatAddReference, ProductsAndQuotientsKeepTheirBits) {
-    std::mt19937 e(7u);
+// Counts the pairs whose product or quotient (both orders) differs from the reference.
+template <typename Pair>
+void ExpectSameProductsAndQuotients(const char* what, int samples, uint32_t seed, Pair pair) {
+    std::mt19937 engine(seed);
     int mismatches = 0;
-    for (int i = 0; i < 4'000'000; ++i) {
-        // Every field, subnormals a quarter of the time, small fractions now and then.
+    for (int i = 0; i < samples; ++i) {
+        const auto [a, b] = pair(engine);
+        const SoftFloat x = SoftFloat::FromRaw(a);
+        const SoftFloat y = SoftFloat::FromRaw(b);
+        const bool same =
+            (x * y).RawValue() == ReferenceMultiply(a, b) && (y * x).RawValue() == ReferenceMultiply(b, a) &&
+            (x / y).RawValue() == ReferenceDivide(a, b) && (y / x).RawValue() == ReferenceDivide(b, a);
+        if (!same && mismatches++ < 5)
+            ADD_FAILURE() << what << std::hex << ": 0x" << a << ", 0x" << b;
+    }
+    EXPECT_EQ(mismatches, 0) << what;
+}
+
+TEST(SoftFloatAddReference, ProductsAndQuotientsKeepTheirBits) {
+    // Every field, subnormals a quarter of the time, small fractions now and then.
+    ExpectSameProductsAndQuotients("every field", 4'000'000, 7u, [](std::mt19937& e) {
         const auto one = [&e] {
             const uint32_t field = Bits(e) % 4u == 0 ? 0u : Bits(e) % 256u;
             return Sign(e) | (field << 23) | (Fraction(e) >> (Bits(e) % 8u == 0 ? Bits(e) % 24u : 0u));
         };
-        const uint32_t a = one();
-        const uint32_t b = one();
-        const uint32_t product = (SoftFloat::FromRaw(a) * SoftFloat::FromRaw(b)).RawValue();
-        const uint32_t quotient = (SoftFloat::FromRaw(a) / SoftFloat::FromRaw(b)).RawValue();
-        if ((product != ReferenceMultiply(a, b) || quotient != ReferenceDivide(a, b)) && mismatches++ < 5)
+        return Pair{one(), one()};
+    });
+}
+
+TEST(SoftFloatAddReference, ProductsAndQuotientsAtTheEdgesOfTheRange) {
+    // Fields whose product or quotient lands just below the smallest subnormal, among the subnormals, at the
+    // smallest normals, or around the largest finite values and overflow; subnormal operands included.
+    const auto field = [](std::mt19937& e) { return Bits(e) % 8u == 0 ? 0u : 1u + Bits(e) % 254u; };
+    const auto withField = [](std::mt19937& e, int32_t f) {
+        return Sign(e) | (static_cast<uint32_t>(std::clamp(f, 0, 254)) << 23) | Fraction(e);
+    };
+    ExpectSameProductsAndQuotients("quotient edges", 4'000'000, 8u, [&](std::mt19937& e) {
+        // The quotient's field is about 127 + eA - eB.
+        const uint32_t fieldB = field(e);
+        const int32_t target = Bits(e) % 2u == 0 ? static_cast<int32_t>(Bits(e) % 34u) - 28
+                                                 : 250 + static_cast<int32_t>(Bits(e) % 8u);
+        return Pair{withField(e, target - 127 + static_cast<int32_t>(fieldB)),
+                    Sign(e) | (fieldB << 23) | Fraction(e)};
+    });
+    ExpectSameProductsAndQuotients("product edges", 4'000'000, 9u, [&](std::mt19937& e) {
+        // The product's field is about eA + eB - 127.
+        const uint32_t fieldB = field(e);
+        const int32_t target = Bits(e) % 2u == 0 ? static_cast<int32_t>(Bits(e) % 34u) - 28
+                                                 : 250 + static_cast<int32_t>(Bits(e) % 8u);
+        return Pair{withField(e, target + 127 - static_cast<int32_t>(fieldB)),
+                    Sign(e) | (fieldB << 23) | Fraction(e)};
+    });
+}
+
+// Zeros, infinities, NaNs of both signs and several payloads, the subnormal and normal limits and values next
+// to 1, each against every other and against random values of every kind, through +, -, * and /.
+TEST(SoftFloatAddReference, SpecialOperandsKeepTheirBits) {
+    constexpr std::array<uint32_t, 16> kSpecials = {0x00000000u, 0x7F800000u, 0x7FC00000u, 0x7F800001u,
+                                                    0x7FBFFFFFu, 0x7FFFFFFFu, 0x00000001u, 0x00000002u,
+                                                    0x007FFFFFu, 0x00800000u, 0x00800001u, 0x7F7FFFFFu,
+                                                    0x7F000000u, 0x3F800000u, 0x3FFFFFFFu, 0x0C800000u};
+    std::vector<uint32_t> specials;
+    for (const uint32_t bits : kSpecials) {
+        specials.push_back(bits);
+        specials.push_back(bits | SoftFloat::SignMask);
+    }
+    const auto check = [](uint32_t a, uint32_t b) {
+        const SoftFloat x = SoftFloat::FromRaw(a);
+        const SoftFloat y = SoftFloat::FromRaw(b);
+        return (x + y).RawValue() == ReferenceAdd(a, b) &&
+               (x - y).RawValue() == ReferenceAdd(a, b ^ SoftFloat::SignMask) &&
+               (x * y).RawValue() == ReferenceMultiply(a, b) && (x / y).RawValue() == ReferenceDivide(a, b);
+    };
+    int mismatches = 0;
+    const auto expect = [&](uint32_t a, uint32_t b) {
+        if (!(check(a, b) && check(b, a)) && mismatches++ < 5)
             ADD_FAILURE() << std::hex << "0x" << a << ", 0x" << b;
+    };
+    for (const uint32_t a : specials) {
+        for (const uint32_t b : specials)
+            expect(a, b);
+    }
+    std::mt19937 e(10u);
+    for (int i = 0; i < 100'000; ++i) {
+        const uint32_t field = Bits(e) % 4u == 0 ? 0u : Bits(e) % 256u;
+        const uint32_t random = Sign(e) | (field << 23) | Fraction(e);
+        for (const uint32_t special : specials)
+            expect(special, random);
     }
     EXPECT_EQ(mismatches, 0);
 }

@@ -74,6 +74,14 @@ constexpr std::array<int8_t, 256> MakeMsb() {
     return table;
 }
 
+// Entry t: (t - 29) << 23 modulo 2^32, the exponent field's change for a sum whose leading bit is at bit t.
+constexpr std::array<uint32_t, 32> MakeSumFieldGains() {
+    std::array<uint32_t, 32> table{};
+    for (uint32_t t = 0; t < 32; ++t)
+        table[t] = (t << 23) - (29u << 23);
+    return table;
+}
+
 }  // namespace SoftFloatTables
 
 class SoftFloat;
@@ -297,21 +305,28 @@ private:
     static constexpr uint32_t FromInt32Bits(int32_t value) noexcept;
     static constexpr SoftFloat Add(SoftFloat a, SoftFloat b) noexcept;
     // Add's rare paths, kept out of line so that the common one stays small: a leader that is infinite or
-    // NaN, or a subnormal addend (bitsA leads); and a packed sum that overflows or is subnormal.
+    // NaN, a subnormal addend or a leader field below 26 or above 253, the addend at most 25 fields below
+    // (bitsA leads); and a packed sum that overflows or is subnormal.
     [[gnu::cold]] static constexpr uint32_t AddSpecial(uint32_t bitsA, uint32_t bitsB) noexcept;
     [[gnu::cold]] static constexpr uint32_t PackSumOutOfRange(uint32_t sign, uint32_t v, int32_t r) noexcept;
-    // The sum (six guard bits) of the aligned significands, packed at the leader's exponent field.
-    static constexpr uint32_t PackSum(int32_t sum, int32_t exponent) noexcept;
+    // The fraction (23 bits) of the magnitude v (not 0) of a sum with six guard bits, truncated; fieldGain
+    // is what the leader's field (in place) gains.
+    static constexpr uint32_t SumFraction(uint32_t v, uint32_t& fieldGain) noexcept;
     static constexpr SoftFloat Multiply(SoftFloat a, SoftFloat b) noexcept;
+    // Multiply's operands of which one at least is a zero, an infinity or a NaN.
+    [[gnu::cold]] static constexpr uint32_t MultiplySpecial(uint32_t a, uint32_t b) noexcept;
     static constexpr SoftFloat Divide(SoftFloat a, SoftFloat b) noexcept;
-    // The significand with the implicit bit, negated for a set sign bit, of a finite non-zero value, and its
-    // unbiased-plus-127 exponent; subnormals are shifted up so the leading bit is bit 23 (exponent 0 or
-    // below).
-    static constexpr int64_t Unpack(uint32_t bits, int32_t& exponent) noexcept;
-    // A result magnitude `v` with its leading bit at bit 23 and the biased exponent `r`, packed with `sign`
-    // and truncated: infinity from field 255 on, a subnormal shifted down (its low bits dropped) below field
-    // 1, zero beneath the smallest subnormal.
-    static constexpr SoftFloat PackTruncated(uint32_t sign, uint32_t v, int32_t r) noexcept;
+    // Divide's operands of which one at least is a zero, an infinity or a NaN.
+    [[gnu::cold]] static constexpr uint32_t DivideSpecial(uint32_t a, uint32_t b) noexcept;
+    // The significand with the implicit bit of a finite non-zero magnitude (no sign bit) and its biased
+    // exponent; a subnormal's is shifted up so that its leading bit is bit 23 (exponent 0 or below).
+    static constexpr uint32_t UnpackMagnitude(uint32_t magnitude, int32_t& exponent) noexcept;
+    // A result magnitude v with its leading bit at bit 23 and the biased exponent r, truncated to a finite
+    // magnitude, a subnormal (its low bits dropped) or zero below field 1, or infinity from field 255 on.
+    static constexpr uint32_t PackMagnitude(uint32_t v, int32_t r) noexcept;
+
+    // What the leader's field gains (in place, modulo 2^32) when the sum's leading bit is at bit t: t - 29.
+    static constexpr std::array<uint32_t, 32> s_sumFieldGain = SoftFloatTables::MakeSumFieldGains();
 
     uint32_t _rawValue = 0;
 };
@@ -345,33 +360,47 @@ constexpr uint32_t SoftFloat::FromInt32Bits(int32_t value) noexcept {
 }
 
 constexpr SoftFloat SoftFloat::Add(SoftFloat a, SoftFloat b) noexcept {
-    // The operand with the larger exponent field leads; the magnitudes are not compared. The fields stay in
-    // place (bits 23..30) throughout.
+    // The operand of the larger magnitude leads. It has the larger exponent field, and between equal fields
+    // the order does not change the sum, so this is the usual leader by field; and the sum, unless it is
+    // zero, has the leader's sign. The two are swapped by a mask, so operands in random order cost no branch.
+    // The fields stay in place (bits 23..30) throughout.
     constexpr uint32_t kField = 0x7F800000u;
-    const uint32_t fieldA = a._rawValue & kField;
-    const uint32_t fieldB = b._rawValue & kField;
-    const uint32_t lead = fieldA < fieldB ? fieldB : fieldA;
-    const uint32_t other = fieldA < fieldB ? fieldA : fieldB;
-    // All ones when b leads: the choices below swap by this mask, so operands in random order cost no branch.
-    const uint32_t bLeads = 0u - static_cast<uint32_t>(fieldA < fieldB);
-
-    if (lead - other > (25u << 23) || lead == kField || other == 0) {
-        const uint32_t bitsA = a._rawValue ^ ((a._rawValue ^ b._rawValue) & bLeads);
-        const uint32_t bitsB = b._rawValue ^ ((a._rawValue ^ b._rawValue) & bLeads);
-        if (lead - other > (25u << 23) && lead != kField)
-            return FromRaw(bitsA);
-        return FromRaw(AddSpecial(bitsA, bitsB));
+    const uint32_t differ = a._rawValue ^ b._rawValue;
+    const uint32_t swap = differ & (0u - static_cast<uint32_t>((a._rawValue << 1) < (b._rawValue << 1)));
+    const uint32_t leader = a._rawValue ^ swap;
+    const uint32_t addend = b._rawValue ^ swap;
+    // One test admits the common case, a leader field from 26 to 253 and the addend's at most 25 below it
+    // (so normal too): with the leader's field plus 2, wrapped to 8 bits (254 and 255 become 0 and 1),
+    // lead - 28 (wrapping below 0) is below the addend's field.
+    const uint32_t lead = (leader + (2u << 23)) & kField;
+    const uint32_t other = addend & kField;
+    if (lead - (28u << 23) >= other) [[unlikely]] {
+        // An addend more than 25 fields below a finite leader cannot reach its significand.
+        const uint32_t leadField = leader & kField;
+        if (leadField - other > (25u << 23) && leadField != kField)
+            return FromRaw(leader);
+        return FromRaw(AddSpecial(leader, addend));
     }
 
-    // Both normal: the significands with their implicit bits and six guard bits, negated for a set sign bit
-    // ((m ^ s) - s with s all ones negates m exactly); the one of the smaller field is aligned to the other.
-    const uint32_t signA = 0u - (a._rawValue >> 31);
-    const uint32_t signB = 0u - (b._rawValue >> 31);
-    const uint32_t mA = ((((a._rawValue << 8) | SignMask) >> 2) ^ signA) - signA;
-    const uint32_t mB = ((((b._rawValue << 8) | SignMask) >> 2) ^ signB) - signB;
-    const auto leading = static_cast<int32_t>(mA ^ ((mA ^ mB) & bLeads));
-    const auto trailing = static_cast<int32_t>(mB ^ ((mA ^ mB) & bLeads));
-    return FromRaw(PackSum((trailing >> ((lead - other) >> 23)) + leading, static_cast<int32_t>(lead >> 23)));
+    // The significands with their implicit bits and six guard bits, m (leader) and n (addend). The sum's
+    // magnitude is m + floor(n / 2^d) for like signs; for a negative addend the shift floors -n, whose
+    // magnitude rounds up; and the magnitude flips for a negative leader. With s all ones for a set sign
+    // bit: floor(s n / 2^d) = ((n + s) >> d) ^ s (as floor(~x / 2^d) = ~floor(x / 2^d)), which the leader's
+    // sign flips once more; s_leader ^ s_addend is the sign of a ^ b. The addend's is held 2 bits higher
+    // and shifted by d + 2, the distance of `lead` and `other`.
+    const uint32_t unlike = static_cast<uint32_t>(static_cast<int32_t>(differ) >> 31);
+    const uint32_t leading = ((leader << 9) >> 3) + (1u << 29) + (leader >> 31);
+    const uint32_t signAddend = static_cast<uint32_t>(static_cast<int32_t>(addend) >> 31);
+    const uint32_t trailing = (((addend << 9) >> 1) + SignMask + (signAddend << 2)) >> ((lead - other) >> 23);
+    const uint32_t v = leading + (trailing ^ unlike);
+    if (v == 0)
+        return Zero();
+    // v is at least 32 (the leader's significand less at most half the addend's, or an exact difference of
+    // multiples of 64), so the result's field is at least the leader's less 25: the sum packs onto the
+    // leader's sign and field without a range check.
+    uint32_t fieldGain = 0;
+    const uint32_t fraction = SumFraction(v, fieldGain);
+    return FromRaw((leader & (SignMask | kField)) + fieldGain + fraction);
 }
 
 constexpr uint32_t SoftFloat::AddSpecial(uint32_t bitsA, uint32_t bitsB) noexcept {
@@ -383,32 +412,34 @@ constexpr uint32_t SoftFloat::AddSpecial(uint32_t bitsA, uint32_t bitsB) noexcep
             return RawNaN;
         return bitsA;
     }
-    // bitsB is subnormal: no implicit bit, the scale of field 1; the leader may be subnormal too.
+    // A subnormal has no implicit bit and the scale of field 1.
     const int32_t exponent = eA > 1 ? eA : 1;
     const uint32_t magnitudeA = (bitsA & 0x7FFFFFu) | (eA != 0 ? 0x800000u : 0u);
-    const uint32_t magnitudeB = bitsB & 0x7FFFFFu;
+    const uint32_t magnitudeB = (bitsB & 0x7FFFFFu) | (eB != 0 ? 0x800000u : 0u);
     const int32_t mA =
         (bitsA & SignMask) != 0 ? -static_cast<int32_t>(magnitudeA) : static_cast<int32_t>(magnitudeA);
     const int32_t mB =
         (bitsB & SignMask) != 0 ? -static_cast<int32_t>(magnitudeB) : static_cast<int32_t>(magnitudeB);
-    return PackSum(((mB * 64) >> (exponent - 1)) + mA * 64, exponent);
-}
-
-constexpr uint32_t SoftFloat::PackSum(int32_t sum, int32_t exponent) noexcept {
+    const int32_t sum = ((mB * 64) >> (exponent - (eB > 1 ? eB : 1))) + mA * 64;
     // The arithmetic shift that aligned the addend floored a negative one (its magnitude rounds up).
     if (sum == 0)
         return RawZero;
     const uint32_t sign = static_cast<uint32_t>(sum) & SignMask;
     const uint32_t sumSign = 0u - (sign >> 31);
-    uint32_t v = (static_cast<uint32_t>(sum) ^ sumSign) - sumSign;
-    // The leading bit goes to bit 31, then to bit 23: the low bits below the significand are dropped.
-    const int32_t c = __builtin_clz(v);  // v is not 0
-    v = (v << c) >> 8;
-    const int32_t r = exponent + 2 - c;
-    // v holds the implicit bit at bit 23, which the addition carries into the exponent field.
-    if (static_cast<uint32_t>(r - 1) < 254u)
-        return sign | ((static_cast<uint32_t>(r - 1) << 23) + v);
-    return PackSumOutOfRange(sign, v, r);
+    uint32_t fieldGain = 0;
+    const uint32_t fraction = SumFraction((static_cast<uint32_t>(sum) ^ sumSign) - sumSign, fieldGain);
+    const uint32_t resultField = (static_cast<uint32_t>(exponent) << 23) + fieldGain;
+    if (resultField - (1u << 23) < (254u << 23))
+        return sign | (resultField + fraction);
+    return PackSumOutOfRange(sign, fraction | 0x800000u, static_cast<int32_t>(resultField) >> 23);
+}
+
+constexpr uint32_t SoftFloat::SumFraction(uint32_t v, uint32_t& fieldGain) noexcept {
+    // With the leading bit at bit `top`, a right rotation by `top` brings it to bit 0 and the bits below it
+    // to the top, of which the 23 highest are the fraction (the rest are dropped).
+    const uint32_t top = static_cast<uint32_t>(__builtin_clz(v)) ^ 31u;  // v is not 0
+    fieldGain = s_sumFieldGain[top];
+    return std::rotr(v, static_cast<int>(top)) >> 9;
 }
 
 constexpr uint32_t SoftFloat::PackSumOutOfRange(uint32_t sign, uint32_t v, int32_t r) noexcept {
@@ -419,82 +450,90 @@ constexpr uint32_t SoftFloat::PackSumOutOfRange(uint32_t sign, uint32_t v, int32
     return RawZero;
 }
 
-constexpr int64_t SoftFloat::Unpack(uint32_t bits, int32_t& exponent) noexcept {
-    // Without a branch (a random mix of subnormal and normal operands costs no misprediction): a subnormal's
-    // fraction (not 0) is shifted up until its leading bit is the implicit one, the exponent counting down
-    // from 1; a normal value's shift is 0.
-    const uint32_t field = (bits >> 23) & 0xFFu;
-    const uint32_t fraction = bits & 0x7FFFFFu;
-    const int32_t shift = field == 0 ? std::countl_zero(fraction | 1u) - 8 : 0;
-    const auto significand = static_cast<int64_t>((fraction << shift) | 0x800000u);
-    exponent = (field == 0 ? 1 : static_cast<int32_t>(field)) - shift;
-    return (bits & SignMask) != 0 ? -significand : significand;
-}
-
-constexpr SoftFloat SoftFloat::PackTruncated(uint32_t sign, uint32_t v, int32_t r) noexcept {
-    if (r >= 255)
-        return FromRaw(sign | RawPositiveInfinity);
-    if (r >= 1)
-        return FromRaw(sign | (static_cast<uint32_t>(r) << 23) | (v & 0x7FFFFFu));
-    if (r >= -23)
-        return FromRaw(sign | ((v >> (1 - r)) & 0x7FFFFFu));
-    return FromRaw(sign);
-}
-
 constexpr SoftFloat SoftFloat::Multiply(SoftFloat a, SoftFloat b) noexcept {
+    const uint32_t magnitudeA = a._rawValue & 0x7FFFFFFFu;
+    const uint32_t magnitudeB = b._rawValue & 0x7FFFFFFFu;
+    // Zeros, infinities and NaNs leave the common path (x - 1 wraps for 0).
+    if (magnitudeA - 1u >= RawMaxValue || magnitudeB - 1u >= RawMaxValue)
+        return FromRaw(MultiplySpecial(a._rawValue, b._rawValue));
     const uint32_t sign = (a._rawValue ^ b._rawValue) & SignMask;
-    if (a.RawExponent() == 255) {
-        if (a.IsNaN())
-            return a;
-        return (b.IsZero() || b.IsNaN()) ? FromRaw(RawNaN) : FromRaw(sign | RawPositiveInfinity);
-    }
-    if (a.IsZero())
-        return b.RawExponent() == 255 ? FromRaw(RawNaN) : FromRaw(sign);
-    if (b.RawExponent() == 255)
-        return b.IsNaN() ? b : FromRaw(sign | RawPositiveInfinity);
-    if (b.IsZero())
-        return FromRaw(sign);
-
     int32_t eA = 0;
     int32_t eB = 0;
-    const int64_t mA = Unpack(a._rawValue, eA);
-    const int64_t mB = Unpack(b._rawValue, eB);
+    const uint64_t product = uint64_t{UnpackMagnitude(magnitudeA, eA)} * UnpackMagnitude(magnitudeB, eB);
+    // The product is floored as a signed value: a negative one's magnitude rounds up.
+    const auto v = static_cast<uint32_t>((product + (sign != 0 ? 0x7FFFFFu : 0u)) >> 23);
+    const uint32_t h = v >> 24;  // v is below 2^25; h is 1 when its leading bit is bit 24
+    return FromRaw(sign | PackMagnitude(v >> h, eA + eB - 127 + static_cast<int32_t>(h)));
+}
 
-    // Floor: a negative product's magnitude rounds up, a positive one's is truncated.
-    const int64_t q = (mA * mB) >> 23;
-    const uint32_t resultSign = q < 0 ? SignMask : 0u;
-    const uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
-    const int32_t h = (v >> 24) & 1u ? 1 : 0;
-    const int32_t r = eA + eB - 127 + h;
-
-    return PackTruncated(resultSign, v >> h, r);
+constexpr uint32_t SoftFloat::MultiplySpecial(uint32_t a, uint32_t b) noexcept {
+    const SoftFloat x = FromRaw(a);
+    const SoftFloat y = FromRaw(b);
+    const uint32_t sign = (a ^ b) & SignMask;
+    if (x.RawExponent() == 255) {
+        if (x.IsNaN())
+            return a;
+        return (y.IsZero() || y.IsNaN()) ? RawNaN : sign | RawPositiveInfinity;
+    }
+    if (x.IsZero())
+        return y.RawExponent() == 255 ? RawNaN : sign;
+    if (y.RawExponent() == 255)
+        return y.IsNaN() ? b : sign | RawPositiveInfinity;
+    return sign;  // y is zero
 }
 
 constexpr SoftFloat SoftFloat::Divide(SoftFloat a, SoftFloat b) noexcept {
+    const uint32_t magnitudeA = a._rawValue & 0x7FFFFFFFu;
+    const uint32_t magnitudeB = b._rawValue & 0x7FFFFFFFu;
+    // Zeros, infinities and NaNs leave the common path (x - 1 wraps for 0).
+    if (magnitudeA - 1u >= RawMaxValue || magnitudeB - 1u >= RawMaxValue)
+        return FromRaw(DivideSpecial(a._rawValue, b._rawValue));
     const uint32_t sign = (a._rawValue ^ b._rawValue) & SignMask;
-    if (a.IsNaN() || b.IsNaN())
-        return FromRaw(RawNaN);
-    if (a.IsInfinity())
-        return b.IsInfinity() ? FromRaw(RawNaN) : FromRaw(sign | RawPositiveInfinity);
-    if (a.IsZero())
-        return b.IsZero() ? FromRaw(RawNaN) : FromRaw(sign);
-    if (b.IsInfinity())
-        return FromRaw(sign);
-    if (b.IsZero())
-        return FromRaw(sign | RawPositiveInfinity);
-
     int32_t eA = 0;
     int32_t eB = 0;
-    const int64_t mA = Unpack(a._rawValue, eA);
-    const int64_t mB = Unpack(b._rawValue, eB);
+    const uint32_t mA = UnpackMagnitude(magnitudeA, eA);
+    const uint32_t mB = UnpackMagnitude(magnitudeB, eB);
+    // The signed quotient truncated toward zero has the magnitude of the floored quotient of the magnitudes,
+    // between 2^22 and 2^24: h is 1 when its leading bit is bit 23, else it moves up by one.
+    const auto v = static_cast<uint32_t>((uint64_t{mA} << 23) / mB);
+    const uint32_t h = v >> 23;
+    return FromRaw(sign | PackMagnitude(v << (1u - h), static_cast<int32_t>(126 + h) + eA - eB));
+}
 
-    const int64_t q = (mA * (int64_t{1} << 23)) / mB;  // truncated toward zero
-    const uint32_t resultSign = q < 0 ? SignMask : 0u;
-    const uint32_t v = static_cast<uint32_t>(q < 0 ? -q : q);
-    const int32_t h = (v >> 23) & 1u ? 1 : 0;
-    const int32_t r = 126 + h + eA - eB;
+constexpr uint32_t SoftFloat::DivideSpecial(uint32_t a, uint32_t b) noexcept {
+    const SoftFloat x = FromRaw(a);
+    const SoftFloat y = FromRaw(b);
+    const uint32_t sign = (a ^ b) & SignMask;
+    if (x.IsNaN() || y.IsNaN())
+        return RawNaN;
+    if (x.IsInfinity())
+        return y.IsInfinity() ? RawNaN : sign | RawPositiveInfinity;
+    if (x.IsZero())
+        return y.IsZero() ? RawNaN : sign;
+    if (y.IsInfinity())
+        return sign;
+    return sign | RawPositiveInfinity;  // y is zero
+}
 
-    return PackTruncated(resultSign, h == 0 ? v << 1 : v, r);
+constexpr uint32_t SoftFloat::UnpackMagnitude(uint32_t magnitude, int32_t& exponent) noexcept {
+    // Without a branch (a random mix of subnormal and normal operands costs no misprediction): a subnormal's
+    // fraction (not 0) is shifted up until its leading bit is the implicit one, the exponent counting down
+    // from 1; a normal value's shift is 0.
+    const uint32_t field = magnitude >> 23;
+    const uint32_t fraction = magnitude & 0x7FFFFFu;
+    const int32_t shift = field == 0 ? std::countl_zero(fraction | 1u) - 8 : 0;
+    exponent = (field == 0 ? 1 : static_cast<int32_t>(field)) - shift;
+    return (fraction << shift) | 0x800000u;
+}
+
+constexpr uint32_t SoftFloat::PackMagnitude(uint32_t v, int32_t r) noexcept {
+    // Both forms are computed and one is chosen, so a random mix of normal, subnormal and out-of-range
+    // results costs no misprediction. v's implicit bit (bit 23) carries into the exponent field.
+    const uint32_t normal = (static_cast<uint32_t>(r - 1) << 23) + v;
+    const uint32_t drop = static_cast<uint32_t>(1 - r);
+    const uint32_t subnormal = v >> (drop < 31u ? drop : 31u);
+    const uint32_t finite = r >= 1 ? normal : subnormal;
+    return r >= 255 ? RawPositiveInfinity : finite;
 }
 
 }  // namespace Pellum::Mathematics
