@@ -45,7 +45,7 @@ AdvertisingManager::AdvertisingManager() {
 
 template <class Controller>
 void AdvertisingManager::SubscribeController(Controller& controller) {
-    const auto pass = [this](AdEvent& target) {
+    const auto pass = [](AdEvent& target) {
         return [&target](const IAdActionParams& params) {
             if (target.HasListeners())
                 target.Raise(params);

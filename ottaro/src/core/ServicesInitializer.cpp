@@ -8,6 +8,14 @@
 
 namespace OttaroSDK::Module::Core {
 
+namespace {
+// The full name of the service's own class.
+template <class T>
+std::string ConcreteTypeName(const T& object) {
+    return FullTypeName(typeid(object));
+}
+}  // namespace
+
 ServicesInitializer::ServicesInitializer() {
     _availableServices.CollectionChanged.Add(
         std::weak_ptr<const void>(lifetime_),
@@ -49,8 +57,7 @@ void ServicesInitializer::Initialize(std::span<const ServicePtr> services, bool 
         try {
             service->Initialize(isTrackingEnabled);
         } catch (const std::exception& e) {
-            Ottaro::LogError("Service " + FullTypeName(typeid(*service)) +
-                             " failed to initialize: " + e.what());
+            Ottaro::LogError("Service " + ConcreteTypeName(*service) + " failed to initialize: " + e.what());
             if (std::find(_initializingServices.begin(), _initializingServices.end(), service) !=
                 _initializingServices.end())
                 OnServiceInitialized(service, InitializationStatus::Failed);
@@ -65,7 +72,7 @@ void ServicesInitializer::OnServiceInitialized(const ServicePtr& service, Initia
             break;
         case InitializationStatus::Failed:
             _isAnyServiceInitializationFailed = true;
-            Ottaro::LogError("Service " + FullTypeName(typeid(*service)) + " initialized " + "with status " +
+            Ottaro::LogError("Service " + ConcreteTypeName(*service) + " initialized " + "with status " +
                              ToString(status));
             if (_availableServices.Contains(service))
                 _availableServices.Remove(service);

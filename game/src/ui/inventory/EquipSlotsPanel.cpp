@@ -160,7 +160,7 @@ void EquipSlotsPanel::StartTutorialSteps(int stage, bool companionsTab) {
     ITutorial* tutorial = TutorialAtStage(stage);
     if (tutorial == nullptr)
         return;
-    OnEquipModeEnabled.Add(Lifetime(), [this, stage, companionsTab] {
+    OnEquipModeEnabled.Add(Lifetime(), [this, companionsTab] {
         ITutorial* current = FindTutorial();
         EquipSlotButton* first = Slot(0);
         if (current == nullptr || !current->IsOnMainStage() || first == nullptr)

@@ -67,8 +67,10 @@ protected:
                                         "key");
             index.emplace(type, service);
         } else if (change.action == CollectionChangeAction::Remove && !change.oldItems.empty()) {
-            if (const auto& removed = change.oldItems.front())
-                index.erase(std::type_index(typeid(*removed)));
+            if (const auto& removed = change.oldItems.front()) {
+                const auto& object = *removed;
+                index.erase(std::type_index(typeid(object)));
+            }
         }
     }
 
