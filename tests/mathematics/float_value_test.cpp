@@ -201,8 +201,8 @@ TYPED_TEST(FloatValues, TextFormsFillTheTemplateRowByRowWithTheLetterF) {
 // --------------------------------------------------------------------------------
 
 struct HashConstants {
-    std::function<uint32_t(std::size_t)>
-        unitHash;  // hash of the value with raw bits 1 in lane e, 0 elsewhere
+    // The hash of the value with raw bits 1 in lane e, 0 elsewhere.
+    std::function<uint32_t(std::size_t)> unitHash;
     uint32_t base;
     std::vector<uint32_t> k;
     const char* name;

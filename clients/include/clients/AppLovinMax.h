@@ -69,8 +69,8 @@ struct MaxFullScreenCallbacks {
     engine::Event<const std::string&, const MaxAdInfo&> OnAdClickedEvent;
     engine::Event<const std::string&, const MaxAdInfo&> OnAdHiddenEvent;
     engine::Event<const std::string&, const MaxAdInfo&> OnAdRevenuePaidEvent;
-    engine::Event<const std::string&, const MaxReward&, const MaxAdInfo&>
-        OnAdReceivedRewardEvent;  // rewarded
+    // Rewarded videos only.
+    engine::Event<const std::string&, const MaxReward&, const MaxAdInfo&> OnAdReceivedRewardEvent;
 };
 
 struct MaxBannerCallbacks {

@@ -474,9 +474,9 @@ void CollectActivationChanges(GameObject& go, bool parentActive, std::vector<Gam
 }  // namespace
 
 namespace {
-// The objects RefreshActivation works on, kept from call to call so that pooled objects going in and out
-// allocate nothing. A call nested in the enable/disable handlers of another works above the outer one's
-// entries (by index: the room may move) and gives its own back when it returns.
+// One RefreshActivation's part of a list the runtime keeps from call to call, so that pooled objects going in
+// and out allocate nothing. A call nested in the enable/disable handlers of another works above the outer
+// one's entries (by index: the room may move) and gives its own back when it returns.
 class ActivationStack {
 public:
     explicit ActivationStack(std::vector<GameObject*>& objects) : objects_(objects), begin_(objects.size()) {}
@@ -493,12 +493,10 @@ private:
     std::vector<GameObject*>& objects_;
     std::size_t begin_;
 };
-thread_local std::vector<GameObject*> activationChanges;
-thread_local std::vector<GameObject*> activationStops;
 }  // namespace
 
 void Runtime::RefreshActivation(GameObject& root) {
-    const ActivationStack changed(activationChanges);
+    const ActivationStack changed(activationChanges_);
     const bool parentActive = root.parent_ == nullptr || root.parent_->activeInHierarchy_;
     CollectActivationChanges(root, parentActive, changed.objects(),
                              [](GameObject& go, bool active) { go.activeInHierarchy_ = active; });
@@ -507,7 +505,7 @@ void Runtime::RefreshActivation(GameObject& root) {
     for (GameObject* go : changed.Own())
         ++go->subtreeChanges_;
     {
-        const ActivationStack deactivated(activationStops);
+        const ActivationStack deactivated(activationStops_);
         for (GameObject* go : changed.Own())
             if (!go->activeInHierarchy_)
                 deactivated.objects().push_back(go);

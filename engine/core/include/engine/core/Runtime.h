@@ -255,8 +255,8 @@ private:
 
     std::vector<GameObject*> roots_;
     std::size_t objectCount_ = 0;
-    std::vector<Component*>
-        behaviours_;  // every component but Transforms, in the order added (null: removed)
+    // Every component but Transforms, in the order added (null: removed).
+    std::vector<Component*> behaviours_;
     // Beside each behaviour, which of the per-frame calls (FixedUpdate, Update, LateUpdate: bit 0, 1, 2) its
     // class overrides; and per call, the indices of the behaviours that override it, in order. The frame
     // loops walk those only: the empty defaults are not called.
@@ -266,13 +266,14 @@ private:
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<detail::ConstructionScope*> constructionScopes_;  // nullptr: awakening at once
+    // The objects RefreshActivation works on, their room reused from call to call (see RefreshActivation).
+    std::vector<GameObject*> activationChanges_;
+    std::vector<GameObject*> activationStops_;
 
     std::vector<std::shared_ptr<Hook>> hooks_;  // kept sorted by (phase, order, id)
 
     // RunHooks' copies of the phase's hooks, one per nesting depth, their room reused from frame to frame.
-
     std::deque<std::vector<std::shared_ptr<Hook>>> hookSnapshots_;
-
     std::size_t hookDepth_ = 0;
     std::uint64_t nextHookId_ = 0;
 
